@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/services.h"
+#include "app/settings.h"
+#include "app/shared_state.h"
+
+namespace zelvarin {
+
+// Everything a front end hands to the core: the shared state, the settings
+// and the services of the desktop and the network.
+struct AppContext {
+  SharedState& state;
+  Settings& settings;
+  PageSource& pages;
+  Transfer& transfer;
+  Desktop& desktop;
+  Prompter& prompter;
+  Disk& disk;
+  Clock& clock;
+};
+
+}  // namespace zelvarin

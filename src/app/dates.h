@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/services.h"
+
+namespace zelvarin {
+
+// Day abbreviations, index 1 = Sunday .. 7 = Saturday (index 0 unused).
+using DayAbbreviations = std::array<std::string, 8>;
+DayAbbreviations standardDayAbbreviations();
+
+// Reads yyyy-mm-dd (also y-m-d with "-", "/" or "." between, a two-digit
+// year meaning 20yy); nothing for a text that is no calendar date.
+std::optional<Date> parseDate(std::string_view text);
+
+// 1 = Sunday .. 7 = Saturday.
+int dayOfWeek(const Date& date);
+
+// yyyy-mm-dd.
+std::string formatDate(const Date& date);
+
+// The first ten characters of `text`, "(", the day's abbreviation, ")";
+// "error" when they are no date.
+std::string dateWithDay(std::string_view text, const DayAbbreviations& days);
+
+// The date `days` after `dateText` as yyyy-mm-dd; "--" when unreadable.
+std::string shiftDate(int days, std::string_view dateText);
+
+// The date `days` after `date`.
+Date addDays(const Date& date, int days);
+
+}  // namespace zelvarin

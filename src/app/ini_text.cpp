@@ -1,0 +1,127 @@
+#include "app/ini_text.h"
+
+#include <vector>
+
+#include "app/text.h"
+
+namespace zelvarin {
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t");
+  return s.substr(first, last - first + 1);
+}
+
+struct Line {
+  std::size_t begin;    // first byte of the line
+  std::size_t end;      // one past its last byte, without "\r\n" or "\n"
+  std::size_t next;     // first byte of the following line
+};
+
+// Walks the lines of a text without copying it.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : text_(text) {}
+  bool next(Line& line) {
+    if (pos_ >= text_.size()) return false;
+    const auto nl = text_.find('\n', pos_);
+    line.begin = pos_;
+    line.next = nl == std::string_view::npos ? text_.size() : nl + 1;
+    line.end = nl == std::string_view::npos ? text_.size() : nl;
+    if (line.end > line.begin && text_[line.end - 1] == '\r') --line.end;
+    pos_ = line.next;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// The section named by a header line, or nothing for other lines.
+std::optional<std::string_view> sectionHeader(std::string_view line) {
+  const auto t = trimmed(line);
+  if (t.empty() || t.front() != '[') return std::nullopt;
+  const auto close = t.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return trimmed(t.substr(1, close - 1));
+}
+
+bool isKeyLine(std::string_view line, std::string_view key, std::string_view* value) {
+  const auto eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  if (!equalsIgnoringCase(trimmed(line.substr(0, eq)), key)) return false;
+  if (value) *value = trimmed(line.substr(eq + 1));
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> iniLookup(std::string_view text, std::string_view section, std::string_view key) {
+  LineCursor cursor(text);
+  Line line{};
+  bool inSection = false;
+  while (cursor.next(line)) {
+    const auto content = text.substr(line.begin, line.end - line.begin);
+    if (const auto header = sectionHeader(content)) {
+      inSection = equalsIgnoringCase(*header, section);
+      continue;
+    }
+    std::string_view value;
+    if (inSection && isKeyLine(content, key, &value)) return std::string(value);
+  }
+  return std::nullopt;
+}
+
+std::string iniAssign(std::string_view text, std::string_view section, std::string_view key,
+                      std::string_view value) {
+  std::string newLine(key);
+  newLine += '=';
+  newLine += value;
+
+  LineCursor cursor(text);
+  Line line{};
+  bool inSection = false;
+  bool firstSectionDone = false;
+  std::optional<std::size_t> insertAt;  // after the first section's last non-blank line
+  while (cursor.next(line)) {
+    const auto content = text.substr(line.begin, line.end - line.begin);
+    if (const auto header = sectionHeader(content)) {
+      if (inSection) firstSectionDone = true;
+      inSection = equalsIgnoringCase(*header, section);
+      if (inSection && !insertAt) insertAt = line.next;
+      continue;
+    }
+    if (!inSection) continue;
+    if (isKeyLine(content, key, nullptr)) {
+      std::string out(text.substr(0, line.begin));
+      out += newLine;
+      out += text.substr(line.end);
+      return out;
+    }
+    if (!firstSectionDone && !trimmed(content).empty()) insertAt = line.next;
+  }
+
+  std::string out(text);
+  if (insertAt) {
+    std::string insert;
+    // A section header or key on the file's last line has no newline yet.
+    if (*insertAt == text.size() && !text.empty() && text.back() != '\n') insert += '\n';
+    insert += newLine;
+    insert += '\n';
+    out.insert(*insertAt, insert);
+    return out;
+  }
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  out += '[';
+  out += section;
+  out += "]\n";
+  out += newLine;
+  out += '\n';
+  return out;
+}
+
+}  // namespace zelvarin

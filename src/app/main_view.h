@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/station_table.h"
+
+namespace zelvarin {
+
+// What the core changes on the main window beyond the station lists (those
+// follow their EpisodeList). The window implements it; so do zelvarin-cli
+// and the tests' fakes.
+class MainView {
+ public:
+  virtual ~MainView() = default;
+
+  // Text1, repainted at once.
+  virtual void setUrlText(const std::string& text) = 0;
+  // LabelJokyo, repainted at once.
+  virtual void setStatusText(const std::string& text) = 0;
+  // Transfer progress beside LabelJokyo; total < 0 when the length is unknown.
+  virtual void showProgress(std::int64_t received, std::int64_t total) = 0;
+  virtual void hideProgress() = 0;
+  // Hourglass (true) or arrow (false).
+  virtual void setBusyPointer(bool busy) = 0;
+  // showFreeSpace: LabelSV from the download folder's volume.
+  virtual void refreshFreeSpace() = 0;
+  virtual void beep() = 0;
+
+  // The listing command's controls.
+  virtual bool listButtonEnabled() const = 0;
+  virtual void setListButtonEnabled(bool enabled) = 0;
+  virtual void hideListButton() = 0;
+  virtual void enableUrlBox() = 0;
+  // Enables list1(k) and its focus menu item stacioMB(k).
+  virtual void enableStation(StationIndex k) = 0;
+  virtual void showMarkButton() = 0;   // CommandDL(0)
+  virtual void disableListMenu() = 0;  // hizukeMP
+
+  // Selects entry n of list1(k).
+  virtual void selectEntry(StationIndex k, int n) = 0;
+};
+
+}  // namespace zelvarin

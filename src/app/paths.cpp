@@ -1,0 +1,131 @@
+#include "app/paths.h"
+
+#include <cmath>
+
+#include "app/services.h"
+
+namespace zelvarin {
+
+std::string withBackslash(std::string_view folder) {
+  std::string out(folder);
+  if (out.empty() || out.back() != kSeparator) out += kSeparator;
+  return out;
+}
+
+int fileFound(std::string_view path, std::string_view downloadFolder, Disk& disk) {
+  if (path.find('.') == std::string_view::npos) return 0;
+  std::string full = !path.empty() && path.front() == kSeparator ? std::string(path)
+                                                                   : withBackslash(downloadFolder) + std::string(path);
+  return disk.isFile(full) ? static_cast<int>(full.size()) : 0;
+}
+
+std::string savedMark(std::string_view path, std::string_view downloadFolder, Disk& disk) {
+  return fileFound(path, downloadFolder, disk) != 0 ? "*" : "";
+}
+
+namespace {
+// Division rounded to the nearest whole number, a half to the even one.
+std::uint64_t divideRoundingHalfEven(std::uint64_t value, std::uint64_t divisor) {
+  const std::uint64_t quotient = value / divisor;
+  const std::uint64_t rest = value % divisor;
+  const std::uint64_t twice = rest * 2;
+  if (twice > divisor || (twice == divisor && quotient % 2 == 1)) return quotient + 1;
+  return quotient;
+}
+}  // namespace
+
+std::int64_t megabytesFrom(std::uint64_t bytesAvailable, std::uint64_t blockSize) {
+  if (blockSize == 0) return 0;
+  const std::uint64_t freeClusters = bytesAvailable / blockSize;
+  const std::uint64_t kiloClusters = divideRoundingHalfEven(freeClusters, 1024);
+  // kiloClusters * blockSize stays far below 2^64 for any real volume:
+  // even 2^64 bytes free gives 2^54 at most.
+  return static_cast<std::int64_t>(divideRoundingHalfEven(kiloClusters * blockSize, 1024));
+}
+
+std::int64_t freeMegabytes(std::string_view downloadFolder, Disk& disk) {
+  const auto space = disk.space(std::string(downloadFolder));
+  return space ? megabytesFrom(space->bytesAvailable, space->blockSize) : 0;
+}
+
+std::string groupDigits(std::int64_t value, std::string_view groupSeparator) {
+  const bool negative = value < 0;
+  std::string digits = std::to_string(negative ? -value : value);
+  std::string out;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += groupSeparator;
+    out += digits[i];
+  }
+  return negative ? "-" + out : out;
+}
+
+std::string freeSpaceLabel(std::string_view downloadFolder, std::int64_t megabytes,
+                           std::string_view groupSeparator) {
+  std::int64_t shown = megabytes;
+  std::string_view unit = "MB";
+  if (megabytes > 100000) {
+    shown = static_cast<std::int64_t>(divideRoundingHalfEven(static_cast<std::uint64_t>(megabytes), 1024));
+    unit = "GB";
+  }
+  std::string out(downloadFolder);
+  out += "  (Free=";
+  out += groupDigits(shown, groupSeparator);
+  out += unit;
+  out += ')';
+  return out;
+}
+
+namespace {
+// Length of the UTF-8 sequence that starts with byte `c` (1 for stray bytes).
+std::size_t utf8Length(unsigned char c) {
+  if (c >= 0xF0 && c < 0xF8) return 4;
+  if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
+  if (c >= 0xC0) return 2;
+  return 1;
+}
+}  // namespace
+
+std::string safeFileName(std::string_view name, std::size_t maxBytes) {
+  std::string out;
+  out.reserve(name.size());
+  for (char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == kSeparator || c < 0x20 || c == 0x7F || c == '\\')
+      out += '_';
+    else if (c == '.' && !out.empty() && out.back() == '.')
+      out += '_';  // never two dots in a row, so never ".."
+    else
+      out += ch;
+  }
+  if (out.size() > maxBytes) {
+    std::size_t cut = 0;
+    while (cut < out.size()) {
+      const std::size_t len = utf8Length(static_cast<unsigned char>(out[cut]));
+      if (cut + len > maxBytes) break;
+      cut += len;
+    }
+    out.resize(cut);
+  }
+  if (out == ".") out = "_";
+  return out;
+}
+
+std::string saveFileName(std::string_view prefix, std::string_view namePart) {
+  constexpr std::string_view extension = ".mp3";
+  constexpr std::size_t maxName = 255;
+  const std::size_t room = maxName > prefix.size() + extension.size() ? maxName - prefix.size() - extension.size() : 0;
+  std::string out(prefix);
+  std::string name = safeFileName(namePart, room);
+  // A name part starting with "." after a prefix ending in "." would make "..".
+  if (!out.empty() && out.back() == '.' && !name.empty() && name.front() == '.') name.front() = '_';
+  out += name;
+  out += extension;
+  return out;
+}
+
+std::string savePath(std::string_view downloadFolder, std::string_view prefix, std::string_view namePart) {
+  return withBackslash(downloadFolder) + saveFileName(prefix, namePart);
+}
+
+}  // namespace zelvarin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelvarin {
+
+class Hosts;
+
+// Where the settings text lives. The desktop keeps it in zelvarin.ini in the
+// user's configuration folder and replaces it atomically.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The whole file, or nothing when it does not exist or cannot be read.
+  virtual std::optional<std::string> load() = 0;
+  // Replaces the whole file; false when that failed (the old file stays).
+  virtual bool save(const std::string& text) = 0;
+};
+
+inline constexpr std::string_view kSettingsSection = "ZELVARIN";
+inline constexpr std::string_view kHostsSection = "HOSTS";
+
+class Settings {
+ public:
+  explicit Settings(SettingsStore& store) : store_(store) {}
+
+  // The trimmed value of `key` in section ZELVARIN, or `fallback` when the
+  // file, the section or the key is missing. Values are read whole.
+  std::string readSetting(std::string_view key, std::string_view fallback) const;
+
+  // Writes `key` into section ZELVARIN; failures go unnoticed, as the
+  // program has always treated settings writes.
+  void writeSetting(std::string_view key, std::string_view value);
+
+  // Any key of any section, untrimmed; nothing when missing.
+  std::optional<std::string> read(std::string_view section, std::string_view key) const;
+
+  // The built-in hosts with the overrides of section HOSTS.
+  Hosts hosts() const;
+
+ private:
+  SettingsStore& store_;
+};
+
+}  // namespace zelvarin

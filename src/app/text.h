@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelvarin {
+
+// Small text tools over the bytes of a page: every search the program makes
+// is over ASCII, one byte one character.
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix);
+
+// Leading and trailing blanks (spaces) removed, as the program trims entries.
+std::string trimBlanks(std::string_view text);
+
+// The first n characters; the whole text when it is shorter.
+std::string_view leftChars(std::string_view text, std::size_t n);
+// The last n characters; the whole text when it is shorter.
+std::string_view rightChars(std::string_view text, std::size_t n);
+
+// The last character, or 0 for the empty text.
+char lastChar(std::string_view text);
+
+}  // namespace zelvarin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/shared_state.h"
+
+namespace zelvarin {
+
+// The name part of an entry's save name: the date (first ten characters)
+// for stations 1, 2, 4, 5, 7 and 8; the entry text less one final "*" or "#"
+// for stations 3, 6, 9, 10, 11 and 12; empty for station 0.
+std::string namePartFor(StationIndex k, std::string_view entryText);
+
+struct SaveTarget {
+  std::string path;  // save path, ending in "#" for a queued entry; empty for k outside 0..12
+  std::string url;   // the entry's URL (station 5's trimmed of blanks)
+};
+
+// saveNameFor: withBackslash(downloadFolder) + prefix + name part + ".mp3",
+// with "#" appended when the entry ends in "#". The name part is made safe
+// for the file system, as every save name is.
+SaveTarget saveNameFor(const SharedState& state, StationIndex k, int n, std::string_view entryText);
+
+// The save file name alone (no folder, no "#"), as the marks look it up.
+std::string saveFileNameFor(const SharedState& state, StationIndex k, std::string_view entryText);
+
+}  // namespace zelvarin

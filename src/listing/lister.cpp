@@ -1,0 +1,30 @@
+#include "listing/lister.h"
+
+#include "app/dates.h"
+#include "app/paths.h"
+#include "app/services.h"
+
+namespace zelvarin {
+
+std::string ListerContext::fetchPage(const std::string& url) {
+  FetchResult result = pages_.fetch(url);
+  if (!result.ok) {
+    prompter_.message(result.error);
+    return {};
+  }
+  return std::move(result.body);
+}
+
+std::string ListerContext::savedMark(std::string_view path) {
+  return zelvarin::savedMark(path, state_.downloadFolder, disk_);
+}
+
+std::string ListerContext::savedMarkFor(std::string_view prefix, std::string_view namePart) {
+  return savedMark(savePath(state_.downloadFolder, prefix, namePart));
+}
+
+std::string ListerContext::dateWithDay(std::string_view text) const {
+  return zelvarin::dateWithDay(text, state_.dayAbbrev);
+}
+
+}  // namespace zelvarin

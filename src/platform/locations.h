@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace zelvarin {
+
+// zelvarin.ini in the user's configuration folder.
+QString settingsFilePath();
+
+// The program's own folder: the music folder + "/ZelVarin", without a
+// trailing separator. Created when `create` is set.
+QString ownFolder(bool create = true);
+
+// The lock file that tells a second instance that one runs already.
+QString instanceLockPath();
+
+}  // namespace zelvarin

@@ -1,0 +1,12 @@
+#include "platform/system_clock.h"
+
+#include <QDate>
+
+namespace zelvarin {
+
+Date SystemClock::today() {
+  const QDate d = QDate::currentDate();
+  return {d.year(), d.month(), d.day()};
+}
+
+}  // namespace zelvarin

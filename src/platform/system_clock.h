@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/services.h"
+
+namespace zelvarin {
+
+class SystemClock final : public Clock {
+ public:
+  Date today() override;
+};
+
+}  // namespace zelvarin

@@ -1,0 +1,17 @@
+#include "stations/link_walk_pass.h"
+
+#include "listing/link_walk.h"
+
+namespace zelvarin {
+
+void walkMp3Links(std::string_view page,
+                  const std::function<bool(std::string_view link, std::string_view fileName)>& pass) {
+  std::string_view text = page;
+  while (!text.empty()) {
+    std::string_view fileName;
+    const std::string_view link = nextMp3Link(text, fileName);
+    if (!pass(link, fileName)) return;
+  }
+}
+
+}  // namespace zelvarin

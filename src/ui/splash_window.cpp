@@ -1,0 +1,68 @@
+#include "ui/splash_window.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "app/startup.h"
+#include "ui/main/main_window.h"
+
+namespace zelvarin {
+
+namespace {
+// The window was laid out in twips: 15 to a pixel at 96 dpi.
+constexpr int px(int twips) { return twips / 15; }
+}  // namespace
+
+SplashWindow::SplashWindow(AppContext& app, QString ownFolder, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      app_(app),
+      ownFolder_(std::move(ownFolder)) {
+  setObjectName(QStringLiteral("zelvarin"));
+  setWindowTitle(QStringLiteral("ZelVarin"));
+  QFont windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
+  windowFont.setPointSizeF(9.75);
+  setFont(windowFont);
+  setFixedSize(px(5370), px(1890));
+
+  label1_ = new QLabel(QStringLiteral("ZELVARIN "), this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  QFont f1(QStringLiteral("ＭＳ Ｐゴシック"));
+  f1.setPointSizeF(9);
+  label1_->setFont(f1);
+  label1_->setGeometry(px(1680), px(600), px(3135), px(375));
+
+  label2_ = new QLabel(QStringLiteral("ZelVarin: Esperanto radio companion"), this);
+  label2_->setObjectName(QStringLiteral("Label2"));
+  QFont f2(QStringLiteral("Arial"));
+  f2.setPointSizeF(9.75);
+  label2_->setFont(f2);
+  label2_->setGeometry(px(960), px(1320), px(3015), px(255));
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+SplashWindow::~SplashWindow() = default;
+
+bool SplashWindow::Form_Load(bool anotherInstanceRuns) {
+  if (anotherInstanceRuns) {
+    app_.prompter.message("plenumanta");
+    return false;
+  }
+  const StartupSettings settings = readStartupSettings(app_.settings, ownFolder_.toStdString());
+  app_.state.downloadMode = settings.downloadMode;
+  app_.state.downloadFolder = settings.downloadFolder;
+
+  main_ = std::make_unique<MainWindow>(app_);
+  main_->selectOption(app_.state.downloadMode);
+
+  app_.state.fillDayAbbreviations();
+  app_.state.fillStationPrefixes();
+  main_->show();
+  hide();
+  return true;
+}
+
+}  // namespace zelvarin
