@@ -17,6 +17,23 @@ void FakePageSource::prefetch(const std::vector<std::string>& urls) {
   prefetched.insert(prefetched.end(), urls.begin(), urls.end());
 }
 
+TransferOutcome FakeTransfer::download(const std::string& url, const std::string& path, int idleTimeoutSeconds,
+                                       const Progress& progress) {
+  calls.push_back({url, path, idleTimeoutSeconds});
+  const auto it = scripts_.find(url);
+  const Script script = it != scripts_.end() ? it->second : Script{false, {}, "no download: " + url};
+  if (progress) progress(0, script.ok ? static_cast<std::int64_t>(script.body.size()) : -1);
+  if (during) during();
+  if (!script.ok) return TransferOutcome{false, script.error, 0};
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return TransferOutcome{false, "cannot write " + path, 0};
+  out << script.body;
+  out.close();
+  if (!out) return TransferOutcome{false, "cannot write " + path, 0};
+  if (progress) progress(static_cast<std::int64_t>(script.body.size()), static_cast<std::int64_t>(script.body.size()));
+  return TransferOutcome{true, {}, static_cast<std::int64_t>(script.body.size())};
+}
+
 std::optional<VolumeSpace> FakeDisk::space(const std::string&) { return freeSpace; }
 
 std::string FakeDisk::volumeRoot(const std::string& path) {

@@ -31,6 +31,33 @@ class FakePageSource : public PageSource {
   std::map<std::string, FetchResult> pages_;
 };
 
+// Downloads by URL: writes the scripted body to the target path, or fails.
+class FakeTransfer : public Transfer {
+ public:
+  struct Script {
+    bool ok = true;
+    std::string body;
+    std::string error;
+  };
+  void serve(const std::string& url, std::string body) { scripts_[url] = Script{true, std::move(body), {}}; }
+  void fail(const std::string& url, std::string error) { scripts_[url] = Script{false, {}, std::move(error)}; }
+  TransferOutcome download(const std::string& url, const std::string& path, int idleTimeoutSeconds,
+                           const Progress& progress) override;
+  void cancel() override { ++cancels; }
+
+  struct Call {
+    std::string url, path;
+    int idleTimeoutSeconds;
+  };
+  std::vector<Call> calls;
+  int cancels = 0;
+  // Runs during each download, after the progress report (to look at the window mid-transfer).
+  std::function<void()> during;
+
+ private:
+  std::map<std::string, Script> scripts_;
+};
+
 class FakePrompter : public Prompter {
  public:
   void message(const std::string& text) override { messages.push_back(text); }
