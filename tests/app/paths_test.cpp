@@ -1,0 +1,132 @@
+#include "app/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "fakes/fakes.h"
+
+namespace zelvarin {
+namespace {
+
+using testing::FakeDisk;
+using testing::TempFolder;
+
+TEST(WithBackslash, AppendsTheSeparatorOnce) {
+  EXPECT_EQ(withBackslash("/music/radio"), "/music/radio/");
+  EXPECT_EQ(withBackslash("/music/radio/"), "/music/radio/");
+  EXPECT_EQ(withBackslash(""), "/");
+  EXPECT_EQ(withBackslash("/"), "/");
+}
+
+TEST(FileFound, FindsFullPathsAndBareNamesInTheDownloadFolder) {
+  TempFolder folder;
+  TempFolder dotted;  // a folder whose name has a "."
+  const auto dottedDir = dotted.path() / "My.Music";
+  std::filesystem::create_directories(dottedDir);
+  folder.file("pola-2008-02-26.mp3", 10);
+  std::ofstream(dottedDir / "a.mp3") << "x";
+  folder.file("noextension", 3);
+  FakeDisk disk;
+  const std::string full = folder.str() + "/pola-2008-02-26.mp3";
+  EXPECT_EQ(fileFound(full, "/elsewhere", disk), static_cast<int>(full.size()));
+  EXPECT_EQ(fileFound("pola-2008-02-26.mp3", folder.str(), disk), static_cast<int>(full.size()));
+  EXPECT_EQ(fileFound("pola-2008-02-27.mp3", folder.str(), disk), 0);
+  EXPECT_EQ(fileFound(folder.str() + "/noextension", folder.str(), disk), 0);  // no "." at all
+  EXPECT_NE(fileFound((dottedDir / "a.mp3").string(), "/x", disk), 0);
+  EXPECT_EQ(fileFound(folder.str(), "/x", disk), 0);  // a folder is no file
+  EXPECT_EQ(savedMark(full, "/x", disk), "*");
+  EXPECT_EQ(savedMark(folder.str() + "/missing.mp3", "/x", disk), "");
+}
+
+struct SpaceCase {
+  const char* name;
+  std::uint64_t bytesAvailable;
+  std::uint64_t blockSize;
+  std::int64_t megabytes;
+  std::string label;
+};
+
+class FreeSpaceTest : public ::testing::TestWithParam<SpaceCase> {};
+
+TEST_P(FreeSpaceTest, RoundsAndFormatsLikeTheLabel) {
+  const auto& c = GetParam();
+  const auto mb = megabytesFrom(c.bytesAvailable, c.blockSize);
+  EXPECT_EQ(mb, c.megabytes);
+  EXPECT_EQ(freeSpaceLabel("/music/radio", mb, ","), "/music/radio  (Free=" + c.label + ")");
+}
+
+constexpr std::uint64_t MiB = 1024 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FreeSpaceTest,
+    ::testing::Values(
+        SpaceCase{"zero", 0, 4096, 0, "0MB"},
+        SpaceCase{"oneHundredThousand", 100000 * MiB, 1024, 100000, "100,000MB"},
+        SpaceCase{"oneHundredThousandOne", 100001 * MiB, 1024, 100001, "98GB"},
+        SpaceCase{"twelveThousand", 12345 * MiB, 1024, 12345, "12,345MB"},
+        // 4 KiB clusters: 3,160,320 clusters are 3,086.25 kiloclusters, so 3,086 of 4 MiB.
+        SpaceCase{"clusterQuantum", 12345 * MiB, 4096, 12344, "12,344MB"},
+        SpaceCase{"eightTerabytes", 8ull * 1024 * 1024 * MiB, 4096, 8388608, "8,192GB"},
+        // 1536 clusters of 512 bytes: 1.5 kiloclusters round to 2, the even one.
+        SpaceCase{"halfToEvenUp", 1536 * 512, 512, 1, "1MB"},
+        // 2560 clusters: 2.5 kiloclusters round to 2; 2 * 512 / 1024 = 1.
+        SpaceCase{"halfToEvenDown", 2560 * 512, 512, 1, "1MB"},
+        SpaceCase{"unknownBlockSize", 5 * MiB, 0, 0, "0MB"},
+        SpaceCase{"hugeVolumeNoOverflow", ~0ull, 65536, 17592186044416, "17,179,869,184GB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FreeSpace, UnknownVolumeIsZero) {
+  FakeDisk disk;
+  disk.freeSpace.reset();
+  EXPECT_EQ(freeMegabytes("/nowhere", disk), 0);
+  disk.freeSpace = VolumeSpace{3 * MiB, 1024};
+  EXPECT_EQ(freeMegabytes("/anywhere", disk), 3);
+}
+
+TEST(GroupDigits, UsesTheGivenSeparator) {
+  EXPECT_EQ(groupDigits(0, ","), "0");
+  EXPECT_EQ(groupDigits(999, ","), "999");
+  EXPECT_EQ(groupDigits(1000, "."), "1.000");
+  EXPECT_EQ(groupDigits(1234567, "\u00a0"), "1\u00a0234\u00a0567");
+}
+
+struct SafeCase {
+  const char* name;
+  std::string in;
+  std::string out;
+};
+
+class SafeFileNameTest : public ::testing::TestWithParam<SafeCase> {};
+
+TEST_P(SafeFileNameTest, StaysInsideTheFolder) {
+  EXPECT_EQ(safeFileName(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SafeFileNameTest,
+                         ::testing::Values(SafeCase{"date", "2013-03-01", "2013-03-01"},
+                                           SafeCase{"name", "Elsendo 12 (fina)", "Elsendo 12 (fina)"},
+                                           SafeCase{"separator", "../../etc/passwd", ".__.__etc_passwd"},
+                                           SafeCase{"dotDot", "..", "._"},
+                                           SafeCase{"dot", ".", "_"},
+                                           SafeCase{"control", std::string("a\nb\0c", 5), "a_b_c"},
+                                           SafeCase{"backslash", "a\\b", "a_b"},
+                                           SafeCase{"utf8Kept", "Ĉu vi?", "Ĉu vi?"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SafeFileName, CutsLongNamesOnCharacterBoundariesKeepingTheExtension) {
+  const std::string longName(300, 'a');
+  EXPECT_EQ(safeFileName(longName).size(), 255u);
+  std::string accented;
+  for (int i = 0; i < 200; ++i) accented += "ĉ";  // two bytes each
+  EXPECT_EQ(safeFileName(accented, 255).size(), 254u);
+  const std::string file = saveFileName("esret-", longName);
+  EXPECT_EQ(file.size(), 255u);
+  EXPECT_EQ(file.substr(0, 6), "esret-");
+  EXPECT_EQ(file.substr(file.size() - 4), ".mp3");
+  EXPECT_EQ(savePath("/music/", "pola-", "2008-02-26"), "/music/pola-2008-02-26.mp3");
+  EXPECT_EQ(savePath("/music", "esp-", "../x"), "/music/esp-.__x.mp3");
+}
+
+}  // namespace
+}  // namespace zelvarin
