@@ -1,0 +1,219 @@
+#include "support/test_server.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+namespace zelvarin::test {
+namespace {
+
+enum class Kind { Body, Redirect, Drop, Stall, Endless, Generated, GeneratedChunked };
+
+struct Route {
+  Kind kind = Kind::Body;
+  int status = 200;
+  std::string text;  // the body, the location or the prefix
+  std::uint64_t length = 0;
+};
+
+constexpr std::size_t kPatternPeriod = 95;  // not a power of two: reordered chunks show
+constexpr std::size_t kChunk = 64 * 1024;
+constexpr int kThreads = 64;  // enough for many clients at once, keep-alive included
+
+// The pattern from offset 0, long enough that any chunk can start anywhere
+// within one period.
+const std::string& patternBuffer() {
+  static const std::string buffer = [] {
+    std::string b((kChunk / kPatternPeriod + 2) * kPatternPeriod, '\0');
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = TestServer::patternByte(i);
+    return b;
+  }();
+  return buffer;
+}
+
+bool writePattern(httplib::DataSink& sink, std::uint64_t offset, std::size_t length) {
+  return sink.write(patternBuffer().data() + offset % kPatternPeriod, std::min(length, kChunk));
+}
+
+}  // namespace
+
+struct TestServer::State {
+  httplib::Server server;
+  std::thread thread;
+  std::uint16_t port = 0;
+
+  mutable std::mutex mutex;
+  std::condition_variable stopped;
+  bool stopping = false;
+  std::map<std::string, Route> routes;
+  std::map<std::string, std::chrono::milliseconds> delays;
+  std::map<std::string, int> hits;
+  int inFlight = 0;
+  int peak = 0;
+
+  void set(const std::string& path, Route route) {
+    std::lock_guard lock(mutex);
+    routes[path] = std::move(route);
+  }
+
+  // Waits `delay` or until the server stops; true when it stops.
+  bool waitOrStop(std::optional<std::chrono::milliseconds> delay) {
+    std::unique_lock lock(mutex);
+    if (delay) return stopped.wait_for(lock, *delay, [this] { return stopping; });
+    stopped.wait(lock, [this] { return stopping; });
+    return true;
+  }
+
+  bool isStopping() const {
+    std::lock_guard lock(mutex);
+    return stopping;
+  }
+
+  void handle(const httplib::Request& request, httplib::Response& response);
+  void answer(const Route& route, httplib::Response& response);
+};
+
+void TestServer::State::handle(const httplib::Request& request, httplib::Response& response) {
+  std::optional<Route> route;
+  std::chrono::milliseconds delay{0};
+  {
+    std::lock_guard lock(mutex);
+    ++hits[request.path];
+    peak = std::max(peak, ++inFlight);
+    if (auto found = routes.find(request.path); found != routes.end()) route = found->second;
+    if (auto found = delays.find(request.path); found != delays.end()) delay = found->second;
+  }
+  if (delay.count() > 0) waitOrStop(delay);
+  {
+    std::lock_guard lock(mutex);
+    --inFlight;
+  }
+  if (!route) {
+    response.status = 404;
+    return;
+  }
+  answer(*route, response);
+}
+
+void TestServer::State::answer(const Route& route, httplib::Response& response) {
+  response.status = route.status;
+  const std::string type = "text/html";
+  switch (route.kind) {
+    case Kind::Body:
+      response.set_content(route.text, type);
+      return;
+    case Kind::Redirect:
+      response.set_redirect(route.text, route.status);
+      return;
+    case Kind::Drop:
+    case Kind::Stall: {
+      const bool stall = route.kind == Kind::Stall;
+      response.set_content_provider(
+          route.length, type, [this, prefix = route.text, stall](std::size_t, std::size_t, httplib::DataSink& sink) {
+            if (!sink.write(prefix.data(), prefix.size())) return false;
+            if (stall) waitOrStop(std::nullopt);
+            return false;  // closes the connection short of its length
+          });
+      return;
+    }
+    case Kind::Endless:
+      response.set_chunked_content_provider(type, [this](std::size_t offset, httplib::DataSink& sink) {
+        return !isStopping() && writePattern(sink, offset, kChunk);
+      });
+      return;
+    case Kind::Generated:
+      response.set_content_provider(route.length, type,
+                                    [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      return !isStopping() && writePattern(sink, offset, length);
+                                    });
+      return;
+    case Kind::GeneratedChunked:
+      response.set_chunked_content_provider(
+          type, [this, total = route.length](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= total) {
+              sink.done();
+              return true;
+            }
+            return !isStopping() && writePattern(sink, offset, static_cast<std::size_t>(total - offset));
+          });
+      return;
+  }
+}
+
+TestServer::TestServer() : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  auto handler = [&s](const httplib::Request& request, httplib::Response& response) { s.handle(request, response); };
+  s.server.Get(".*", handler);
+  const int port = s.server.bind_to_any_port("127.0.0.1");
+  if (port <= 0) throw std::runtime_error("TestServer: cannot bind a port on 127.0.0.1");
+  s.port = static_cast<std::uint16_t>(port);
+  s.thread = std::thread([&s] { s.server.listen_after_bind(); });
+  // stop() only stops a server that runs: wait for it so that an early
+  // destruction cannot leave the thread listening.
+  while (!s.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TestServer::~TestServer() {
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->stopping = true;
+  }
+  state_->stopped.notify_all();
+  state_->server.stop();
+  state_->thread.join();
+}
+
+std::uint16_t TestServer::port() const { return state_->port; }
+
+std::string TestServer::hostPort() const { return "127.0.0.1:" + std::to_string(state_->port); }
+
+std::string TestServer::url(const std::string& path) const { return "http://" + hostPort() + path; }
+
+void TestServer::serve(const std::string& path, std::string body, int status) {
+  state_->set(path, {Kind::Body, status, std::move(body), 0});
+}
+
+void TestServer::setDelay(const std::string& path, std::chrono::milliseconds delay) {
+  std::lock_guard lock(state_->mutex);
+  state_->delays[path] = delay;
+}
+
+void TestServer::redirect(const std::string& path, std::string location, int status) {
+  state_->set(path, {Kind::Redirect, status, std::move(location), 0});
+}
+
+void TestServer::dropAfter(const std::string& path, std::string prefix, std::uint64_t declaredLength) {
+  state_->set(path, {Kind::Drop, 200, std::move(prefix), declaredLength});
+}
+
+void TestServer::stallAfter(const std::string& path, std::string prefix, std::uint64_t declaredLength) {
+  state_->set(path, {Kind::Stall, 200, std::move(prefix), declaredLength});
+}
+
+void TestServer::serveEndless(const std::string& path) { state_->set(path, {Kind::Endless, 200, {}, 0}); }
+
+void TestServer::serveGenerated(const std::string& path, std::uint64_t length, bool withLength) {
+  state_->set(path, {withLength ? Kind::Generated : Kind::GeneratedChunked, 200, {}, length});
+}
+
+char TestServer::patternByte(std::uint64_t offset) { return static_cast<char>(' ' + offset % kPatternPeriod); }
+
+int TestServer::hits(const std::string& path) const {
+  std::lock_guard lock(state_->mutex);
+  auto found = state_->hits.find(path);
+  return found == state_->hits.end() ? 0 : found->second;
+}
+
+int TestServer::peakInFlight() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->peak;
+}
+
+}  // namespace zelvarin::test

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zelvarin::test {
+
+// A real HTTP/1.1 server on 127.0.0.1 (a free port), for tests that need
+// the network. It runs in its own threads from construction until its
+// destruction; routes may be set and changed while it runs. A path without
+// a route answers 404 with an empty body. Paths are matched exactly,
+// without the query.
+//
+//   TestServer server;
+//   server.serve("/index.html", "<a href=\"x.mp3\">");
+//   hosts.set(HostKey::PolaSite, server.hostPort());
+class TestServer {
+ public:
+  TestServer();
+  ~TestServer();
+  TestServer(const TestServer&) = delete;
+  TestServer& operator=(const TestServer&) = delete;
+
+  std::uint16_t port() const;
+  // "127.0.0.1:port", the form a HOSTS override takes.
+  std::string hostPort() const;
+  // "http://127.0.0.1:port" + path.
+  std::string url(const std::string& path) const;
+
+  // A body with Content-Length, under any status (error pages included).
+  void serve(const std::string& path, std::string body, int status = 200);
+  // Waits this long before answering `path` (its route may be set before or
+  // after). The wait ends early when the server stops.
+  void setDelay(const std::string& path, std::chrono::milliseconds delay);
+  // Answers with `status` and Location: `location` (a path or a full URL).
+  void redirect(const std::string& path, std::string location, int status = 302);
+  // Announces `declaredLength` bytes, sends `prefix` and closes the
+  // connection.
+  void dropAfter(const std::string& path, std::string prefix, std::uint64_t declaredLength);
+  // Announces `declaredLength` bytes, sends `prefix` and then nothing more
+  // until the server stops: a stalled transfer.
+  void stallAfter(const std::string& path, std::string prefix, std::uint64_t declaredLength);
+  // A chunked body of patternByte()s that never ends (while the client
+  // reads and the server runs).
+  void serveEndless(const std::string& path);
+  // `length` bytes of patternByte()s, generated as they are sent; with
+  // Content-Length, or chunked when `withLength` is false.
+  void serveGenerated(const std::string& path, std::uint64_t length, bool withLength);
+
+  // The byte at `offset` of every generated body.
+  static char patternByte(std::uint64_t offset);
+
+  // Requests received for `path` so far.
+  int hits(const std::string& path) const;
+  // The most requests that were being answered at one time (a delay counts
+  // as answering).
+  int peakInFlight() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace zelvarin::test
