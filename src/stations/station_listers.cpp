@@ -1,5 +1,7 @@
 #include "stations/station_listers.h"
 
+#include "stations/listers_7_12.h"
+
 namespace zelvarin {
 
 const std::array<Lister, kStationCount>& stationListers() {
@@ -11,12 +13,12 @@ const std::array<Lister, kStationCount>& stationListers() {
       {4, nullptr, nullptr},
       {5, nullptr, nullptr},
       {6, nullptr, nullptr},
-      {7, nullptr, nullptr},
-      {8, nullptr, nullptr},
-      {9, nullptr, nullptr},
-      {10, nullptr, nullptr},
-      {11, nullptr, nullptr},
-      {12, nullptr, nullptr},
+      {7, radioVerdaPages, listRadioVerda},
+      {8, varsoviaVentoPages, listVarsoviaVento},
+      {9, radioEsperantoPages, listRadioEsperanto},
+      {10, radioAktivaPages, listRadioAktiva},
+      {11, vocxojElJapanioPages, listVocxojElJapanio},
+      {12, radioCxerizoPages, listRadioCxerizo},
   }};
   return listers;
 }

@@ -1,0 +1,55 @@
+#include "app/text.h"
+#include "stations/link_walk_pass.h"
+#include "stations/lister_tools.h"
+#include "stations/listers_7_12.h"
+
+namespace zelvarin {
+
+namespace {
+
+constexpr StationIndex kStation = 10;
+
+// At most the last thirteen characters before ".mp3", without a leading "-".
+std::string_view shortName(std::string_view fileName) {
+  constexpr std::size_t extension = 4;
+  constexpr std::size_t longest = 13;
+  std::string_view name = fileName.substr(0, fileName.size() >= extension ? fileName.size() - extension : 0);
+  if (name.size() > longest) {
+    name = rightChars(name, longest);
+    if (name.front() == '-') name.remove_prefix(1);
+  }
+  return name;
+}
+
+// The entry whose text, less a final "*", is `name`; -1 when none.
+int entryNamed(const EpisodeList& list, std::string_view name) {
+  for (int i = 0; i < list.count && i < list.size(); ++i) {
+    std::string_view text = list.text(i);
+    if (lastChar(text) == '*') text.remove_suffix(1);
+    if (text == name) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::vector<std::string> radioAktivaPages(const Hosts& hosts) {
+  return {hosts.http(HostKey::AmerikoSite, "/eo/radioaktiva")};
+}
+
+// One entry per short name, at its first place; it opens the link met last.
+void listRadioAktiva(ListerContext& ctx) {
+  EpisodeList& list = ctx.list(kStation);
+  const std::string page = ctx.fetchPage(radioAktivaPages(ctx.hosts()).front());
+  walkMp3Links(page, [&](std::string_view link, std::string_view fileName) {
+    if (link.empty() || fileName.empty()) return true;
+    const std::string name(shortName(fileName));
+    if (const int listed = entryNamed(list, name); listed >= 0)
+      list.setUrl(listed, std::string(link));
+    else
+      list.addEpisode(name + savedMarkOn(ctx, kStation, name), std::string(link));
+    return true;  // a full list still takes later links of its names
+  });
+}
+
+}  // namespace zelvarin

@@ -1,0 +1,45 @@
+#include <algorithm>
+
+#include "app/text.h"
+#include "stations/link_walk_pass.h"
+#include "stations/lister_tools.h"
+#include "stations/listers_7_12.h"
+
+namespace zelvarin {
+
+namespace {
+
+constexpr StationIndex kStation = 8;
+
+bool containsIgnoringCase(std::string_view text, std::string_view part) {
+  const auto lowerEqual = [](char a, char b) { return equalsIgnoringCase({&a, 1}, {&b, 1}); };
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), lowerEqual) != text.end();
+}
+
+// The date a file name carries as yymmdd, after an optional "VV_".
+std::string dateOfFileName(std::string_view name) {
+  constexpr std::string_view lead = "VV_";
+  if (name.starts_with(lead)) name.remove_prefix(lead.size());
+  return "20" + std::string(midChars(name, 1, 2)) + "-" + std::string(midChars(name, 3, 2)) + "-" +
+         std::string(midChars(name, 5, 2));
+}
+
+}  // namespace
+
+std::vector<std::string> varsoviaVentoPages(const Hosts& hosts) {
+  return {hosts.http(HostKey::FeedHub, "/VarsoviaVentoPodkasto")};
+}
+
+// One entry per broadcast date, with the first link that carries it.
+void listVarsoviaVento(ListerContext& ctx) {
+  EpisodeList& list = ctx.list(kStation);
+  const std::string feed = ctx.fetchPage(varsoviaVentoPages(ctx.hosts()).front());
+  walkMp3Links(feed, [&](std::string_view link, std::string_view fileName) {
+    if (link.empty() || !containsIgnoringCase(link, "mp3")) return true;
+    const std::string date = dateOfFileName(fileName);
+    if (hasEntryDated(list, date)) return true;
+    return list.addEpisode(date + savedMarkOn(ctx, kStation, date), std::string(link));
+  });
+}
+
+}  // namespace zelvarin

@@ -1,0 +1,38 @@
+#include "stations/lister_tools_b.h"
+#include "stations/lister_tools.h"
+#include "stations/listers_7_12.h"
+
+namespace zelvarin {
+
+namespace {
+
+constexpr StationIndex kStation = 11;
+
+}  // namespace
+
+std::vector<std::string> vocxojElJapanioPages(const Hosts& hosts) { return {hosts.http(HostKey::VejBlog, "/")}; }
+
+// The blog links its files through two forms of address; the page is walked
+// once for each, and each distinct link is one entry named by its file.
+void listVocxojElJapanio(ListerContext& ctx) {
+  const Hosts& hosts = ctx.hosts();
+  EpisodeList& list = ctx.list(kStation);
+  const std::string page = ctx.fetchPage(vocxojElJapanioPages(hosts).front());
+  // The count starts again from 0, so the list does too: entries and URLs
+  // stay paired on a repeated pass.
+  list.clear();
+  const std::string starts[] = {
+      hosts.http(HostKey::BlogFiles1, "/getfile/"),
+      hosts.http(HostKey::BlogService, "/getfile/" + hosts.host(HostKey::BlogFiles) + "/"),
+  };
+  for (const std::string& start : starts) {
+    walkFileLinks(page, start, [&](std::string_view link) {
+      if (list.hasUrl(std::string(link))) return true;
+      const std::string_view fileName = link.substr(link.rfind('/') + 1);
+      const std::string stem(fileName.substr(0, fileName.size() - 4));
+      return list.addEpisode(stem + savedMarkOn(ctx, kStation, stem), std::string(link));
+    });
+  }
+}
+
+}  // namespace zelvarin
