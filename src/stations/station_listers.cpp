@@ -1,18 +1,19 @@
 #include "stations/station_listers.h"
 
+#include "stations/listers_0_6.h"
 #include "stations/listers_7_12.h"
 
 namespace zelvarin {
 
 const std::array<Lister, kStationCount>& stationListers() {
   static const std::array<Lister, kStationCount> listers{{
-      {0, nullptr, nullptr},
-      {1, nullptr, nullptr},
-      {2, nullptr, nullptr},
-      {3, nullptr, nullptr},
-      {4, nullptr, nullptr},
-      {5, nullptr, nullptr},
-      {6, nullptr, nullptr},
+      {0, chinaRadioPages, listChinaRadio},
+      {1, polaRadioPages, listPolaRadio},
+      {2, radio3zzzPages, listRadio3zzz},
+      {3, boaNovaPages, listBoaNova},
+      {4, vatikanaPages, listVatikana},
+      {5, havanoKuboPages, listHavanoKubo},
+      {6, retradioPages, listRetradio},
       {7, radioVerdaPages, listRadioVerda},
       {8, varsoviaVentoPages, listVarsoviaVento},
       {9, radioEsperantoPages, listRadioEsperanto},

@@ -1,0 +1,35 @@
+#include "stations/lister_tools.h"
+
+#include <algorithm>
+
+#include "app/text.h"
+#include "listing/lister.h"
+
+namespace zelvarin {
+
+std::string_view midChars(std::string_view text, std::size_t position, std::size_t n) {
+  if (position == 0 || position > text.size()) return {};
+  return text.substr(position - 1, n);
+}
+
+void forEachMarker(std::string_view text, std::string_view marker, std::size_t advance,
+                   const std::function<bool(std::string_view fromMarker)>& visit) {
+  if (marker.empty()) return;
+  std::size_t from = 0;
+  for (auto p = text.find(marker); p != std::string_view::npos; p = text.find(marker, from)) {
+    if (!visit(text.substr(p))) return;
+    from = p + std::max<std::size_t>(advance, 1);
+  }
+}
+
+bool hasEntryDated(const EpisodeList& list, std::string_view date) {
+  const auto& texts = list.texts();
+  return std::any_of(texts.begin(), texts.end(),
+                     [date](const std::string& entry) { return leftChars(entry, 10) == date; });
+}
+
+std::string savedMarkOn(ListerContext& ctx, StationIndex k, std::string_view namePart) {
+  return ctx.savedMarkFor(ctx.state().stationPrefix.at(static_cast<std::size_t>(k)), namePart);
+}
+
+}  // namespace zelvarin

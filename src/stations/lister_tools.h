@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/episode_list.h"
+#include "app/station_table.h"
+
+namespace zelvarin {
+
+class ListerContext;
+
+// Small steps that several station listers take the same way.
+
+// `n` characters of `text` from `position`, counting from 1, fewer where the
+// text ends sooner (empty when it starts after the end).
+std::string_view midChars(std::string_view text, std::size_t position, std::size_t n);
+
+// Walks the occurrences of `marker` in `text`: each visit gets the text
+// from the marker to the end of `text`; the next search starts `advance`
+// characters after the marker's first character (at least one). `visit`
+// returns false to end the walk.
+void forEachMarker(std::string_view text, std::string_view marker, std::size_t advance,
+                   const std::function<bool(std::string_view fromMarker)>& visit);
+
+// True when an entry of `list` has `date` as its first ten characters (the
+// duplicate test of the listers whose entries start with their date).
+bool hasEntryDated(const EpisodeList& list, std::string_view date);
+
+// The saved mark ("*" or "") of a name part on station k: whether the file
+// the station saves that name part under is in the download folder.
+std::string savedMarkOn(ListerContext& ctx, StationIndex k, std::string_view namePart);
+
+}  // namespace zelvarin

@@ -1,0 +1,54 @@
+#include <algorithm>
+
+#include "app/text.h"
+#include "stations/lister_tools.h"
+#include "stations/listers_0_6.h"
+
+namespace zelvarin {
+
+namespace {
+constexpr StationIndex kStation = 6;
+constexpr int kMaxEntries = 500;
+}  // namespace
+
+std::vector<std::string> retradioPages(const Hosts& hosts) { return {hosts.http(HostKey::PerantoBlog, "/")}; }
+
+void listRetradio(ListerContext& ctx) {
+  EpisodeList& list = ctx.list(kStation);
+  list.count = 0;
+  std::string page = ctx.fetchPage(retradioPages(ctx.hosts()).front());
+  // Links in single quotes then end like links in double quotes.
+  std::replace(page.begin(), page.end(), '\'', '"');
+
+  std::string_view text = page;
+  std::string_view fileName;  // of the last MP3 link that had one
+  std::string_view previousStem;
+  bool named = false;
+  while (list.count < kMaxEntries && !text.empty()) {
+    const auto start = text.find("http://");
+    if (start == std::string_view::npos) return;
+    text.remove_prefix(start);
+    const auto quote = text.find('"');
+    if (quote == std::string_view::npos) return;
+    const std::string_view link = text.substr(0, quote);
+    text.remove_prefix(quote + 1);
+    if (rightChars(link, 4) != ".mp3") continue;
+
+    // The file name starts after the last "/" at position 10 or later; a
+    // link without one keeps the name of the MP3 link before it.
+    const auto slash = link.rfind('/');
+    if (slash != std::string_view::npos && slash >= 9) {
+      fileName = link.substr(slash + 1);
+      named = true;
+    }
+    // A first MP3 link without a file name names no broadcast: passed over.
+    if (!named) continue;
+    const std::string_view stem = fileName.substr(0, fileName.size() - 4);
+    if (stem != previousStem &&
+        !list.addEpisode(std::string(stem) + savedMarkOn(ctx, kStation, stem), std::string(link)))
+      return;
+    previousStem = stem;
+  }
+}
+
+}  // namespace zelvarin
