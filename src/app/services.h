@@ -15,6 +15,7 @@ struct FetchResult {
   bool ok = false;
   std::string body;   // the page's bytes, whatever the HTTP status
   std::string error;  // the transfer layer's description when !ok
+  bool cancelled = false;  // abandoned by cancelAll(): nothing to tell the user
 };
 
 class PageSource {
@@ -25,27 +26,51 @@ class PageSource {
   // Starts fetching these pages now; a later fetch() of one of them takes
   // the result of its request. Sources that cannot work ahead ignore it.
   virtual void prefetch(const std::vector<std::string>& /*urls*/) {}
-  // Abandons every request still open.
+  // Forgets the prefetched pages no fetch() has taken (their requests are
+  // abandoned), so that a later pass asks the servers again.
+  virtual void discardPrefetched() {}
+  // Abandons every request still open; this and every later fetch() fails
+  // at once as cancelled.
   virtual void cancelAll() {}
 };
 
 struct TransferOutcome {
-  bool ok = false;
-  std::string error;       // what failed, for the user, when !ok
+  enum class Status {
+    Done,            // the whole body is in the file
+    Failed,          // the transfer or the writing failed: `error` says what
+    CannotOpenFile,  // the file could not be created
+    Cancelled,       // cancel() abandoned it
+  };
+  Status status = Status::Failed;
+  std::string error;       // what failed, for the user, when Failed
   std::int64_t bytes = 0;  // bytes written
+  bool ok() const { return status == Status::Done; }
+};
+
+struct TransferRequest {
+  // (bytes received so far, total length or -1 when the server gave none)
+  using Progress = std::function<void(std::int64_t, std::int64_t)>;
+  // Asked once the server has announced the body's length, before anything
+  // is written: a non-empty answer fails the download with that text.
+  using LengthCheck = std::function<std::string(std::int64_t)>;
+
+  std::string url;   // http or https only
+  std::string path;  // the file to create, or to replace whole
+  int idleTimeoutSeconds = 600;  // fails after this long without data
+  Progress progress;
+  LengthCheck lengthCheck;
 };
 
 class Transfer {
  public:
-  // (bytes received so far, total length or -1 when the server gave none)
-  using Progress = std::function<void(std::int64_t, std::int64_t)>;
   virtual ~Transfer() = default;
-  // GET `url` into the file `path`, streamed as it arrives, and wait (the
-  // window keeps handling input). Fails after `idleTimeoutSeconds` without
-  // data.
-  virtual TransferOutcome download(const std::string& url, const std::string& path, int idleTimeoutSeconds,
-                                   const Progress& progress) = 0;
-  // Abandons the download under way, if any.
+  // GET the URL into the file, streamed as it arrives, and wait (the window
+  // keeps handling input). A status other than a success is a failure with
+  // the status and its reason as the error, and nothing of its body is
+  // written. After any failure the file may hold part of the body: the
+  // caller removes it.
+  virtual TransferOutcome download(const TransferRequest& request) = 0;
+  // Abandons the download under way, if any, and every later one.
   virtual void cancel() = 0;
 };
 

@@ -17,21 +17,28 @@ void FakePageSource::prefetch(const std::vector<std::string>& urls) {
   prefetched.insert(prefetched.end(), urls.begin(), urls.end());
 }
 
-TransferOutcome FakeTransfer::download(const std::string& url, const std::string& path, int idleTimeoutSeconds,
-                                       const Progress& progress) {
-  calls.push_back({url, path, idleTimeoutSeconds});
-  const auto it = scripts_.find(url);
-  const Script script = it != scripts_.end() ? it->second : Script{false, {}, "no download: " + url};
-  if (progress) progress(0, script.ok ? static_cast<std::int64_t>(script.body.size()) : -1);
+TransferOutcome FakeTransfer::download(const TransferRequest& request) {
+  using Status = TransferOutcome::Status;
+  calls.push_back({request.url, request.path, request.idleTimeoutSeconds});
+  const auto it = scripts_.find(request.url);
+  const Script script = it != scripts_.end() ? it->second : Script{Status::Failed, {}, "no download: " + request.url};
+  const auto size = static_cast<std::int64_t>(script.body.size());
+  const bool done = script.status == Status::Done;
+  if (request.progress) request.progress(0, done ? size : -1);
   if (during) during();
-  if (!script.ok) return TransferOutcome{false, script.error, 0};
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return TransferOutcome{false, "cannot write " + path, 0};
+  if (script.status == Status::Failed) return TransferOutcome{Status::Failed, script.error, 0};
+  if (done && request.lengthCheck) {
+    if (std::string refused = request.lengthCheck(size); !refused.empty())
+      return TransferOutcome{Status::Failed, std::move(refused), 0};
+  }
+  std::ofstream out(request.path, std::ios::binary | std::ios::trunc);
+  if (!out) return TransferOutcome{Status::CannotOpenFile, {}, 0};
   out << script.body;
   out.close();
-  if (!out) return TransferOutcome{false, "cannot write " + path, 0};
-  if (progress) progress(static_cast<std::int64_t>(script.body.size()), static_cast<std::int64_t>(script.body.size()));
-  return TransferOutcome{true, {}, static_cast<std::int64_t>(script.body.size())};
+  if (!out) return TransferOutcome{Status::Failed, "cannot write " + request.path, 0};
+  if (!done) return TransferOutcome{script.status, {}, size};
+  if (request.progress) request.progress(size, size);
+  return TransferOutcome{Status::Done, {}, size};
 }
 
 std::optional<VolumeSpace> FakeDisk::space(const std::string&) { return freeSpace; }

@@ -31,18 +31,23 @@ class FakePageSource : public PageSource {
   std::map<std::string, FetchResult> pages_;
 };
 
-// Downloads by URL: writes the scripted body to the target path, or fails.
+// Downloads by URL: writes the scripted body to the request's path, or
+// fails, or is cancelled. The length check is asked with the body's size
+// before anything is written.
 class FakeTransfer : public Transfer {
  public:
   struct Script {
-    bool ok = true;
+    TransferOutcome::Status status = TransferOutcome::Status::Done;
     std::string body;
     std::string error;
   };
-  void serve(const std::string& url, std::string body) { scripts_[url] = Script{true, std::move(body), {}}; }
-  void fail(const std::string& url, std::string error) { scripts_[url] = Script{false, {}, std::move(error)}; }
-  TransferOutcome download(const std::string& url, const std::string& path, int idleTimeoutSeconds,
-                           const Progress& progress) override;
+  void serve(const std::string& url, std::string body) { scripts_[url] = Script{TransferOutcome::Status::Done, std::move(body), {}}; }
+  void fail(const std::string& url, std::string error) { scripts_[url] = Script{TransferOutcome::Status::Failed, {}, std::move(error)}; }
+  // Writes `partBody` and then is abandoned, as when the window closes mid-transfer.
+  void cancelAfter(const std::string& url, std::string partBody) {
+    scripts_[url] = Script{TransferOutcome::Status::Cancelled, std::move(partBody), {}};
+  }
+  TransferOutcome download(const TransferRequest& request) override;
   void cancel() override { ++cancels; }
 
   struct Call {
@@ -51,7 +56,7 @@ class FakeTransfer : public Transfer {
   };
   std::vector<Call> calls;
   int cancels = 0;
-  // Runs during each download, after the progress report (to look at the window mid-transfer).
+  // Runs during each download, after the first progress report (to look at the window mid-transfer).
   std::function<void()> during;
 
  private:

@@ -1,0 +1,108 @@
+#include "listening/choose_broadcast.h"
+
+#include <string>
+
+#include "app/text.h"
+#include "listening/download_and_open.h"
+#include "listening/open_on_desktop.h"
+#include "listening/save_names.h"
+
+namespace zelvarin {
+
+namespace {
+constexpr const char* kBusy = "\xE3\x83\x80\xE3\x82\xA6\xE3\x83\xB3\xE3\x83\xAD\xE3\x83\xBC\xE3\x83\x89\xE4\xB8\xAD";
+constexpr StationIndex kFirstQueued = 1;
+constexpr StationIndex kLastQueued = 9;
+
+bool validEntry(const SharedState& state, StationIndex k, int n) {
+  return k >= 0 && k < kStationCount && n >= 0 && n < state.station(k).size();
+}
+
+// The entries marked "#" in stations 1 to 9, one after another, each saved
+// under its own name and not opened. The list is read afresh at every step:
+// entries marked during a download are taken too.
+void runQueue(AppContext& app, MainView& view) {
+  for (StationIndex i = kFirstQueued; i <= kLastQueued; ++i) {
+    for (int j = 0; j < app.state.station(i).size(); ++j) {
+      const std::string text = app.state.station(i).text(j);
+      if (lastChar(text) != '#') continue;
+      view.selectEntry(i, j);
+      const SaveTarget target = saveNameFor(app.state, i, j, text);
+      if (downloadAndOpen(app, view, target.url, target.path, i, j) == DownloadResult::Cancelled) return;
+    }
+  }
+}
+
+void downloadThenQueue(AppContext& app, MainView& view, const std::string& url, const std::string& path,
+                       StationIndex k, int n) {
+  if (downloadAndOpen(app, view, url, path, k, n) == DownloadResult::Cancelled) return;
+  runQueue(app, view);
+}
+}  // namespace
+
+void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n) {
+  SharedState& state = app.state;
+  if (!validEntry(state, k, n)) return;
+  const std::string text = state.station(k).text(n);
+  const SaveTarget target = saveNameFor(state, k, n, text);
+  const bool idle = state.downloadState == 0;
+
+  if (k == 0) return openAddress(app, view, target.url);
+  switch (lastChar(text)) {
+    case '*':
+      return openSavedFile(app, view, target.path);
+    case '@':
+      return app.prompter.message(kBusy);
+    case '#':
+      if (idle) return downloadThenQueue(app, view, target.url, target.path, k, n);
+      return app.prompter.message(kBusy);
+    default:
+      break;
+  }
+  switch (state.downloadMode) {
+    case 0:
+      return openAddress(app, view, target.url);
+    case 1:
+      if (idle) return downloadThenQueue(app, view, target.url, "temp.mp3", k, n);
+      return openSavedFile(app, view, target.path);
+    default:
+      if (idle) return downloadThenQueue(app, view, target.url, target.path, k, n);
+      return app.prompter.message(kBusy);
+  }
+}
+
+bool stationListKey(AppContext& app, MainView& view, StationIndex k, int selected, int keyCode, bool shiftAlone) {
+  SharedState& state = app.state;
+  if (!validEntry(state, k, selected)) return false;
+  const std::string text = state.station(k).text(selected);
+  switch (keyCode) {
+    case kKeyEnter:
+      chooseBroadcast(app, view, k, selected);
+      return false;
+    case kKeySpace:
+      if (k >= 1 && lastChar(text) == '#') setListEntry(state, k, selected, text.substr(0, text.size() - 1));
+      return false;
+    case kKeyS:
+      if (k >= 1) setListEntry(state, k, selected, text + "#");
+      return false;
+    case kKeyLeft:
+    case kKeyRight:
+      if (!shiftAlone) return false;
+      markForQueue(app, selected);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void markForQueue(AppContext& app, int selected) {
+  SharedState& state = app.state;
+  const StationIndex k = state.focusedStation;
+  if (k == 0 || !validEntry(state, k, selected)) return;
+  const std::string text = trimBlanks(state.station(k).text(selected));
+  const char last = lastChar(text);
+  if (last == '*' || last == '#') return;
+  setListEntry(state, k, selected, text + "#");
+}
+
+}  // namespace zelvarin

@@ -1,0 +1,27 @@
+#include "listening/open_on_desktop.h"
+
+#include <filesystem>
+
+#include "listening/broadcast_address.h"
+
+namespace zelvarin {
+
+void openAddress(AppContext& app, MainView& view, const std::string& address) {
+  view.setUrlText(address);
+  if (!isBroadcastAddress(address)) {
+    app.prompter.message("Ne malfermas \"" + address +
+                         "\": elsendo havas adreson http, https, mms, mmsh aux rtsp.");
+    return;
+  }
+  app.desktop.openUrl(address);
+}
+
+void openSavedFile(AppContext& app, MainView& view, const std::string& path) {
+  view.setUrlText(path);
+  // "temp.mp3" is a bare name in the working folder: the desktop needs the full path.
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(path, ec);
+  app.desktop.openFile(ec ? path : full.string());
+}
+
+}  // namespace zelvarin
