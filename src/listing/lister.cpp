@@ -9,7 +9,10 @@ namespace zelvarin {
 std::string ListerContext::fetchPage(const std::string& url) {
   FetchResult result = pages_.fetch(url);
   if (!result.ok) {
-    prompter_.message(result.error);
+    if (result.cancelled)
+      cancelled_ = true;
+    else
+      prompter_.message(result.error);
     return {};
   }
   return std::move(result.body);

@@ -13,13 +13,16 @@ class PageSource;
 class Prompter;
 
 // What a station lister works with: its pages, the shared state, the saved
-// marks. A fetch failure is shown to the user here and reads as "".
+// marks. A fetch failure is shown to the user here and reads as "". A fetch
+// that was cancelled (the program is ending) reads as "" without a word.
 class ListerContext {
  public:
   ListerContext(SharedState& state, PageSource& pages, Prompter& prompter, Disk& disk)
       : state_(state), pages_(pages), prompter_(prompter), disk_(disk) {}
 
   std::string fetchPage(const std::string& url);
+  // True once a fetch came back cancelled.
+  bool cancelled() const { return cancelled_; }
 
   SharedState& state() { return state_; }
   const Hosts& hosts() const { return state_.hosts; }
@@ -38,6 +41,7 @@ class ListerContext {
   PageSource& pages_;
   Prompter& prompter_;
   Disk& disk_;
+  bool cancelled_ = false;
 };
 
 // A station's lister: the pages it reads, in the order it reads them, so
