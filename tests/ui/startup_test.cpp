@@ -1,0 +1,84 @@
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/app_context.h"
+#include "fakes/fakes.h"
+#include "ui/main/main_window.h"
+#include "ui/splash_window.h"
+
+using namespace zelvarin;
+using namespace zelvarin::testing;
+
+// Start-up over fakes: what the splash window's load routine leaves behind.
+class StartupTest : public QObject {
+  Q_OBJECT
+
+  struct World {
+    SharedState state;
+    MemorySettingsStore store;
+    Settings settings{store};
+    FakePageSource pages;
+    FakeTransfer transfer;
+    FakeDesktop desktop;
+    FakePrompter prompter;
+    FakeDisk disk;
+    FakeClock clock;
+    AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
+  };
+
+ private slots:
+  void startsWithDefaultsWithoutSettingsFile() {
+    World w;
+    SplashWindow splash(w.app, QStringLiteral("/home/u/Music/ZelVarin"));
+    splash.show();
+    QVERIFY(splash.Form_Load(false));
+    QVERIFY(w.prompter.messages.empty());
+    QCOMPARE(w.state.downloadMode, 1);
+    QCOMPARE(QString::fromStdString(w.state.downloadFolder), QStringLiteral("/home/u/Music/ZelVarin"));
+    QVERIFY(splash.mainWindow() != nullptr);
+    QVERIFY(splash.mainWindow()->isVisible());
+    QVERIFY(!splash.isVisible());
+    auto* option = splash.mainWindow()->findChild<QRadioButton*>(QStringLiteral("OptionM_1"));
+    QVERIFY(option && option->isChecked());
+    QCOMPARE(QString::fromStdString(w.state.dayAbbrev[1]), QStringLiteral("Di"));
+    QCOMPARE(QString::fromStdString(w.state.dayAbbrev[7]), QStringLiteral("Sa"));
+    QCOMPARE(QString::fromStdString(w.state.stationPrefix[1]), QStringLiteral("pola-"));
+    QCOMPARE(QString::fromStdString(w.state.stationPrefix[12]), QStringLiteral("cxerizo-"));
+  }
+
+  void storedModeAndFolder_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("two with blank") << "[ZELVARIN]\nmp3= 2\nhozon= /media/r \n" << 2;
+    QTest::newRow("zero") << "[ZELVARIN]\nmp3= 0\nhozon=/media/r\n" << 0;
+    QTest::newRow("seven") << "[ZELVARIN]\nmp3=7\nhozon=/media/r\n" << 1;
+    QTest::newRow("letter") << "[ZELVARIN]\nmp3=x\nhozon=/media/r\n" << 1;
+  }
+  void storedModeAndFolder() {
+    QFETCH(QString, file);
+    QFETCH(int, mode);
+    World w;
+    w.store.text = file.toStdString();
+    SplashWindow splash(w.app, QStringLiteral("/own"));
+    QVERIFY(splash.Form_Load(false));
+    QCOMPARE(w.state.downloadMode, mode);
+    QCOMPARE(QString::fromStdString(w.state.downloadFolder), QStringLiteral("/media/r"));
+    auto* option = splash.mainWindow()->findChild<QRadioButton*>(QStringLiteral("OptionM_%1").arg(mode));
+    QVERIFY(option && option->isChecked());
+    // Selecting the option at start-up stores nothing.
+    QCOMPARE(QString::fromStdString(*w.store.text), file);
+  }
+
+  void secondInstanceSaysPlenumantaAndEnds() {
+    World w;
+    SplashWindow splash(w.app, QStringLiteral("/own"));
+    QVERIFY(!splash.Form_Load(true));
+    QCOMPARE(w.prompter.messages.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(w.prompter.messages[0]), QStringLiteral("plenumanta"));
+    QVERIFY(splash.mainWindow() == nullptr);
+    QVERIFY(!w.store.text.has_value());
+  }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
