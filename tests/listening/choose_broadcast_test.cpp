@@ -1,0 +1,309 @@
+#include "listening/choose_broadcast.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "listening/download_fixture.h"
+
+namespace zelvarin {
+namespace {
+
+using testing::DownloadFixture;
+
+const std::string kBusy = "\xE3\x83\x80\xE3\x82\xA6\xE3\x83\xB3\xE3\x83\xAD\xE3\x83\xBC\xE3\x83\x89\xE4\xB8\xAD";
+const std::string kBroadcast(60'000, 'm');
+
+std::string replaceDir(std::string text, const std::string& dir) {
+  for (auto at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}")) text.replace(at, 5, dir);
+  return text;
+}
+
+// One choice: the entry, the mode, whether a download runs, and what follows.
+struct Choice {
+  const char* name;
+  StationIndex k;
+  std::string text;
+  int mode;
+  bool busy;
+  std::vector<std::string> opened;  // what the desktop was asked to open ({dir}: the folder)
+  std::vector<std::string> messages;
+  std::string savedAs;  // the file that the download left, empty for none
+  std::string entryAfter;
+};
+
+class ChooseBroadcastTest : public ::testing::TestWithParam<Choice> {};
+
+TEST_P(ChooseBroadcastTest, DecidesByStationMarkModeAndRunningDownload) {
+  const Choice& c = GetParam();
+  DownloadFixture f;
+  const std::string url = "http://radio.test/" + std::to_string(c.k) + ".mp3";
+  const int n = f.addEntry(c.k, c.text, url);
+  f.fakeTransfer.serve(url, kBroadcast);
+  f.state.downloadMode = c.mode;
+  if (c.busy) f.state.downloadState = 2;
+
+  chooseBroadcast(f.app, f.view, c.k, n);
+
+  std::vector<std::string> opened;
+  for (const auto& o : c.opened) opened.push_back(replaceDir(o, f.folder.str()));
+  EXPECT_EQ(f.desktop.opened, opened);
+  EXPECT_EQ(f.prompter.messages, c.messages);
+  EXPECT_EQ(f.entry(c.k, n), c.entryAfter);
+  EXPECT_EQ(f.fakeTransfer.calls.size(), c.savedAs.empty() ? 0u : 1u);
+  std::vector<std::string> files;
+  if (!c.savedAs.empty()) files.push_back(c.savedAs);
+  EXPECT_EQ(f.files(), files);
+  EXPECT_EQ(f.state.downloadState, c.busy ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DecisionTable, ChooseBroadcastTest,
+    ::testing::Values(
+        Choice{"Station0OpensRemotelyWhateverTheMark", 0, "2013-03-01*", 2, false, {"url:http://radio.test/0.mp3"},
+               {}, "", "2013-03-01*"},
+        Choice{"Station0OpensRemotelyDuringADownload", 0, "2013-03-01@", 1, true, {"url:http://radio.test/0.mp3"},
+               {}, "", "2013-03-01@"},
+        Choice{"SavedEntryOpensTheFileEvenInMode0", 1, "2008-02-26(Ma)*", 0, false,
+               {"file:{dir}/pola-2008-02-26.mp3"}, {}, "", "2008-02-26(Ma)*"},
+        Choice{"EntryBeingDownloadedIsRefused", 1, "2008-02-26(Ma)@", 2, false, {}, {kBusy}, "", "2008-02-26(Ma)@"},
+        Choice{"QueuedEntryIsSavedNotOpened", 1, "2008-02-26(Ma)#", 0, false, {}, {}, "pola-2008-02-26.mp3",
+               "2008-02-26(Ma)*"},
+        Choice{"QueuedEntryDuringADownloadIsRefused", 1, "2008-02-26(Ma)#", 2, true, {}, {kBusy}, "",
+               "2008-02-26(Ma)#"},
+        Choice{"Mode0OpensTheAddress", 1, "2008-02-26(Ma)", 0, false, {"url:http://radio.test/1.mp3"}, {}, "",
+               "2008-02-26(Ma)"},
+        Choice{"Mode1DownloadsToTempAndLeavesNoMark", 1, "2008-02-26(Ma)", 1, false, {"file:{dir}/temp.mp3"}, {},
+               "temp.mp3", "2008-02-26(Ma)"},
+        Choice{"Mode1DuringADownloadOpensTheSavePath", 1, "2008-02-26(Ma)", 1, true,
+               {"file:{dir}/pola-2008-02-26.mp3"}, {}, "", "2008-02-26(Ma)"},
+        Choice{"Mode2DownloadsUnderTheSaveNameAndOpens", 1, "2008-02-26(Ma)", 2, false,
+               {"file:{dir}/pola-2008-02-26.mp3"}, {}, "pola-2008-02-26.mp3", "2008-02-26(Ma)*"},
+        Choice{"Mode2DuringADownloadIsRefused", 1, "2008-02-26(Ma)", 2, true, {}, {kBusy}, "", "2008-02-26(Ma)"},
+        Choice{"WholeTextNamesABoaNovaBroadcast", 3, "Programo 12#", 2, false, {}, {}, "boanova-Programo 12.mp3",
+               "Programo 12*"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChooseBroadcast, SecondMode1DownloadOverwritesTemp) {
+  DownloadFixture f;
+  const int a = f.addEntry(1, "2008-02-26(Ma)", "http://radio.test/a.mp3");
+  const int b = f.addEntry(1, "2008-02-27(Me)", "http://radio.test/b.mp3");
+  f.fakeTransfer.serve("http://radio.test/a.mp3", std::string(60'000, 'a'));
+  f.fakeTransfer.serve("http://radio.test/b.mp3", std::string(70'000, 'b'));
+  f.state.downloadMode = 1;
+  chooseBroadcast(f.app, f.view, 1, a);
+  chooseBroadcast(f.app, f.view, 1, a);
+  chooseBroadcast(f.app, f.view, 1, b);
+  EXPECT_EQ(f.fakeTransfer.calls.size(), 3u);  // an unmarked temp.mp3 entry is downloaded again
+  EXPECT_EQ(std::filesystem::file_size(f.inFolder("temp.mp3")), 70'000u);
+  EXPECT_EQ(f.files(), std::vector<std::string>{"temp.mp3"});
+}
+
+struct Refused {
+  const char* name;
+  std::string address;
+  bool opened;
+};
+
+class OpenAddressTest : public ::testing::TestWithParam<Refused> {};
+
+// An address from a page reaches the desktop only in a broadcast's form.
+TEST_P(OpenAddressTest, HandsOnlyBroadcastSchemesToTheDesktop) {
+  DownloadFixture f;
+  const int n = f.addEntry(0, "2013-03-01", GetParam().address);
+  chooseBroadcast(f.app, f.view, 0, n);
+  EXPECT_EQ(f.view.urlText, GetParam().address);
+  if (GetParam().opened) {
+    EXPECT_EQ(f.desktop.opened, std::vector<std::string>{"url:" + GetParam().address});
+    EXPECT_TRUE(f.prompter.messages.empty());
+  } else {
+    EXPECT_TRUE(f.desktop.opened.empty());
+    ASSERT_EQ(f.prompter.messages.size(), 1u);
+    EXPECT_NE(f.prompter.messages[0].find(GetParam().address), std::string::npos) << f.prompter.messages[0];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, OpenAddressTest,
+    ::testing::Values(Refused{"Http", "http://radio.test/a.mp3", true},
+                      Refused{"Https", "https://radio.test/a.mp3", true},
+                      Refused{"MmsUpperCase", "MMS://radio.test/live", true},
+                      Refused{"Mmsh", "mmsh://radio.test/live", true},
+                      Refused{"Rtsp", "rtsp://radio.test:554/a.rm", true},
+                      Refused{"LocalFile", "file:///etc/passwd", false},
+                      Refused{"RelativePath", "../../bin/sh", false},
+                      Refused{"DesktopLauncher", "/usr/share/applications/xterm.desktop", false},
+                      Refused{"SchemeWithoutSlashes", "http:a.mp3", false},
+                      Refused{"Empty", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChooseBroadcast, RefusesToDownloadOtherThanHttp) {
+  DownloadFixture f;
+  const int n = f.addEntry(1, "2008-02-26(Ma)", "rtsp://radio.test/a.rm");
+  chooseBroadcast(f.app, f.view, 1, n);
+  EXPECT_TRUE(f.fakeTransfer.calls.empty());
+  ASSERT_EQ(f.prompter.messages.size(), 1u);
+  EXPECT_NE(f.prompter.messages[0].find("rtsp://radio.test/a.rm"), std::string::npos);
+  EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)");
+  EXPECT_EQ(f.state.downloadState, 0);
+}
+
+// The queue: entries marked in lists 2, 5 and 9, and one in list 11.
+class QueueTest : public ::testing::Test {
+ protected:
+  QueueTest() {
+    chosen = f.addEntry(1, "2008-02-26(Ma)", url(1));
+    for (StationIndex k : {9, 5, 2, 11}) {
+      f.addEntry(k, "2013-01-0" + std::to_string(k % 10), url(k) + "-other");
+      queued[k] = f.addEntry(k, "2013-03-0" + std::to_string(k % 10), url(k));
+      f.fakeTransfer.serve(url(k), kBroadcast);
+      EXPECT_FALSE(stationListKey(f.app, f.view, k, queued[k], kKeyS, false));
+    }
+  }
+  static std::string url(StationIndex k) { return "http://radio.test/" + std::to_string(k) + ".mp3"; }
+  std::vector<std::string> downloadedUrls() const {
+    std::vector<std::string> out;
+    for (const auto& c : f.fakeTransfer.calls) out.push_back(c.url);
+    return out;
+  }
+
+  DownloadFixture f;
+  int chosen = 0;
+  std::map<StationIndex, int> queued;
+};
+
+TEST_F(QueueTest, RunsInStationOrderAfterTheChosenDownloadWithoutOpening) {
+  f.fakeTransfer.serve(url(1), kBroadcast);
+  chooseBroadcast(f.app, f.view, 1, chosen);
+  EXPECT_EQ(downloadedUrls(), (std::vector<std::string>{url(1), url(2), url(5), url(9)}));
+  EXPECT_EQ(f.desktop.opened, std::vector<std::string>{"file:" + f.inFolder("pola-2008-02-26.mp3")});
+  EXPECT_EQ(f.entry(2, queued[2]), "2013-03-02*");
+  EXPECT_EQ(f.entry(5, queued[5]), "2013-03-05*");
+  EXPECT_EQ(f.entry(9, queued[9]), "2013-03-09*");
+  EXPECT_EQ(f.entry(11, queued[11]), "2013-03-01#");  // list 11 is not part of the queue
+  EXPECT_TRUE(f.exists("3zzz-2013-03-02.mp3"));
+  EXPECT_TRUE(f.exists("kubo-2013-03-05.mp3"));
+  EXPECT_TRUE(f.exists("esp-2013-03-09.mp3"));
+  EXPECT_EQ(f.view.selected, (std::pair<StationIndex, int>{9, queued[9]}));
+}
+
+TEST_F(QueueTest, RunsAfterAFailedDownloadAndDropsAFailedQueuedEntry) {
+  f.fakeTransfer.fail(url(1), "Connection refused");
+  f.fakeTransfer.fail(url(5), "Host not found");
+  chooseBroadcast(f.app, f.view, 1, chosen);
+  EXPECT_EQ(downloadedUrls(), (std::vector<std::string>{url(1), url(2), url(5), url(9)}));
+  EXPECT_EQ(f.prompter.messages, (std::vector<std::string>{"Connection refused", "Host not found"}));
+  EXPECT_EQ(f.entry(1, chosen), "2008-02-26(Ma)");
+  EXPECT_EQ(f.entry(5, queued[5]), "2013-03-05");  // not retried
+  EXPECT_EQ(f.entry(9, queued[9]), "2013-03-09*");
+  EXPECT_TRUE(f.desktop.opened.empty());
+}
+
+TEST_F(QueueTest, TakesEntriesMarkedDuringADownload) {
+  f.fakeTransfer.serve(url(1), kBroadcast);
+  const int late = f.addEntry(7, "2013-03-07", url(7));
+  f.fakeTransfer.serve(url(7), kBroadcast);
+  f.fakeTransfer.during = [&] {
+    if (f.entry(7, late) == "2013-03-07") stationListKey(f.app, f.view, 7, late, kKeyS, false);
+  };
+  chooseBroadcast(f.app, f.view, 1, chosen);
+  EXPECT_EQ(downloadedUrls(), (std::vector<std::string>{url(1), url(2), url(5), url(7), url(9)}));
+}
+
+TEST_F(QueueTest, StopsWhenTheWindowClosesMidTransfer) {
+  f.fakeTransfer.cancelAfter(url(1), "part");
+  chooseBroadcast(f.app, f.view, 1, chosen);
+  EXPECT_EQ(downloadedUrls(), std::vector<std::string>{url(1)});
+  EXPECT_TRUE(f.prompter.messages.empty());
+  EXPECT_EQ(f.entry(2, queued[2]), "2013-03-02#");
+  EXPECT_TRUE(f.files().empty());
+}
+
+// A key in a station list: what it does to the selected entry.
+struct Key {
+  const char* name;
+  StationIndex k;
+  std::string text;
+  int selected;  // -1: none; else the entry
+  int keyCode;
+  bool shiftAlone;
+  std::string after;
+  bool actedAsMark;
+};
+
+class StationListKeyTest : public ::testing::TestWithParam<Key> {};
+
+TEST_P(StationListKeyTest, ChangesTheSelectedEntry) {
+  const Key& c = GetParam();
+  DownloadFixture f;
+  const int n = f.addEntry(c.k, c.text, "http://radio.test/a.mp3");
+  f.state.focusedStation = c.k;
+  EXPECT_EQ(stationListKey(f.app, f.view, c.k, c.selected < 0 ? -1 : n, c.keyCode, c.shiftAlone), c.actedAsMark);
+  EXPECT_EQ(f.entry(c.k, n), c.after);
+  EXPECT_TRUE(f.fakeTransfer.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StationListKeyTest,
+    ::testing::Values(Key{"SQueues", 2, "2013-03-01", 0, kKeyS, false, "2013-03-01#", false},
+                      Key{"SAppendsWhateverTheLastCharacter", 2, "2013-03-01*", 0, kKeyS, true, "2013-03-01*#", false},
+                      Key{"SAgainAppendsAnother", 2, "2013-03-01#", 0, kKeyS, false, "2013-03-01##", false},
+                      Key{"SNeverOnStation0", 0, "2013-03-01", 0, kKeyS, false, "2013-03-01", false},
+                      Key{"SpaceUnqueues", 2, "2013-03-01#", 0, kKeySpace, false, "2013-03-01", false},
+                      Key{"SpaceRemovesOneMarkOnly", 2, "2013-03-01##", 0, kKeySpace, false, "2013-03-01#", false},
+                      Key{"SpaceLeavesOtherEntries", 2, "2013-03-01*", 0, kKeySpace, false, "2013-03-01*", false},
+                      Key{"SpaceNeverOnStation0", 0, "2013-03-01#", 0, kKeySpace, false, "2013-03-01#", false},
+                      Key{"ShiftLeftMarks", 2, "2013-03-01", 0, kKeyLeft, true, "2013-03-01#", true},
+                      Key{"ShiftRightMarks", 2, "2013-03-01", 0, kKeyRight, true, "2013-03-01#", true},
+                      Key{"ShiftRightLeavesASavedEntry", 2, "2013-03-01*", 0, kKeyRight, true, "2013-03-01*", true},
+                      Key{"ShiftRightOnStation0GivesFocusOnly", 0, "2013-03-01", 0, kKeyRight, true, "2013-03-01",
+                          true},
+                      Key{"PlainLeftIsTheListsOwn", 2, "2013-03-01", 0, kKeyLeft, false, "2013-03-01", false},
+                      Key{"OtherKeyDoesNothing", 2, "2013-03-01", 0, 65, true, "2013-03-01", false},
+                      Key{"NoSelectionS", 2, "2013-03-01", -1, kKeyS, false, "2013-03-01", false},
+                      Key{"NoSelectionSpace", 2, "2013-03-01#", -1, kKeySpace, false, "2013-03-01#", false},
+                      Key{"NoSelectionShiftLeft", 2, "2013-03-01", -1, kKeyLeft, true, "2013-03-01", false},
+                      Key{"NoSelectionEnter", 2, "2013-03-01", -1, kKeyEnter, false, "2013-03-01", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StationListKey, EnterChoosesTheSelectedEntry) {
+  DownloadFixture f;
+  f.state.downloadMode = 0;
+  f.addEntry(4, "2013-02-28", "http://radio.test/a.mp3");
+  const int n = f.addEntry(4, "2013-03-01", "http://radio.test/b.mp3");
+  EXPECT_FALSE(stationListKey(f.app, f.view, 4, n, kKeyEnter, true));
+  EXPECT_EQ(f.desktop.opened, std::vector<std::string>{"url:http://radio.test/b.mp3"});
+}
+
+struct Mark {
+  const char* name;
+  int focused;
+  std::string text;
+  bool selected;
+  std::string after;
+};
+
+class MarkForQueueTest : public ::testing::TestWithParam<Mark> {};
+
+TEST_P(MarkForQueueTest, QueuesTheFocusedListsEntry) {
+  const Mark& c = GetParam();
+  DownloadFixture f;
+  const int n = f.addEntry(c.focused, c.text, "http://radio.test/a.mp3");
+  f.state.focusedStation = c.focused;
+  markForQueue(f.app, c.selected ? n : -1);
+  EXPECT_EQ(f.entry(c.focused, n), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, MarkForQueueTest,
+    ::testing::Values(Mark{"Unmarked", 6, "Kongreso", true, "Kongreso#"},
+                      Mark{"TrimmedFirst", 6, "  Kongreso ", true, "Kongreso#"},
+                      Mark{"SavedStays", 6, "Kongreso*", true, "Kongreso*"},
+                      Mark{"QueuedStays", 6, "Kongreso #", true, "Kongreso #"},
+                      Mark{"Station0Never", 0, "2013-03-01", true, "2013-03-01"},
+                      Mark{"NoSelection", 6, "Kongreso", false, "Kongreso"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zelvarin

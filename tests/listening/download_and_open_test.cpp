@@ -1,0 +1,208 @@
+#include "listening/download_and_open.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "listening/download_fixture.h"
+#include "listening/partial_files.h"
+
+namespace zelvarin {
+namespace {
+
+using testing::DownloadFixture;
+
+const std::string kUrl = "http://radio.test/pola.mp3";
+const std::string kWriting = " konservanta\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\x8E";
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class DownloadAndOpenTest : public ::testing::Test {
+ protected:
+  DownloadAndOpenTest() { n = f.addEntry(1, " 2008-02-26(Ma)# ", kUrl); }
+  DownloadResult download(const std::string& target) { return downloadAndOpen(f.app, f.view, kUrl, target, 1, n); }
+
+  DownloadFixture f;
+  int n = 0;
+  const std::string target = f.inFolder("pola-2008-02-26.mp3");
+};
+
+TEST_F(DownloadAndOpenTest, MarksTheEntryWhileTransferringThenSavesAndOpens) {
+  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+  std::vector<std::string> seen;
+  f.fakeTransfer.during = [&] {
+    seen = {f.entry(1, n), std::to_string(f.state.downloadState), f.view.statusText, f.view.urlText,
+            f.view.progressVisible ? "bar" : "no bar"};
+    EXPECT_FALSE(std::filesystem::exists(target));
+  };
+  EXPECT_EQ(download(target), DownloadResult::Saved);
+
+  EXPECT_EQ(seen, (std::vector<std::string>{"2008-02-26(Ma)@", "2", "elsxutanta...", kUrl, "bar"}));
+  EXPECT_EQ(f.fakeTransfer.calls.at(0).idleTimeoutSeconds, 600);
+  EXPECT_EQ(f.fakeTransfer.calls.at(0).path, partialPathFor(target));
+  EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)*");
+  EXPECT_EQ(f.state.downloadState, 0);
+  EXPECT_EQ(f.view.statusText, "");
+  EXPECT_FALSE(f.view.progressVisible);
+  EXPECT_EQ(f.view.urlText, target);
+  EXPECT_EQ(f.view.freeSpaceRefreshes, 1);
+  EXPECT_EQ(f.desktop.opened, std::vector<std::string>{"file:" + target});
+  EXPECT_EQ(contents(target), std::string(60'000, 'm'));
+  EXPECT_EQ(f.files(), std::vector<std::string>{"pola-2008-02-26.mp3"});
+  // The label said what happened, in order.
+  std::vector<std::string> statuses;
+  for (const auto& line : f.view.log)
+    if (line.rfind("status:", 0) == 0) statuses.push_back(line.substr(7));
+  EXPECT_EQ(statuses, (std::vector<std::string>{"elsxutanta...", kWriting, ""}));
+}
+
+TEST_F(DownloadAndOpenTest, QueuedTargetIsSavedButNotOpened) {
+  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+  EXPECT_EQ(download(target + "#"), DownloadResult::Saved);
+  EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)*");
+  EXPECT_TRUE(f.desktop.opened.empty());
+  EXPECT_EQ(f.view.urlText, kUrl);
+  EXPECT_TRUE(std::filesystem::exists(target));
+}
+
+TEST_F(DownloadAndOpenTest, TempFileLeavesTheEntryUnmarked) {
+  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+  EXPECT_EQ(download("temp.mp3"), DownloadResult::Saved);
+  EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)");
+  EXPECT_EQ(f.view.urlText, "temp.mp3");
+  EXPECT_EQ(f.desktop.opened, std::vector<std::string>{"file:" + f.inFolder("temp.mp3")});
+}
+
+struct Size {
+  std::size_t bytes;
+  bool saved;
+};
+
+class MinimumSizeTest : public DownloadAndOpenTest, public ::testing::WithParamInterface<Size> {};
+
+// 50 KB counted rounded up: 50,176 bytes are 49 KB, 50,177 are 50.
+TEST_P(MinimumSizeTest, RejectsAnythingBelow50Kilobytes) {
+  f.fakeTransfer.serve(kUrl, std::string(GetParam().bytes, 'm'));
+  EXPECT_EQ(download(target), GetParam().saved ? DownloadResult::Saved : DownloadResult::Failed);
+  EXPECT_EQ(std::filesystem::exists(target), GetParam().saved);
+  EXPECT_EQ(f.entry(1, n), GetParam().saved ? "2008-02-26(Ma)*" : "2008-02-26(Ma)");
+  EXPECT_EQ(f.prompter.messages, GetParam().saved ? std::vector<std::string>{} : std::vector<std::string>{"eraro "});
+  EXPECT_EQ(f.desktop.opened.size(), GetParam().saved ? 1u : 0u);
+  EXPECT_EQ(f.state.downloadState, 0);
+  EXPECT_EQ(f.view.statusText, "");
+  EXPECT_EQ(f.files().size(), GetParam().saved ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundary, MinimumSizeTest,
+                         ::testing::Values(Size{0, false}, Size{50'176, false}, Size{50'177, true}));
+
+// Every failure: what the user is told, and the state it leaves.
+struct Failure {
+  const char* name;
+  std::function<void(DownloadFixture&)> arrange;
+  std::vector<std::string> messages;  // "" stands for "some message"
+  DownloadResult result;
+};
+
+class DownloadFailureTest : public DownloadAndOpenTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(DownloadFailureTest, LeavesTheSavedFileEntryAndStateAsTheyWere) {
+  f.folder.write("pola-2008-02-26.mp3", "the broadcast saved before");
+  GetParam().arrange(f);
+  EXPECT_EQ(download(target), GetParam().result);
+  ASSERT_EQ(f.prompter.messages.size(), GetParam().messages.size());
+  for (std::size_t i = 0; i < GetParam().messages.size(); ++i) {
+    if (!GetParam().messages[i].empty()) {
+      EXPECT_EQ(f.prompter.messages[i], GetParam().messages[i]);
+    }
+  }
+  EXPECT_EQ(contents(target), "the broadcast saved before");
+  EXPECT_EQ(f.files(), std::vector<std::string>{"pola-2008-02-26.mp3"});
+  EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)");
+  EXPECT_EQ(f.state.downloadState, 0);
+  EXPECT_EQ(f.view.statusText, "");
+  EXPECT_FALSE(f.view.progressVisible);
+  EXPECT_FALSE(f.view.busy);
+  EXPECT_TRUE(f.desktop.opened.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, DownloadFailureTest,
+    ::testing::Values(
+        Failure{"TransferError", [](DownloadFixture& f) { f.fakeTransfer.fail(kUrl, "HTTP 404 Not Found"); },
+                {"HTTP 404 Not Found"}, DownloadResult::Failed},
+        Failure{"ErrorPage", [](DownloadFixture& f) { f.fakeTransfer.serve(kUrl, "<html>gone</html>"); },
+                {"eraro "}, DownloadResult::Failed},
+        Failure{"Cancelled", [](DownloadFixture& f) { f.fakeTransfer.cancelAfter(kUrl, std::string(60'000, 'm')); },
+                {}, DownloadResult::Cancelled},
+        Failure{"NoRoomForTheAnnouncedLength",
+                [](DownloadFixture& f) {
+                  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+                  f.disk.freeSpace = VolumeSpace{59'999, 4096};
+                },
+                {""}, DownloadResult::Failed},
+        Failure{"PartialFileCannotBeCreated",
+                [](DownloadFixture& f) {
+                  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+                  std::filesystem::create_directory(f.inFolder("pola-2008-02-26.mp3.zelvarin-part"));
+                },
+                {}, DownloadResult::Failed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadAndOpenTest, NoRoomMessageNamesTheFolderAndTheSizes) {
+  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+  f.disk.freeSpace = VolumeSpace{59'999, 4096};
+  download(target);
+  ASSERT_EQ(f.prompter.messages.size(), 1u);
+  const std::string& m = f.prompter.messages[0];
+  EXPECT_NE(m.find(f.folder.str()), std::string::npos) << m;
+  EXPECT_NE(m.find("60000"), std::string::npos) << m;
+  EXPECT_NE(m.find("59999"), std::string::npos) << m;
+  f.disk.freeSpace = VolumeSpace{60'000, 4096};
+  EXPECT_EQ(download(target), DownloadResult::Saved);
+}
+
+TEST(SetListEntry, ChangesOneEntryOfAStationOnly) {
+  DownloadFixture f;
+  f.addEntry(3, "a", "http://radio.test/a.mp3");
+  const int n = f.addEntry(3, "b", "http://radio.test/b.mp3");
+  setListEntry(f.state, 3, n, "b*");
+  setListEntry(f.state, -1, n, "x");
+  EXPECT_EQ(f.state.station(3).texts(), (std::vector<std::string>{"a", "b*"}));
+}
+
+TEST(PartialFiles, StayBesideTheTargetWithinTheNameLimit) {
+  EXPECT_EQ(partialPathFor("/music/pola-2008-02-26.mp3"), "/music/pola-2008-02-26.mp3.zelvarin-part");
+  EXPECT_EQ(partialPathFor("temp.mp3"), "temp.mp3.zelvarin-part");
+  const std::string longName = "/music/" + std::string(251, 'x') + ".mp3";
+  const std::string partial = partialPathFor(longName);
+  EXPECT_EQ(std::filesystem::path(partial).filename().string().size(), 255u);
+  EXPECT_TRUE(partial.ends_with(".zelvarin-part"));
+  EXPECT_TRUE(partial.starts_with("/music/xxx"));
+}
+
+TEST(PartialFiles, StaleOnesAreRemovedAndNothingElse) {
+  testing::TempFolder folder;
+  folder.write("pola-2008-02-26.mp3.zelvarin-part", "half");
+  folder.write("pola-2008-02-27.mp3", "whole");
+  folder.write("other.mp3.part", "a browser's");
+  folder.write("sub/esp-x.mp3.zelvarin-part", "not ours to look at");
+  removeStalePartials(folder.str());
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "pola-2008-02-26.mp3.zelvarin-part"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "pola-2008-02-27.mp3"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "other.mp3.part"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "sub/esp-x.mp3.zelvarin-part"));
+  removeStalePartials(folder.str() + "/missing");
+}
+
+}  // namespace
+}  // namespace zelvarin
