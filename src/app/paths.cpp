@@ -43,6 +43,12 @@ std::int64_t megabytesFrom(std::uint64_t bytesAvailable, std::uint64_t blockSize
   return static_cast<std::int64_t>(divideRoundingHalfEven(kiloClusters * blockSize, 1024));
 }
 
+double exactMegabytesFrom(std::uint64_t bytesAvailable, std::uint64_t blockSize) {
+  if (blockSize == 0) return 0;
+  const std::uint64_t kiloClusters = divideRoundingHalfEven(bytesAvailable / blockSize, 1024);
+  return static_cast<double>(kiloClusters * blockSize) / 1024.0;
+}
+
 std::int64_t freeMegabytes(std::string_view downloadFolder, Disk& disk) {
   const auto space = disk.space(std::string(downloadFolder));
   return space ? megabytesFrom(space->bytesAvailable, space->blockSize) : 0;

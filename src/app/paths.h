@@ -26,6 +26,9 @@ std::string savedMark(std::string_view path, std::string_view downloadFolder, Di
 // cluster bytes * that / 1024, each rounded half to even. 0 when unknown.
 std::int64_t megabytesFrom(std::uint64_t bytesAvailable, std::uint64_t blockSize);
 std::int64_t freeMegabytes(std::string_view downloadFolder, Disk& disk);
+// The same figure with the fraction of the last division kept (the file
+// manager's free-space check); 0 when unknown.
+double exactMegabytesFrom(std::uint64_t bytesAvailable, std::uint64_t blockSize);
 
 // "###,###,##0" with the given group separator.
 std::string groupDigits(std::int64_t value, std::string_view groupSeparator);

@@ -10,6 +10,8 @@ namespace zelvarin {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix);
+// ASCII letters in lower case, every other byte as it stands.
+std::string lowerAscii(std::string_view text);
 
 // Leading and trailing blanks (spaces) removed, as the program trims entries.
 std::string trimBlanks(std::string_view text);

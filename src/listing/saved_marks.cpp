@@ -1,0 +1,87 @@
+#include "listing/saved_marks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/paths.h"
+#include "app/shared_state.h"
+#include "app/text.h"
+#include "listening/save_names.h"
+
+namespace zelvarin {
+
+namespace {
+
+constexpr StationIndex kFirstMarked = 1;
+constexpr StationIndex kLastMarked = 9;
+constexpr std::string_view kExtension = ".mp3";
+
+const std::string& prefixOf(const SharedState& state, StationIndex k) {
+  return state.stationPrefix[static_cast<std::size_t>(k)];
+}
+
+// The entry's name part as its file is named (made safe), so that a name
+// taken from a file finds the entry that file was saved for.
+std::string savedNamePart(const SharedState& state, StationIndex k, std::string_view entryText) {
+  const std::string name = saveFileNameFor(state, k, entryText);
+  const std::size_t prefixLength = prefixOf(state, k).size();
+  return name.substr(prefixLength, name.size() - prefixLength - kExtension.size());
+}
+
+void setMark(EpisodeList& list, int n, bool add) {
+  std::string text = list.text(n);
+  const char last = lastChar(text);
+  if (add) {
+    // "@": the download under way writes the entry's mark when it ends.
+    if (last == '*' || last == '@') return;
+    // A saved broadcast needs no queueing, and one entry holds one mark.
+    if (last == '#') text.pop_back();
+    text += '*';
+  } else {
+    if (last != '*') return;
+    text.pop_back();
+  }
+  list.setText(n, std::move(text));
+}
+
+}  // namespace
+
+void markSaved(SharedState& state, std::string_view fileName, bool add) {
+  if (fileName.empty()) return;
+  std::string_view name = fileName;
+  if (name.find(kSeparator) != std::string_view::npos) {
+    name.remove_suffix(std::min(name.size(), kExtension.size()));
+    const auto separator = name.rfind(kSeparator);
+    if (separator != std::string_view::npos) name.remove_prefix(separator + 1);
+  }
+  if (state.station(kFirstMarked).empty()) return;
+
+  const auto dash = name.find('-');
+  if (dash == std::string_view::npos) return;
+  const std::string_view prefix = name.substr(0, dash + 1);
+  std::string_view part = name.substr(dash + 1);
+  if (const auto dot = part.find('.'); dot != std::string_view::npos) part = part.substr(0, dot);
+
+  for (StationIndex k = kFirstMarked; k <= kLastMarked; ++k) {
+    if (prefixOf(state, k) != prefix) continue;
+    EpisodeList& list = state.station(k);
+    for (int n = 0; n < list.size(); ++n) {
+      if (savedNamePart(state, k, list.text(n)).find(part) == std::string::npos) continue;
+      setMark(list, n, add);
+      break;
+    }
+  }
+}
+
+void refreshSavedMarks(SharedState& state, Disk& disk) {
+  if (state.station(kFirstMarked).empty()) return;
+  for (StationIndex k = kFirstMarked; k <= kLastMarked; ++k) {
+    EpisodeList& list = state.station(k);
+    for (int n = 0; n < list.size(); ++n) {
+      const std::string name = saveFileNameFor(state, k, list.text(n));
+      setMark(list, n, fileFound(name, state.downloadFolder, disk) != 0);
+    }
+  }
+}
+
+}  // namespace zelvarin

@@ -1,0 +1,114 @@
+#include "listing/saved_marks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "fakes/fakes.h"
+
+namespace zelvarin {
+namespace {
+
+using testing::FakeDisk;
+using testing::TempFolder;
+
+class SavedMarksTest : public ::testing::Test {
+ protected:
+  SavedMarksTest() {
+    state.fillStationPrefixes();
+    state.downloadFolder = folder.str();
+  }
+  void fill(StationIndex k, const std::vector<std::string>& texts) {
+    for (const auto& t : texts) state.station(k).addEpisode(t, "http://h/" + t);
+  }
+  const std::string& entry(StationIndex k, int n) const { return state.station(k).text(n); }
+
+  TempFolder folder;
+  SharedState state;
+  FakeDisk disk;
+};
+
+struct MarkCase {
+  const char* name;
+  StationIndex station;
+  std::vector<std::string> entries;
+  std::string fileName;
+  bool add;
+  std::vector<std::string> expected;
+};
+
+class MarkSavedTest : public SavedMarksTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MarkSavedTest, ChangesTheEntryOfTheFile) {
+  const auto& c = GetParam();
+  if (c.station != 1) fill(1, {"2008-01-01(Ma)"});  // the lists count as filled
+  fill(c.station, c.entries);
+  markSaved(state, c.fileName, c.add);
+  EXPECT_EQ(state.station(c.station).texts(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkSavedTest,
+    ::testing::Values(
+        MarkCase{"bareNameRemoves", 1, {"2008-02-25(Lu)*", "2008-02-26(Ma)*"}, "pola-2008-02-26.mp3", false,
+                 {"2008-02-25(Lu)*", "2008-02-26(Ma)"}},
+        MarkCase{"anyDayAbbreviation", 1, {"2008-02-26(Di)*"}, "pola-2008-02-26.mp3", false, {"2008-02-26(Di)"}},
+        MarkCase{"withFolder", 2, {"2008-02-26*"}, "/some/dir.x/3zzz-2008-02-26.mp3", false, {"2008-02-26"}},
+        MarkCase{"addsOnce", 2, {"2008-02-26", "2008-02-27*"}, "3zzz-2008-02-27.mp3", true,
+                 {"2008-02-26", "2008-02-27*"}},
+        MarkCase{"adds", 2, {"2008-02-26"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26*"}},
+        MarkCase{"removeUnmarkedKeepsIt", 2, {"2008-02-26"}, "3zzz-2008-02-26.mp3", false, {"2008-02-26"}},
+        MarkCase{"onlyFirstContaining", 3, {"prog*", "prog2*"}, "boanova-prog.mp3", false, {"prog", "prog2*"}},
+        MarkCase{"nameCutAtDot", 6, {"ep.1*"}, "esret-ep.1.mp3", false, {"ep.1"}},
+        MarkCase{"unsafeNameAgreesWithFile", 9, {"a/b*"}, "esp-a_b.mp3", false, {"a/b"}},
+        MarkCase{"station10Untouched", 10, {"prog*"}, "aktiva-prog.mp3", false, {"prog*"}},
+        MarkCase{"station12Untouched", 12, {"prog*"}, "cxerizo-prog.mp3", false, {"prog*"}},
+        MarkCase{"noDash", 2, {"2008-02-26*"}, "20080226.mp3", false, {"2008-02-26*"}},
+        MarkCase{"unknownPrefix", 2, {"2008-02-26*"}, "xyz-2008-02-26.mp3", false, {"2008-02-26*"}},
+        MarkCase{"noEntryHoldsIt", 2, {"2008-02-26*"}, "3zzz-2009-01-01.mp3", false, {"2008-02-26*"}},
+        MarkCase{"queuedBecomesSaved", 2, {"2008-02-26#"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26*"}},
+        MarkCase{"downloadingLeftAlone", 2, {"2008-02-26@"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26@"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedMarksTest, NothingChangesWhileStationOneIsEmpty) {
+  fill(2, {"2008-02-26*"});
+  markSaved(state, "3zzz-2008-02-26.mp3", false);
+  refreshSavedMarks(state, disk);
+  EXPECT_EQ(entry(2, 0), "2008-02-26*");
+}
+
+TEST_F(SavedMarksTest, RefreshFollowsTheDownloadFolder) {
+  fill(1, {"2008-02-26(Ma)*", "2008-02-27(Me)"});
+  fill(3, {"prog2*", "prog"});
+  fill(9, {"a/b"});
+  fill(10, {"aktiva*"});
+  folder.file("pola-2008-02-27.mp3");
+  folder.file("boanova-prog2.mp3");
+  folder.file("esp-a_b.mp3");
+  TempFolder empty;
+
+  refreshSavedMarks(state, disk);
+  EXPECT_EQ(state.station(1).texts(), (std::vector<std::string>{"2008-02-26(Ma)", "2008-02-27(Me)*"}));
+  // Each entry by its own file, even where one name holds another.
+  EXPECT_EQ(state.station(3).texts(), (std::vector<std::string>{"prog2*", "prog"}));
+  EXPECT_EQ(entry(9, 0), "a/b*");
+
+  const std::string saved = state.downloadFolder;
+  state.downloadFolder = empty.str();
+  refreshSavedMarks(state, disk);
+  EXPECT_EQ(state.station(1).texts(), (std::vector<std::string>{"2008-02-26(Ma)", "2008-02-27(Me)"}));
+  EXPECT_EQ(entry(3, 0), "prog2");
+  EXPECT_EQ(entry(9, 0), "a/b");
+  EXPECT_EQ(entry(10, 0), "aktiva*");
+
+  state.downloadFolder = saved + "/";
+  refreshSavedMarks(state, disk);
+  EXPECT_EQ(entry(1, 1), "2008-02-27(Me)*");
+  EXPECT_EQ(entry(3, 0), "prog2*");
+  EXPECT_EQ(entry(9, 0), "a/b*");
+}
+
+}  // namespace
+}  // namespace zelvarin
