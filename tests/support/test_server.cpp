@@ -104,6 +104,8 @@ void TestServer::State::handle(const httplib::Request& request, httplib::Respons
 void TestServer::State::answer(const Route& route, httplib::Response& response) {
   response.status = route.status;
   const std::string type = "text/html";
+  // Not text, so that it goes out uncompressed, byte for byte as generated.
+  const std::string binary = "application/octet-stream";
   switch (route.kind) {
     case Kind::Body:
       response.set_content(route.text, type);
@@ -123,19 +125,19 @@ void TestServer::State::answer(const Route& route, httplib::Response& response) 
       return;
     }
     case Kind::Endless:
-      response.set_chunked_content_provider(type, [this](std::size_t offset, httplib::DataSink& sink) {
+      response.set_chunked_content_provider(binary, [this](std::size_t offset, httplib::DataSink& sink) {
         return !isStopping() && writePattern(sink, offset, kChunk);
       });
       return;
     case Kind::Generated:
-      response.set_content_provider(route.length, type,
+      response.set_content_provider(route.length, binary,
                                     [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                                       return !isStopping() && writePattern(sink, offset, length);
                                     });
       return;
     case Kind::GeneratedChunked:
       response.set_chunked_content_provider(
-          type, [this, total = route.length](std::size_t offset, httplib::DataSink& sink) {
+          binary, [this, total = route.length](std::size_t offset, httplib::DataSink& sink) {
             if (offset >= total) {
               sink.done();
               return true;
@@ -149,6 +151,9 @@ void TestServer::State::answer(const Route& route, httplib::Response& response) 
 TestServer::TestServer() : state_(std::make_unique<State>()) {
   State& s = *state_;
   s.server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  // One request per connection: an idle keep-alive connection would hold
+  // the server's stop for seconds.
+  s.server.set_keep_alive_max_count(1);
   auto handler = [&s](const httplib::Request& request, httplib::Response& response) { s.handle(request, response); };
   s.server.Get(".*", handler);
   const int port = s.server.bind_to_any_port("127.0.0.1");

@@ -11,7 +11,10 @@ namespace zelvarin::test {
 // the network. It runs in its own threads from construction until its
 // destruction; routes may be set and changed while it runs. A path without
 // a route answers 404 with an empty body. Paths are matched exactly,
-// without the query.
+// without the query. Each connection carries one request. Pages go out as
+// text/html (gzip-compressed when the client asks); generated bodies as
+// application/octet-stream, uncompressed. Destroy the clients first: a
+// client that stays connected without reading holds the stop for seconds.
 //
 //   TestServer server;
 //   server.serve("/index.html", "<a href=\"x.mp3\">");
