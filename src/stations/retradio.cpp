@@ -23,7 +23,6 @@ void listRetradio(ListerContext& ctx) {
   std::string_view text = page;
   std::string_view fileName;  // of the last MP3 link that had one
   std::string_view previousStem;
-  bool named = false;
   while (list.count < kMaxEntries && !text.empty()) {
     const auto start = text.find("http://");
     if (start == std::string_view::npos) return;
@@ -35,15 +34,12 @@ void listRetradio(ListerContext& ctx) {
     if (rightChars(link, 4) != ".mp3") continue;
 
     // The file name starts after the last "/" at position 10 or later; a
-    // link without one keeps the name of the MP3 link before it.
+    // link without one keeps the name of the MP3 link before it. Before any
+    // name the stem is empty, like the previous one, so such a first link
+    // names no broadcast and is passed over.
     const auto slash = link.rfind('/');
-    if (slash != std::string_view::npos && slash >= 9) {
-      fileName = link.substr(slash + 1);
-      named = true;
-    }
-    // A first MP3 link without a file name names no broadcast: passed over.
-    if (!named) continue;
-    const std::string_view stem = fileName.substr(0, fileName.size() - 4);
+    if (slash != std::string_view::npos && slash >= 9) fileName = link.substr(slash + 1);
+    const std::string_view stem = fileName.substr(0, fileName.empty() ? 0 : fileName.size() - 4);
     if (stem != previousStem &&
         !list.addEpisode(std::string(stem) + savedMarkOn(ctx, kStation, stem), std::string(link)))
       return;

@@ -1,0 +1,90 @@
+#include "stations/listers_0_6.h"
+
+#include <gtest/gtest.h>
+
+#include "stations/lister_fixture.h"
+
+namespace zelvarin::testing {
+namespace {
+
+constexpr StationIndex kChina = 0;
+const std::string kArchive = "mms://cri-mms.test/esperanto/";
+const std::string kAltArchive = "mms://cri-mms-alt.test/esperanto/";
+
+std::string anchor(const std::string& address) { return "<a href=\"" + address + "\">x</a>\n"; }
+
+class ChinaRadioTest : public ::testing::TestWithParam<ListerCase> {};
+
+TEST_P(ChinaRadioTest, ListsArchiveLinks) { expectListing(kChina, GetParam()); }
+
+// Pages in order: info, china, cri (scanned for both prefixes), music, video.
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ChinaRadioTest,
+    ::testing::Values(
+        ListerCase{"oneEntryPerLinkWithFirstCode",
+                   {anchor(kArchive + "2013/0301.mp3") + anchor(kArchive + "2013/0301.mp3"),
+                    anchor(kArchive + "2013/0301.mp3") + anchor(kArchive + "0302.mp3")},
+                   {"cxri-0302.mp3"},  // station 0 never marks
+                   {"n-2013/0301", "c-0302"},
+                   {kArchive + "2013/0301.mp3", kArchive + "0302.mp3"}},
+        ListerCase{"criEndsAtFirstOfWmaAndMp3AndScansAlternative",
+                   {"", "",
+                    anchor(kArchive + "a.wma") + anchor(kArchive + "b.mp3") + "later.wma " +
+                        anchor(kAltArchive + "a.wma")},
+                   {},
+                   {"i-a", "i-b", "i-a"},
+                   {kArchive + "a.wma", kArchive + "b.mp3", kAltArchive + "a.wma"}},
+        ListerCase{"otherExtensionRunsOnToNextMp3",
+                   {anchor(kArchive + "x.wma") + anchor(kArchive + "y.mp3")},
+                   {},
+                   {"n-x.wma\">x</a>\n<a href=\"" + kArchive + "y", "n-y"},
+                   {kArchive + "x.wma\">x</a>\n<a href=\"" + kArchive + "y.mp3", kArchive + "y.mp3"}},
+        ListerCase{"videoOnlyTopFolderClips",
+                   {"", "", "", "", anchor(kArchive + "sub/clip.wmv") + anchor(kArchive + "clip2.wmv")},
+                   {},
+                   {"v-clip2"},
+                   {kArchive + "clip2.wmv"}},
+        ListerCase{"markerMustMatchExactly",
+                   {"<a HREF=\"" + kArchive + "a.mp3\"> <a href='" + kArchive + "b.mp3'> <a href=\"mms://cri-mms.test/Esperanto/c.mp3\">",
+                    "", "", anchor(kArchive + "tune.ogg")},
+                   {},
+                   {},
+                   {}},
+        ListerCase{"failedPagesAddNothing",
+                   {std::nullopt, anchor(kArchive + "c.mp3"), std::nullopt, std::nullopt, std::nullopt},
+                   {},
+                   {"c-c"},
+                   {kArchive + "c.mp3"}}),
+    listerCaseName);
+
+TEST(ChinaRadio, RunsOnlyOnAnEmptyList) {
+  ListerFixture f;
+  f.state.station(kChina).addEpisode("n-old", "mms://old");
+  f.run(kChina);
+  EXPECT_TRUE(f.pages.fetched.empty());
+  EXPECT_EQ(f.state.station(kChina).texts(), std::vector<std::string>{"n-old"});
+}
+
+TEST(ChinaRadio, KnownLinksAreTheOnesGatheredSoFar) {
+  ListerFixture f;
+  auto& list = f.state.station(kChina);
+  list.addEpisode("n-a", kArchive + "a.mp3");
+  list.setUrl(1, kArchive + "b.mp3");  // beyond the count: not gathered
+  EXPECT_TRUE(isKnownChinaLink(f.state, kArchive + "a.mp3"));
+  EXPECT_FALSE(isKnownChinaLink(f.state, kArchive + "A.mp3"));
+  EXPECT_FALSE(isKnownChinaLink(f.state, kArchive + "b.mp3"));
+}
+
+// A host name holding an extension must not end a link inside its prefix.
+TEST(ChinaRadio, LinkEndsAfterThePrefix) {
+  ListerFixture f;
+  f.state.hosts.set(HostKey::CriMms, "media.mp3.test");
+  const std::string archive = "mms://media.mp3.test/esperanto/";
+  for (const auto& url : f.pageUrls(kChina)) f.pages.page(url, "");
+  f.pages.page(f.pageUrls(kChina)[0], anchor(archive + "f.mp3"));
+  f.run(kChina);
+  EXPECT_EQ(f.state.station(kChina).texts(), std::vector<std::string>{"n-f"});
+}
+
+}  // namespace
+}  // namespace zelvarin::testing
