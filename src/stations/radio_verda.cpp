@@ -14,20 +14,18 @@ constexpr StationIndex kStation = 7;
 
 std::string twoDigits(std::string_view number) { return std::string(rightChars("00" + std::string(number), 2)); }
 
-// The date of one link text, read from its last "(yyyy.m.d" from the fifth
-// character on. A "(" without a "." after the year lets the scan go on
-// backwards over the text that is left after it.
+// The date of one link text, read after its last "(" as year, one
+// separator, month "." day. An earlier "(" never counts, so
+// "(2013.3.1) (ripeto" gives no date.
 std::optional<std::string> dateOfPiece(std::string_view piece) {
-  for (std::size_t at = piece.size(); at >= 5; --at) {  // positions from 1
-    if (at > piece.size() || piece[at - 1] != '(') continue;
-    piece.remove_prefix(at);
-    const std::string_view year = piece.substr(0, 4);
-    piece.remove_prefix(std::min<std::size_t>(5, piece.size()));
-    const auto dot = piece.find('.');
-    if (dot == std::string_view::npos) continue;
-    return std::string(year) + "-" + twoDigits(piece.substr(0, dot)) + "-" + twoDigits(piece.substr(dot + 1));
-  }
-  return std::nullopt;
+  const auto open = piece.rfind('(');
+  if (open == std::string_view::npos) return std::nullopt;
+  piece.remove_prefix(open + 1);
+  const std::string_view year = piece.substr(0, 4);
+  piece.remove_prefix(std::min<std::size_t>(5, piece.size()));
+  const auto dot = piece.find('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  return std::string(year) + "-" + twoDigits(piece.substr(0, dot)) + "-" + twoDigits(piece.substr(dot + 1));
 }
 
 // Appends the dates of the page's link texts that end in ")", in page order,
