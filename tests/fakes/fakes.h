@@ -121,6 +121,7 @@ class FakeMainView : public MainView {
   void showProgress(std::int64_t received, std::int64_t total) override {
     progressVisible = true;
     lastProgress = {received, total};
+    if (onProgress) onProgress(received, total);
   }
   void hideProgress() override { progressVisible = false; }
   void setBusyPointer(bool b) override { busy = b; log.push_back(b ? "busy" : "arrow"); }
@@ -139,6 +140,7 @@ class FakeMainView : public MainView {
   std::vector<std::string> log;
   bool progressVisible = false;
   std::pair<std::int64_t, std::int64_t> lastProgress{0, 0};
+  std::function<void(std::int64_t, std::int64_t)> onProgress;  // runs at every progress report
   bool busy = false;
   int freeSpaceRefreshes = 0;
   int beeps = 0;

@@ -13,13 +13,15 @@
 namespace zelvarin::test {
 namespace {
 
-enum class Kind { Body, Redirect, Drop, Stall, Endless, Generated, GeneratedChunked };
+enum class Kind { Body, Redirect, Drop, Stall, Endless, Generated, GeneratedChunked, Trickle };
 
 struct Route {
   Kind kind = Kind::Body;
   int status = 200;
   std::string text;  // the body, the location or the prefix
   std::uint64_t length = 0;
+  std::size_t piece = 0;               // Trickle: bytes sent at a time
+  std::chrono::milliseconds pause{0};  // Trickle: wait before each piece
 };
 
 constexpr std::size_t kPatternPeriod = 95;  // not a power of two: reordered chunks show
@@ -135,6 +137,14 @@ void TestServer::State::answer(const Route& route, httplib::Response& response) 
                                       return !isStopping() && writePattern(sink, offset, length);
                                     });
       return;
+    case Kind::Trickle:
+      response.set_content_provider(
+          route.length, binary,
+          [this, piece = route.piece, pause = route.pause](std::size_t offset, std::size_t length,
+                                                           httplib::DataSink& sink) {
+            return !waitOrStop(pause) && writePattern(sink, offset, std::min(length, piece));
+          });
+      return;
     case Kind::GeneratedChunked:
       response.set_chunked_content_provider(
           binary, [this, total = route.length](std::size_t offset, httplib::DataSink& sink) {
@@ -206,6 +216,14 @@ void TestServer::serveEndless(const std::string& path) { state_->set(path, {Kind
 
 void TestServer::serveGenerated(const std::string& path, std::uint64_t length, bool withLength) {
   state_->set(path, {withLength ? Kind::Generated : Kind::GeneratedChunked, 200, {}, length});
+}
+
+void TestServer::serveTrickle(const std::string& path, std::uint64_t length, std::size_t piece,
+                              std::chrono::milliseconds pause) {
+  Route route{Kind::Trickle, 200, {}, length};
+  route.piece = piece;
+  route.pause = pause;
+  state_->set(path, std::move(route));
 }
 
 char TestServer::patternByte(std::uint64_t offset) { return static_cast<char>(' ' + offset % kPatternPeriod); }

@@ -52,6 +52,10 @@ class TestServer {
   // Content-Length, or chunked when `withLength` is false.
   void serveGenerated(const std::string& path, std::uint64_t length, bool withLength);
 
+  // `length` bytes of patternByte()s with Content-Length, `piece` bytes at a
+  // time with `pause` before each: a slow but steady transfer.
+  void serveTrickle(const std::string& path, std::uint64_t length, std::size_t piece, std::chrono::milliseconds pause);
+
   // The byte at `offset` of every generated body.
   static char patternByte(std::uint64_t offset);
 
