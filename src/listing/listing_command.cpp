@@ -1,0 +1,81 @@
+#include "listing/listing_command.h"
+
+#include <string>
+#include <vector>
+
+#include "app/app_context.h"
+#include "app/main_view.h"
+#include "stations/station_listers.h"
+
+namespace zelvarin {
+namespace {
+
+// Stations 11 and 12 alone do not make a pass worth keeping.
+constexpr StationIndex kLastCountedStation = 10;
+
+bool anyCountedStationFilled(const SharedState& state) {
+  for (StationIndex k = 0; k <= kLastCountedStation; ++k)
+    if (!state.station(k).empty()) return true;
+  return false;
+}
+
+}  // namespace
+
+void runListingCommand(AppContext& app, MainView& view, const ListerStarted& started) {
+  runListingCommand(app, view, stationListers(), started);
+}
+
+void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers,
+                       const ListerStarted& started) {
+  if (!view.listButtonEnabled()) return;
+  view.setListButtonEnabled(false);
+  view.setBusyPointer(true);
+  app.state.listingState = 1;
+
+  const bool finished = listAllStations(app, listers, started);
+  if (!finished) {
+    app.state.listingState = 0;
+    view.setBusyPointer(false);
+    return;
+  }
+  if (!anyCountedStationFilled(app.state)) {
+    view.setBusyPointer(false);
+    view.setListButtonEnabled(true);
+    app.state.listingState = 0;
+    return;
+  }
+  enableFilledLists(app, view);
+  view.hideListButton();
+  view.setBusyPointer(false);
+  app.state.listingState = 0;
+  view.beep();
+  view.showMarkButton();
+  view.disableListMenu();
+}
+
+bool listAllStations(AppContext& app, std::span<const Lister> listers, const ListerStarted& started) {
+  std::vector<std::string> pages;
+  for (const Lister& lister : listers) {
+    if (!lister.run || !lister.pages) continue;
+    for (std::string& url : lister.pages(app.state.hosts)) pages.push_back(std::move(url));
+  }
+  app.pages.prefetch(pages);
+
+  ListerContext context(app.state, app.pages, app.prompter, app.disk);
+  for (const Lister& lister : listers) {
+    if (!lister.run) continue;
+    if (started) started(lister.station);
+    lister.run(context);
+    if (context.cancelled()) return false;
+  }
+  app.pages.discardPrefetched();
+  return true;
+}
+
+void enableFilledLists(const AppContext& app, MainView& view) {
+  view.enableUrlBox();
+  for (StationIndex k = 0; k < kStationCount; ++k)
+    if (!app.state.station(k).empty()) view.enableStation(k);
+}
+
+}  // namespace zelvarin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "app/station_table.h"
+#include "listing/lister.h"
+
+namespace zelvarin {
+
+struct AppContext;
+class MainView;
+
+// Told the station of each lister as it starts (the terminal front end
+// names the station in the messages that follow).
+using ListerStarted = std::function<void(StationIndex)>;
+
+// The listing command ("Listu (&L)", click or Enter): one pass over every
+// station; then the filled lists are opened for use, or, when stations 0 to
+// 10 got nothing, the command is back as it was before. Does nothing while
+// the button is disabled.
+void runListingCommand(AppContext& app, MainView& view, const ListerStarted& started = {});
+// The same over the given listers, in their order.
+void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers,
+                       const ListerStarted& started = {});
+
+// Asks for every lister's pages at once, then runs the listers one after
+// another. False when the pass was cancelled (the program is ending): it
+// then stops at once.
+bool listAllStations(AppContext& app, std::span<const Lister> listers, const ListerStarted& started = {});
+
+// Enables the URL box and every station list that has an entry.
+void enableFilledLists(const AppContext& app, MainView& view);
+
+}  // namespace zelvarin

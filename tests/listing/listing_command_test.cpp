@@ -1,0 +1,232 @@
+#include "listing/listing_command.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include "app/app_context.h"
+#include "app/settings.h"
+#include "app/shared_state.h"
+#include "fakes/fakes.h"
+#include "stations/station_listers.h"
+
+namespace zelvarin {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using testing::FakeMainView;
+using testing::FakePageSource;
+
+std::string pageOf(StationIndex k) { return "http://station" + std::to_string(k) + ".test/"; }
+
+// A lister that reads its one page and lists each of its lines.
+template <StationIndex K>
+std::vector<std::string> onePage(const Hosts&) {
+  return {pageOf(K)};
+}
+
+template <StationIndex K>
+void listLines(ListerContext& context) {
+  std::istringstream lines(context.fetchPage(pageOf(K)));
+  for (std::string line; std::getline(lines, line);) context.list(K).addEpisode(line, pageOf(K) + line + ".mp3");
+}
+
+template <std::size_t... K>
+std::array<Lister, kStationCount> lineListers(std::index_sequence<K...>) {
+  return {{{static_cast<StationIndex>(K), onePage<K>, listLines<K>}...}};
+}
+
+// Pages as scripted; cancelAll() makes this and every later fetch come back
+// cancelled, as the window's close does. `onFetch` runs at each fetch.
+class ScriptedPages : public FakePageSource {
+ public:
+  FetchResult fetch(const std::string& url) override {
+    if (onFetch) onFetch(url);
+    if (cancelled) return FetchResult{false, {}, "cancelled", true};
+    return FakePageSource::fetch(url);
+  }
+  void discardPrefetched() override { ++discards; }
+  void cancelAll() override { cancelled = true; }
+
+  std::function<void(const std::string&)> onFetch;
+  bool cancelled = false;
+  int discards = 0;
+};
+
+class ListingCommandTest : public ::testing::Test {
+ protected:
+  ListingCommandTest() { state.fillStationPrefixes(); }
+
+  void run() { runListingCommand(app, view, listers); }
+  void serve(StationIndex k, std::string lines) { pages.page(pageOf(k), std::move(lines)); }
+
+  SharedState state;
+  testing::MemorySettingsStore store;
+  Settings settings{store};
+  ScriptedPages pages;
+  testing::FakeTransfer transfer;
+  testing::FakeDesktop desktop;
+  testing::FakePrompter prompter;
+  testing::FakeDisk disk;
+  testing::FakeClock clock;
+  AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
+  FakeMainView view;
+  std::array<Lister, kStationCount> listers = lineListers(std::make_index_sequence<kStationCount>{});
+};
+
+TEST_F(ListingCommandTest, FilledPassOpensTheFilledListsOnly) {
+  serve(1, "2013-03-01\n2013-02-22\n");
+  serve(11, "kanto\n");
+  struct During {
+    int listingState;
+    bool busy, buttonEnabled;
+  };
+  std::vector<During> during;
+  pages.onFetch = [&](const std::string&) {
+    during.push_back({state.listingState, view.busy, view.listButtonOn});
+  };
+  run();
+
+  ASSERT_EQ(during.size(), 13u);
+  for (const During& d : during) {
+    EXPECT_EQ(d.listingState, 1);
+    EXPECT_TRUE(d.busy);
+    EXPECT_FALSE(d.buttonEnabled);
+  }
+  EXPECT_EQ(state.station(1).texts(), (std::vector<std::string>{"2013-03-01", "2013-02-22"}));
+  EXPECT_EQ(state.station(1).url(1), pageOf(1) + "2013-02-22.mp3");
+  EXPECT_EQ(view.enabledStations, (std::set<StationIndex>{1, 11}));
+  EXPECT_TRUE(view.urlBoxEnabled);
+  EXPECT_FALSE(view.listButtonVisible);
+  EXPECT_TRUE(view.markButtonVisible);
+  EXPECT_FALSE(view.listMenuEnabled);
+  EXPECT_EQ(view.beeps, 1);
+  EXPECT_EQ(state.listingState, 0);
+  EXPECT_THAT(view.log, ElementsAre("busy", "arrow"));
+  EXPECT_EQ(prompter.messages.size(), 11u);  // the stations without a page
+}
+
+struct EmptyCase {
+  const char* name;
+  std::vector<StationIndex> filled;
+};
+
+class EmptyPassTest : public ListingCommandTest, public ::testing::WithParamInterface<EmptyCase> {};
+
+TEST_P(EmptyPassTest, PutsTheCommandBackAsItWas) {
+  for (StationIndex k : GetParam().filled) serve(k, "2013-03-01\n");
+  run();
+  EXPECT_TRUE(view.listButtonOn);
+  EXPECT_TRUE(view.listButtonVisible);
+  EXPECT_THAT(view.enabledStations, IsEmpty());
+  EXPECT_FALSE(view.urlBoxEnabled);
+  EXPECT_FALSE(view.markButtonVisible);
+  EXPECT_TRUE(view.listMenuEnabled);
+  EXPECT_EQ(view.beeps, 0);
+  EXPECT_FALSE(view.busy);
+  EXPECT_EQ(state.listingState, 0);
+  for (StationIndex k : GetParam().filled) EXPECT_EQ(state.station(k).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, EmptyPassTest,
+                         ::testing::Values(EmptyCase{"NothingListed", {}}, EmptyCase{"OnlyStation11", {11}},
+                                           EmptyCase{"OnlyStations11And12", {11, 12}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListingCommandTest, Station10AloneCounts) {
+  serve(10, "nomo\n");
+  run();
+  EXPECT_EQ(view.enabledStations, (std::set<StationIndex>{10}));
+  EXPECT_FALSE(view.listButtonVisible);
+}
+
+TEST_F(ListingCommandTest, AnEmptyPassCanBeRunAgain) {
+  run();
+  serve(2, "2013-03-01\n");
+  run();
+  EXPECT_EQ(view.enabledStations, (std::set<StationIndex>{2}));
+  EXPECT_EQ(pages.discards, 2);
+}
+
+TEST_F(ListingCommandTest, DisabledButtonDoesNothing) {
+  view.listButtonOn = false;
+  run();
+  EXPECT_THAT(pages.prefetched, IsEmpty());
+  EXPECT_THAT(pages.fetched, IsEmpty());
+  EXPECT_THAT(view.log, IsEmpty());
+}
+
+TEST_F(ListingCommandTest, AsksForEveryPageFirstThenListsInStationOrder) {
+  std::vector<std::string> all;
+  for (StationIndex k = 0; k < kStationCount; ++k) all.push_back(pageOf(k));
+  std::size_t prefetchedAtFirstFetch = 0;
+  pages.onFetch = [&](const std::string&) {
+    if (prefetchedAtFirstFetch == 0) prefetchedAtFirstFetch = pages.prefetched.size();
+  };
+  listers[4].run = nullptr;  // not built: lists nothing, asks for nothing
+  all.erase(all.begin() + 4);
+  run();
+  EXPECT_EQ(prefetchedAtFirstFetch, all.size());
+  EXPECT_THAT(pages.prefetched, ElementsAreArray(all));
+  EXPECT_THAT(pages.fetched, ElementsAreArray(all));
+  std::vector<std::string> expected;
+  for (const std::string& url : all) expected.push_back("no page: " + url);
+  EXPECT_THAT(prompter.messages, ElementsAreArray(expected));
+}
+
+TEST_F(ListingCommandTest, ClosingDuringThePassEndsItWithoutAWord) {
+  serve(1, "2013-03-01\n");
+  serve(5, "2013-03-01\n");
+  pages.onFetch = [&](const std::string& url) {
+    if (url == pageOf(3)) pages.cancelAll();
+  };
+  run();
+  EXPECT_THAT(pages.fetched, ElementsAre(pageOf(0), pageOf(1), pageOf(2)));
+  EXPECT_THAT(prompter.messages, ElementsAre("no page: " + pageOf(0), "no page: " + pageOf(2)));
+  EXPECT_EQ(state.listingState, 0);
+  EXPECT_FALSE(view.busy);
+  EXPECT_EQ(view.beeps, 0);
+  EXPECT_FALSE(view.listButtonOn);
+  EXPECT_THAT(view.enabledStations, IsEmpty());
+  EXPECT_FALSE(view.markButtonVisible);
+}
+
+TEST_F(ListingCommandTest, TellsWhichListerStarts) {
+  listers[7].run = nullptr;
+  std::vector<StationIndex> started;
+  runListingCommand(app, view, listers, [&](StationIndex k) { started.push_back(k); });
+  EXPECT_THAT(started, ElementsAre(0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12));
+}
+
+// The registered listers with no network: every station reports its own
+// errors, in station order, and the command comes back.
+TEST_F(ListingCommandTest, RegisteredListersWithoutNetworkReportInStationOrder) {
+  std::map<std::string, StationIndex> stationOf;
+  for (const Lister& lister : stationListers())
+    if (lister.pages)
+      for (const std::string& url : lister.pages(state.hosts)) stationOf.emplace(url, lister.station);
+  runListingCommand(app, view);
+
+  ASSERT_FALSE(pages.fetched.empty());
+  ASSERT_EQ(prompter.messages.size(), pages.fetched.size());
+  StationIndex last = 0;
+  for (std::size_t i = 0; i < pages.fetched.size(); ++i) {
+    EXPECT_EQ(prompter.messages[i], "no page: " + pages.fetched[i]);
+    if (auto found = stationOf.find(pages.fetched[i]); found != stationOf.end()) {
+      EXPECT_GE(found->second, last) << pages.fetched[i];
+      last = found->second;
+    }
+  }
+  EXPECT_TRUE(view.listButtonOn);
+  EXPECT_THAT(view.enabledStations, IsEmpty());
+}
+
+}  // namespace
+}  // namespace zelvarin
