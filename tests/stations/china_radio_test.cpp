@@ -57,14 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {kArchive + "c.mp3"}}),
     listerCaseName);
 
-TEST(ChinaRadio, RunsOnlyOnAnEmptyList) {
-  ListerFixture f;
-  f.state.station(kChina).addEpisode("n-old", "mms://old");
-  f.run(kChina);
-  EXPECT_TRUE(f.pages.fetched.empty());
-  EXPECT_EQ(f.state.station(kChina).texts(), std::vector<std::string>{"n-old"});
-}
-
 TEST(ChinaRadio, KnownLinksAreTheOnesGatheredSoFar) {
   ListerFixture f;
   auto& list = f.state.station(kChina);

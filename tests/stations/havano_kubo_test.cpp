@@ -45,13 +45,5 @@ INSTANTIATE_TEST_SUITE_P(
         ListerCase{"pageUnreachable", {std::nullopt}, {}, {}, {}}),
     listerCaseName);
 
-TEST(HavanoKubo, RunsOnlyWhileNothingIsCounted) {
-  ListerFixture f;
-  f.state.station(kKubo).addEpisode("2013-01-01", kFolder + "01-01-13.mp3");
-  f.run(kKubo);
-  EXPECT_TRUE(f.pages.fetched.empty());
-  EXPECT_EQ(f.state.station(kKubo).size(), 1);
-}
-
 }  // namespace
 }  // namespace zelvarin::testing

@@ -46,6 +46,23 @@ INSTANTIATE_TEST_SUITE_P(
                       PagesCase{5, {"http://kubo-site.test/eo/sono.html"}}, PagesCase{6, {"http://peranto-blog.test/"}}),
     [](const auto& info) { return "station" + std::to_string(info.param.station); });
 
+// Stations 0, 4 and 5 list only once: a run over a filled list fetches
+// nothing and changes nothing.
+class ListedOnceTest : public ::testing::TestWithParam<StationIndex> {};
+
+TEST_P(ListedOnceTest, SecondRunLeavesTheListAlone) {
+  const StationIndex k = GetParam();
+  ListerFixture f;
+  f.state.station(k).addEpisode("old", "http://old.test/old.mp3");
+  f.run(k);
+  EXPECT_TRUE(f.pages.fetched.empty());
+  EXPECT_EQ(f.state.station(k).texts(), std::vector<std::string>{"old"});
+  EXPECT_EQ(f.urls(k), std::vector<std::string>{"http://old.test/old.mp3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, ListedOnceTest, ::testing::Values(0, 4, 5),
+                         [](const auto& info) { return "station" + std::to_string(info.param); });
+
 // A page with more broadcasts than the station's URL slots: the list stops
 // at the last slot, every entry still beside its URL.
 struct FullCase {

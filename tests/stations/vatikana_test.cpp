@@ -44,13 +44,5 @@ INSTANTIATE_TEST_SUITE_P(
         ListerCase{"pageUnreachable", {std::nullopt}, {}, {}, {}}),
     listerCaseName);
 
-TEST(Vatikana, RunsOnlyOnAnEmptyList) {
-  ListerFixture f;
-  f.state.station(kVatikana).addEpisode("2013-01-01(Ma)", kSite + "2013/0101/rv130101.mp3");
-  f.run(kVatikana);
-  EXPECT_TRUE(f.pages.fetched.empty());
-  EXPECT_EQ(f.state.station(kVatikana).size(), 1);
-}
-
 }  // namespace
 }  // namespace zelvarin::testing
