@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelvarin {
+
+// What the folder list shows for one current folder: the chain of folders
+// from the volume's root down to the current folder, then the current
+// folder's sub-folders. Every entry is a full path without a trailing
+// separator, except "/".
+struct FolderChain {
+  std::vector<std::string> chain;       // volume root first, current folder last
+  std::vector<std::string> subFolders;  // by name, letter case ignored; hidden ones left out
+
+  const std::string& current() const { return chain.back(); }
+};
+
+// The chain for `folder` (made absolute and normal; a trailing separator
+// makes no difference), starting at `volumeRoot` when that holds the folder
+// and at "/" otherwise. Nothing when `folder` is not a folder.
+std::optional<FolderChain> readFolderChain(const std::string& folder, const std::string& volumeRoot);
+
+// `path` without trailing separators, "/" staying "/".
+std::string withoutTrailingSeparator(std::string path);
+
+// True when `folder` is `root` or lies under it.
+bool folderIsUnder(const std::string& folder, const std::string& root);
+
+}  // namespace zelvarin

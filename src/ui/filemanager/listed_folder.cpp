@@ -1,0 +1,25 @@
+#include "ui/filemanager/listed_folder.h"
+
+#include "app/paths.h"
+#include "ui/filemanager/folder_chain.h"
+
+namespace zelvarin {
+
+std::string folderLabel(const std::string& listFolder) {
+  if (listFolder.size() > 1 && listFolder.back() == kSeparator) return listFolder.substr(0, listFolder.size() - 1);
+  return listFolder;
+}
+
+std::string listingParent(const std::string& downloadFolder, const std::string& volumeRoot) {
+  const std::string root = withBackslash(volumeRoot);
+  if (downloadFolder.size() < 2) return root;
+  const auto separator = downloadFolder.rfind(kSeparator, downloadFolder.size() - 2);
+  if (separator == std::string::npos) return root;
+  std::string parent = downloadFolder.substr(0, separator + 1);
+  // The volume's root has no parent on its own volume.
+  const bool absolute = parent.front() == kSeparator;
+  if (absolute && !folderIsUnder(withoutTrailingSeparator(parent), withoutTrailingSeparator(root))) return root;
+  return parent;
+}
+
+}  // namespace zelvarin

@@ -1,0 +1,515 @@
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "app/app_context.h"
+#include "fakes/fakes.h"
+#include "ui/filemanager/drive_list.h"
+#include "ui/filemanager/file_manager_window.h"
+#include "ui/filemanager/folder_list.h"
+#include "ui/filemanager/listed_folder.h"
+
+using namespace zelvarin;
+using namespace zelvarin::testing;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QDateTime at(const QString& text) { return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+// The fakes behind one file manager, over a fresh folder that is a volume
+// of its own (so the folder list's chain starts there).
+struct World {
+  World() {
+    state.fillStationPrefixes();
+    disk.volumeList = {{"/", "/"}, {root.str(), "test"}};
+    own = folder("own");
+  }
+
+  // Creates `relative` (and its parents) under the root; its full path.
+  std::string folder(const std::string& relative) const {
+    const fs::path p = root.path() / relative;
+    fs::create_directories(p);
+    return p.string();
+  }
+  std::string path(const std::string& relative) const { return (root.path() / relative).string(); }
+  // A file modified at `time`, local time.
+  void file(const std::string& relative, const QDateTime& time) const {
+    const std::string full = root.write(relative, "mp3").string();
+    QFile f(q(full));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+  }
+  std::unique_ptr<FileManagerWindow> open(const std::string& downloadFolder) {
+    state.downloadFolder = downloadFolder;
+    return std::make_unique<FileManagerWindow>(app, &mainWindow, view, own);
+  }
+  std::string hozon() const { return settings.readSetting("hozon", "(none)"); }
+
+  TempFolder root;
+  std::string own;
+  SharedState state;
+  MemorySettingsStore store;
+  Settings settings{store};
+  FakePageSource pages;
+  FakeTransfer transfer;
+  FakeDesktop desktop;
+  FakePrompter prompter;
+  FakeDisk disk;
+  FakeClock clock;
+  FakeMainView view;
+  AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
+  QWidget mainWindow;
+};
+
+QListWidget* list1(QWidget& w) { return w.findChild<QListWidget*>(QStringLiteral("List1")); }
+FolderList* dir1(QWidget& w) { return w.findChild<FolderList*>(QStringLiteral("Dir1")); }
+DriveList* drive1(QWidget& w) { return w.findChild<DriveList*>(QStringLiteral("Drive1")); }
+QString labelF(QWidget& w) { return w.findChild<QLabel*>(QStringLiteral("LabelF"))->text(); }
+QRadioButton* optionS(QWidget& w, int i) { return w.findChild<QRadioButton*>(QStringLiteral("OptionS_%1").arg(i)); }
+QAction* action(QWidget& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
+
+QStringList files(QWidget& w) {
+  QStringList out;
+  for (int i = 0; i < list1(w)->count(); ++i) out << list1(w)->item(i)->text();
+  return out;
+}
+
+int selectedRow(QWidget& w) {
+  const auto rows = list1(w)->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void showActive(QWidget& w) {
+  w.show();
+  w.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+QStringList marks(const World& world, StationIndex k) {
+  QStringList out;
+  for (const auto& t : world.state.station(k).texts()) out << q(t);
+  return out;
+}
+
+}  // namespace
+
+class FileManagerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void buildsTheWindow() {
+    World world;
+    auto w = world.open(world.folder("Radio"));
+    QCOMPARE(w->objectName(), QStringLiteral("zelvarin1"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("ZelVarin"));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(action(*w, "sxangxu")->text(), QStringLiteral("Sxangu (&S)"));
+    QCOMPARE(action(*w, "forvisxu")->text(), QStringLiteral("Forvisxu(&D)"));
+    QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("CommandR"))->text(), QStringLiteral("Revenu(&R)"));
+    QCOMPARE(optionS(*w, 0)->text(), QStringLiteral("Tago (&T)"));
+    QCOMPARE(optionS(*w, 1)->text(), QStringLiteral("Nomo(&N)"));
+    QVERIFY(optionS(*w, 0)->isChecked());
+    QCOMPARE(w->findChild<QGroupBox*>(QStringLiteral("Frame2"))->title(), QStringLiteral("Ordo laux"));
+
+    showActive(*w);
+    QCOMPARE(QApplication::focusWidget(), list1(*w));
+    const QList<QWidget*> order{drive1(*w), dir1(*w), optionS(*w, 0), w->findChild<QPushButton*>("CommandR"),
+                                list1(*w)};
+    for (QWidget* next : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+  }
+
+  void sortOrders_data() {
+    QTest::addColumn<QStringList>("names");  // a name ending in "/" is a folder
+    QTest::addColumn<QStringList>("times");
+    QTest::addColumn<QStringList>("byDay");
+    QTest::addColumn<QStringList>("byName");
+    QTest::newRow("three files") << QStringList{"a.mp3", "B.MP3", "c.mpga"}
+                                 << QStringList{"2013-03-02 10:00:00", "2013-03-03 09:00:00", "2013-03-01 23:59:59"}
+                                 << QStringList{"B.MP3", "a.mp3", "c.mpga"} << QStringList{"a.mp3", "B.MP3", "c.mpga"};
+    QTest::newRow("equal times") << QStringList{"x.mp3", "y.mp3"}
+                                 << QStringList{"2013-03-02 10:00:00", "2013-03-02 10:00:00"}
+                                 << QStringList{"y.mp3", "x.mp3"} << QStringList{"x.mp3", "y.mp3"};
+    QTest::newRow("two-digit hours") << QStringList{"early.mp3", "late.mp3"}
+                                     << QStringList{"2013-03-03 09:05:07", "2013-03-03 10:00:00"}
+                                     << QStringList{"late.mp3", "early.mp3"} << QStringList{"early.mp3", "late.mp3"};
+    QTest::newRow("only mp3 and mpga files")
+        << QStringList{"song.mp3.txt", "song.mp4", "dir.mp3/", "SONG.MPGA", "talk.mp3.mpga"}
+        << QStringList{"2013-03-01 10:00:00", "2013-03-01 10:00:00", "", "2013-03-01 11:00:00", "2013-03-01 12:00:00"}
+        << QStringList{"talk.mp3.mpga", "SONG.MPGA"} << QStringList{"SONG.MPGA", "talk.mp3.mpga"};
+  }
+  void sortOrders() {
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, times);
+    QFETCH(QStringList, byDay);
+    QFETCH(QStringList, byName);
+    World world;
+    const std::string radio = world.folder("Radio");
+    for (int i = 0; i < names.size(); ++i) {
+      if (names[i].endsWith('/')) world.folder("Radio/" + names[i].toStdString());
+      else world.file("Radio/" + names[i].toStdString(), at(times[i]));
+    }
+    world.state.sortOrder = 1;
+    auto w = world.open(radio);
+    showActive(*w);
+    QCOMPARE(files(*w), byDay);
+    QCOMPARE(selectedRow(*w), 0);
+    QCOMPARE(world.state.sortOrder, 0);
+
+    QTest::mouseClick(optionS(*w, 1), Qt::LeftButton);
+    QCOMPARE(files(*w), byName);
+    QCOMPARE(world.state.sortOrder, 1);
+    QCOMPARE(QApplication::focusWidget(), list1(*w));
+    QTest::mouseClick(optionS(*w, 0), Qt::LeftButton);
+    QCOMPARE(files(*w), byDay);
+    QCOMPARE(world.state.sortOrder, 0);
+  }
+
+  void sortOptionChosenAgainDoesNotRebuild() {
+    World world;
+    const std::string radio = world.folder("Radio");
+    world.file("Radio/a.mp3", at("2013-03-01 10:00:00"));
+    auto w = world.open(radio);
+    showActive(*w);
+    QTest::mouseClick(optionS(*w, 1), Qt::LeftButton);
+    world.file("Radio/b.mp3", at("2013-03-01 11:00:00"));
+    w->findChild<QPushButton*>("CommandR")->setFocus();
+    QTest::mouseClick(optionS(*w, 1), Qt::LeftButton);
+    QCOMPARE(files(*w), QStringList{"a.mp3"});
+    QCOMPARE(QApplication::focusWidget(), list1(*w));
+  }
+
+  void label_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("plain") << "/media/Radio" << "/media/Radio";
+    QTest::newRow("trailing separator") << "/media/Radio/" << "/media/Radio";
+    QTest::newRow("root") << "/" << "/";
+  }
+  void label() {
+    QFETCH(QString, folder);
+    QFETCH(QString, label);
+    QCOMPARE(q(folderLabel(folder.toStdString())), label);
+  }
+
+  void emptyFolderShowsItsLabel() {
+    World world;
+    world.folder("P/Other");
+    const std::string empty = world.folder("P/Empty");
+    auto w = world.open(empty);
+    QCOMPARE(list1(*w)->count(), 0);
+    QCOMPARE(selectedRow(*w), -1);
+    QCOMPARE(labelF(*w), q(empty));
+  }
+
+  void opensOnTheDownloadFolder_data() {
+    QTest::addColumn<QString>("stored");       // relative to the root
+    QTest::addColumn<bool>("trailing");        // stored with a trailing separator
+    QTest::addColumn<bool>("mounted");         // its volume is mounted
+    QTest::addColumn<QString>("dirPath");      // Dir1's current folder afterwards
+    QTest::addColumn<int>("highlighted");      // Dir1's highlight
+    QTest::addColumn<QString>("listed");       // the folder whose files show
+    QTest::addColumn<bool>("fallsBack");
+    QTest::newRow("existing") << "P/Radio" << false << true << "P" << 1 << "P/Radio" << false;
+    QTest::newRow("trailing separator") << "P/Radio" << true << true << "P" << -1 << "P/Radio/" << false;
+    QTest::newRow("missing folder") << "P/Gone" << false << true << "" << 0 << "own/" << true;
+    QTest::newRow("volume not mounted") << "P/Radio" << false << false << "" << 0 << "own/" << true;
+  }
+  void opensOnTheDownloadFolder() {
+    QFETCH(QString, stored);
+    QFETCH(bool, trailing);
+    QFETCH(bool, mounted);
+    QFETCH(QString, dirPath);
+    QFETCH(int, highlighted);
+    QFETCH(QString, listed);
+    QFETCH(bool, fallsBack);
+    World world;
+    world.folder("P/Other");
+    world.folder("P/Radio/Sub");
+    world.file("P/Radio/old.mp3", at("2013-03-01 10:00:00"));
+    world.file("P/Radio/new.mp3", at("2013-03-02 10:00:00"));
+    world.file("own/own.mp3", at("2013-03-02 10:00:00"));
+    if (!mounted) world.disk.volumeList = {{world.own, "own"}};
+    std::string download = world.path(stored.toStdString());
+    if (trailing) download += '/';
+
+    auto w = world.open(download);
+    const QStringList radioFiles{"new.mp3", "old.mp3"};
+    if (fallsBack) {
+      QCOMPARE(q(world.state.downloadFolder), q(world.own + "/"));
+      QCOMPARE(q(world.hozon()), q(world.own + "/"));
+      QCOMPARE(files(*w), QStringList{"own.mp3"});
+      QCOMPARE(labelF(*w), q(world.own));
+      QVERIFY(world.view.freeSpaceRefreshes > 0);
+      return;
+    }
+    QCOMPARE(q(world.state.downloadFolder), q(download));
+    QCOMPARE(q(world.hozon()), QStringLiteral("(none)"));
+    QCOMPARE(q(dir1(*w)->path()), q(world.path(dirPath.toStdString())));
+    QCOMPARE(dir1(*w)->listIndex(), highlighted);
+    QCOMPARE(q(drive1(*w)->root()), q(world.root.str()));
+    QCOMPARE(files(*w), radioFiles);
+    QCOMPARE(labelF(*w), q(folderLabel(world.path(listed.toStdString()))));
+  }
+
+  void folderKeys_data() {
+    QTest::addColumn<int>("from");        // highlighted entry when the key goes down
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("listed");  // the listed folder afterwards, relative to the root
+    QTest::addColumn<QString>("current");  // Dir1's current folder afterwards
+    QTest::addColumn<int>("highlighted");
+    // Dir1 on P: -2 the root, -1 P, then 0 A (holds A1), 1 B, 2 C.
+    QTest::newRow("down on first") << 0 << int(Qt::Key_Down) << "P/B" << "P" << 1;
+    QTest::newRow("down on middle") << 1 << int(Qt::Key_Down) << "P/C" << "P" << 2;
+    QTest::newRow("down on last") << 2 << int(Qt::Key_Down) << "P/B" << "P" << 2;
+    QTest::newRow("up on first") << 0 << int(Qt::Key_Up) << "P" << "P" << -1;
+    QTest::newRow("up on middle") << 1 << int(Qt::Key_Up) << "P/A" << "P" << 0;
+    QTest::newRow("up on top") << -2 << int(Qt::Key_Up) << "" << "P" << -2;
+    QTest::newRow("enter on last") << 2 << int(Qt::Key_Return) << "P/C" << "P" << 2;
+    QTest::newRow("right into sub-folders") << 0 << int(Qt::Key_Right) << "P/A/A1" << "P/A" << 0;
+    QTest::newRow("right into a leaf") << 2 << int(Qt::Key_Right) << "P/C" << "P/C" << -1;
+  }
+  void folderKeys() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(QString, listed);
+    QFETCH(QString, current);
+    QFETCH(int, highlighted);
+    World world;
+    world.folder("P/A/A1");
+    world.folder("P/C");
+    world.file("P/B/b.mp3", at("2013-03-01 10:00:00"));
+    auto w = world.open(world.path("P/B"));
+    FolderList* dir = dir1(*w);
+    QCOMPARE(dir->listIndex(), 1);
+    dir->setListIndex(from);
+    QTest::keyClick(dir, Qt::Key(key));
+    const auto rel = [&](const QString& r) { return q(r.isEmpty() ? world.root.str() : world.path(r.toStdString())); };
+    QCOMPARE(labelF(*w), rel(listed));
+    QCOMPARE(q(dir->path()), rel(current));
+    QCOMPARE(dir->listIndex(), highlighted);
+  }
+
+  void keysMoveTheFocus() {
+    World world;
+    world.file("P/B/b.mp3", at("2013-03-01 10:00:00"));
+    world.folder("P/C");
+    auto w = world.open(world.path("P/B"));
+    showActive(*w);
+    QTest::keyClick(list1(*w), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), dir1(*w));
+    QTest::keyClick(dir1(*w), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), drive1(*w));
+    QTest::keyClick(drive1(*w), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), dir1(*w));
+    QCOMPARE(q(dir1(*w)->path()), q(world.path("P")));
+    QTest::keyClick(dir1(*w), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), list1(*w));
+    QCOMPARE(files(*w), QStringList{"b.mp3"});
+  }
+
+  void opensTheSelectedFile() {
+    World world;
+    const std::string radio = world.folder("Radio");
+    world.file("Radio/talk.mp3.mpga", at("2013-03-02 10:00:00"));
+    world.file("Radio/a.mp3", at("2013-03-01 10:00:00"));
+    auto w = world.open(radio);
+    showActive(*w);
+    QTest::keyClick(list1(*w), Qt::Key_Return);
+    const QPoint second = list1(*w)->visualItemRect(list1(*w)->item(1)).center();
+    QTest::mouseClick(list1(*w)->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseDClick(list1(*w)->viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(world.desktop.opened,
+             (std::vector<std::string>{"file:" + radio + "/talk.mp3.mpga", "file:" + radio + "/a.mp3"}));
+    QVERIFY(w->isVisible());
+  }
+
+  void deletes_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("gone");       // the file vanished before the delete
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("polishMarks");
+    const QStringList all{"pola-2008-02-26.mp3", "pola-2008-02-25.mp3", "pola-2008-02-24.mp3"};
+    const QStringList marked{"2008-02-24(Di)*", "2008-02-25(Lu)*", "2008-02-26(Ma)*"};
+    QTest::newRow("middle") << 1 << false << true << QStringList{all[0], all[2]} << 0
+                            << QStringList{"2008-02-24(Di)*", "2008-02-25(Lu)", "2008-02-26(Ma)*"};
+    QTest::newRow("first") << 0 << false << true << QStringList{all[1], all[2]} << -1
+                           << QStringList{"2008-02-24(Di)*", "2008-02-25(Lu)*", "2008-02-26(Ma)"};
+    QTest::newRow("last") << 2 << false << true << QStringList{all[0], all[1]} << 1
+                          << QStringList{"2008-02-24(Di)", "2008-02-25(Lu)*", "2008-02-26(Ma)*"};
+    QTest::newRow("failing") << 1 << true << true << all << 1 << marked;
+    QTest::newRow("answered no") << 1 << false << false << all << 1 << marked;
+  }
+  void deletes() {
+    QFETCH(int, row);
+    QFETCH(bool, gone);
+    QFETCH(bool, answer);
+    QFETCH(QStringList, left);
+    QFETCH(int, selected);
+    QFETCH(QStringList, polishMarks);
+    World world;
+    const std::string radio = world.folder("Radio");
+    world.file("Radio/pola-2008-02-24.mp3", at("2013-03-01 10:00:00"));
+    world.file("Radio/pola-2008-02-25.mp3", at("2013-03-02 10:00:00"));
+    world.file("Radio/pola-2008-02-26.mp3", at("2013-03-03 10:00:00"));
+    for (const char* t : {"2008-02-24(Di)*", "2008-02-25(Lu)*", "2008-02-26(Ma)*"})
+      world.state.station(1).addEpisode(t, "http://h/x.mp3");
+    world.prompter.answer = answer;
+    auto w = world.open(radio);
+    list1(*w)->setCurrentRow(row);
+    const std::string name = files(*w)[row].toStdString();
+    if (gone) fs::remove(radio + "/" + name);
+
+    action(*w, "forvisxu")->trigger();
+    QCOMPARE(world.prompter.questions, std::vector<std::string>{"Cxu vi volas forvisxi dosieron " + name});
+    QCOMPARE(files(*w), left);
+    QCOMPARE(selectedRow(*w), selected);
+    QCOMPARE(marks(world, 1), polishMarks);
+    const bool deleted = answer && !gone;
+    QCOMPARE(fs::exists(radio + "/" + name), !deleted && !gone);
+    QCOMPARE(world.prompter.messages, gone ? std::vector<std::string>{"ne povas forvisxi"} : std::vector<std::string>{});
+    QCOMPARE(world.view.freeSpaceRefreshes, deleted ? 1 : 0);
+  }
+
+  void deletingAnotherFoldersCopyKeepsTheMark() {
+    World world;
+    world.file("Radio/pola-2008-02-26.mp3", at("2013-03-03 10:00:00"));
+    world.file("Copy/pola-2008-02-26.mp3", at("2013-03-03 10:00:00"));
+    world.state.station(1).addEpisode("2008-02-26(Ma)*", "http://h/x.mp3");
+    auto w = world.open(world.path("Radio"));
+    // Dir1 on the root: Copy is its first sub-folder.
+    dir1(*w)->setListIndex(0);
+    QTest::keyClick(dir1(*w), Qt::Key_Return);
+    QCOMPARE(labelF(*w), q(world.path("Copy")));
+    action(*w, "forvisxu")->trigger();
+    QVERIFY(!fs::exists(world.path("Copy/pola-2008-02-26.mp3")));
+    QCOMPARE(marks(world, 1), QStringList{"2008-02-26(Ma)*"});
+  }
+
+  void changesTheDownloadFolder_data() {
+    QTest::addColumn<qulonglong>("freeBytes");
+    QTest::addColumn<qulonglong>("blockSize");
+    QTest::addColumn<bool>("listOther");  // list P/C rather than the download folder P/B
+    QTest::addColumn<QString>("message");  // what the user is told; "" for the question
+    const qulonglong mib = 1024 * 1024;
+    QTest::newRow("96 MB refused") << 96 * mib << qulonglong(4096) << true << "Free space 96MB.\r\n ne povas sxansxi ";
+    QTest::newRow("99.5 MB refused") << 199 * 1024 * qulonglong(512) << qulonglong(512) << true
+                                     << "Free space 100MB.\r\n ne povas sxansxi ";
+    QTest::newRow("100 MB asked") << 100 * mib << qulonglong(4096) << true << "";
+    QTest::newRow("same folder") << 100 * mib << qulonglong(4096) << false << "sama dosierujo ";
+  }
+  void changesTheDownloadFolder() {
+    QFETCH(qulonglong, freeBytes);
+    QFETCH(qulonglong, blockSize);
+    QFETCH(bool, listOther);
+    QFETCH(QString, message);
+    World world;
+    world.folder("P/B");
+    world.folder("P/C");
+    world.disk.freeSpace = VolumeSpace{freeBytes, blockSize};
+    world.prompter.answer = false;
+    auto w = world.open(world.path("P/B"));
+    if (listOther) QTest::keyClick(dir1(*w), Qt::Key_Down);
+    action(*w, "sxangxu")->trigger();
+    const std::string listed = world.path(listOther ? "P/C" : "P/B");
+    if (message.isEmpty()) {
+      QCOMPARE(world.prompter.questions, std::vector<std::string>{"Cxu vi volas sxangxi dosierujon al " + listed + " ?"});
+      QVERIFY(world.prompter.messages.empty());
+    } else {
+      QVERIFY(world.prompter.questions.empty());
+      const std::string volume = message.startsWith("Free") ? world.root.str() : "";
+      QCOMPARE(world.prompter.messages, std::vector<std::string>{volume + message.toStdString()});
+    }
+    QCOMPARE(q(world.state.downloadFolder), q(world.path("P/B")));
+    QCOMPARE(q(world.hozon()), QStringLiteral("(none)"));
+  }
+
+  void folderWithTrailingSeparatorDiffersFromTheListedOne() {
+    World world;
+    world.folder("P/B");
+    auto w = world.open(world.path("P/B") + "/");
+    dir1(*w)->setListIndex(0);
+    QTest::keyClick(dir1(*w), Qt::Key_Return);
+    action(*w, "sxangxu")->trigger();
+    QCOMPARE(world.prompter.questions, std::vector<std::string>{"Cxu vi volas sxangxi dosierujon al " + world.path("P/B") + " ?"});
+    QCOMPARE(q(world.state.downloadFolder), q(world.path("P/B")));
+  }
+
+  void folderWithLineBreakIsNotStored() {
+    World world;
+    world.folder("P/B");
+    world.folder("P/C\nmp3=0");
+    auto w = world.open(world.path("P/B"));
+    QTest::keyClick(dir1(*w), Qt::Key_Down);
+    action(*w, "sxangxu")->trigger();
+    QCOMPARE(world.prompter.messages.size(), std::size_t(1));
+    QVERIFY(world.prompter.questions.empty());
+    QCOMPARE(q(world.state.downloadFolder), q(world.path("P/B")));
+    QCOMPARE(q(world.hozon()), QStringLiteral("(none)"));
+  }
+
+  void marksFollowTheFolderAndComeBack() {
+    World world;
+    world.folder("P/C");
+    world.file("P/B/pola-2008-02-26.mp3", at("2013-03-03 10:00:00"));
+    world.file("P/B/boanova-prog.mp3", at("2013-03-03 10:00:00"));
+    world.state.station(1).addEpisode("2008-02-26(Ma)*", "http://h/1.mp3");
+    world.state.station(3).addEpisode("prog*", "http://h/3.mp3");
+    world.state.station(11).addEpisode("vej*", "http://h/11.mp3");
+    auto w = world.open(world.path("P/B"));
+
+    QTest::keyClick(dir1(*w), Qt::Key_Down);
+    action(*w, "sxangxu")->trigger();
+    QCOMPARE(q(world.state.downloadFolder), q(world.path("P/C")));
+    QCOMPARE(q(world.hozon()), q(world.path("P/C")));
+    QCOMPARE(marks(world, 1), QStringList{"2008-02-26(Ma)"});
+    QCOMPARE(marks(world, 3), QStringList{"prog"});
+    QCOMPARE(marks(world, 11), QStringList{"vej*"});
+    QCOMPARE(world.view.freeSpaceRefreshes, 1);
+
+    QTest::keyClick(dir1(*w), Qt::Key_Up);
+    action(*w, "sxangxu")->trigger();
+    QCOMPARE(q(world.hozon()), q(world.path("P/B")));
+    QCOMPARE(marks(world, 1), QStringList{"2008-02-26(Ma)*"});
+    QCOMPARE(marks(world, 3), QStringList{"prog*"});
+    QCOMPARE(world.view.freeSpaceRefreshes, 2);
+  }
+
+  void leavingShowsTheMainWindow() {
+    World world;
+    auto w = world.open(world.folder("Radio"));
+    world.mainWindow.hide();
+    w->show();
+    QSignalSpy left(w.get(), &FileManagerWindow::left);
+    QTest::mouseClick(w->findChild<QPushButton*>("CommandR"), Qt::LeftButton);
+    QCOMPARE(left.count(), 1);
+    QVERIFY(world.mainWindow.isVisible());
+    QVERIFY(!w->isVisible());
+
+    auto again = world.open(world.path("Radio"));
+    world.mainWindow.hide();
+    again->show();
+    QSignalSpy leftAgain(again.get(), &FileManagerWindow::left);
+    QVERIFY(again->close());
+    QCOMPARE(leftAgain.count(), 1);
+    QVERIFY(world.mainWindow.isVisible());
+  }
+};
+
+QTEST_MAIN(FileManagerTest)
+#include "file_manager_test.moc"
