@@ -1,0 +1,24 @@
+#include "cli/cli_context.h"
+
+#include "app/startup.h"
+#include "platform/locations.h"
+
+namespace zelvarin {
+
+CliContext::CliContext()
+    : store_(settingsFilePath()),
+      settings_(store_),
+      pages_(network_),
+      transfer_(network_),
+      app_{state_, settings_, pages_, transfer_, desktop_, prompter_, disk_, clock_} {
+  state_.hosts = settings_.hosts();
+  // The default folder is made by the command that saves into it, not here:
+  // listing only looks for saved files.
+  const StartupSettings startup = readStartupSettings(settings_, ownFolder(false).toStdString());
+  state_.downloadMode = startup.downloadMode;
+  state_.downloadFolder = startup.downloadFolder;
+  state_.fillDayAbbreviations();
+  state_.fillStationPrefixes();
+}
+
+}  // namespace zelvarin

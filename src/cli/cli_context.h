@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QNetworkAccessManager>
+
+#include "app/app_context.h"
+#include "app/settings.h"
+#include "app/shared_state.h"
+#include "cli/terminal_desktop.h"
+#include "cli/terminal_prompter.h"
+#include "cli/terminal_view.h"
+#include "platform/file_settings_store.h"
+#include "platform/network_page_source.h"
+#include "platform/network_transfer.h"
+#include "platform/storage_disk.h"
+#include "platform/system_clock.h"
+
+namespace zelvarin {
+
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitNothing = 1;  // the command found nothing to do its work on
+inline constexpr int kExitUsage = 2;    // the command line was wrong
+
+// What every command works with: the desktop program's settings file,
+// shared state and services, with the terminal standing in for the windows.
+// Made after the QCoreApplication.
+class CliContext {
+ public:
+  CliContext();
+  CliContext(const CliContext&) = delete;
+  CliContext& operator=(const CliContext&) = delete;
+
+  AppContext& app() { return app_; }
+  TerminalView& view() { return view_; }
+  TerminalPrompter& prompter() { return prompter_; }
+
+ private:
+  FileSettingsStore store_;
+  Settings settings_;
+  SharedState state_;
+  QNetworkAccessManager network_;
+  NetworkPageSource pages_;
+  NetworkTransfer transfer_;
+  TerminalDesktop desktop_;
+  TerminalPrompter prompter_;
+  StorageDisk disk_;
+  SystemClock clock_;
+  AppContext app_;
+  TerminalView view_;
+};
+
+// A command: the words after its name; returns the exit status.
+using CliCommand = int (*)(CliContext&, const std::vector<std::string>&);
+
+}  // namespace zelvarin

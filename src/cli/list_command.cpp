@@ -1,0 +1,40 @@
+#include "cli/list_command.h"
+
+#include <iostream>
+
+#include <QString>
+
+#include "cli/cli_context.h"
+#include "listing/listing_command.h"
+
+namespace zelvarin {
+namespace {
+
+// The text as the window shows it, which is also valid UTF-8 whatever bytes
+// the page held.
+QByteArray shown(const std::string& text) { return QString::fromStdString(text).toUtf8(); }
+
+}  // namespace
+
+int runList(CliContext& cli, const std::vector<std::string>& args) {
+  if (!args.empty()) {
+    std::cerr << "zelvarin-cli list: takes no arguments\n";
+    return kExitUsage;
+  }
+  AppContext& app = cli.app();
+  runListingCommand(app, cli.view(), [&](StationIndex k) { cli.prompter().setStation(k); });
+  cli.prompter().setStation(std::nullopt);
+
+  bool counted = false;
+  for (StationIndex k = 0; k < kStationCount; ++k) {
+    const EpisodeList& list = app.state.station(k);
+    for (int n = 0; n < list.size(); ++n)
+      std::cout << k << '\t' << n << '\t' << shown(list.text(n)).constData() << '\t' << shown(list.url(n)).constData()
+                << '\n';
+    if (k <= 10 && !list.empty()) counted = true;
+  }
+  std::cout.flush();
+  return counted ? kExitDone : kExitNothing;
+}
+
+}  // namespace zelvarin

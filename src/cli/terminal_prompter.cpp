@@ -1,0 +1,17 @@
+#include "cli/terminal_prompter.h"
+
+#include <iostream>
+
+namespace zelvarin {
+
+void TerminalPrompter::message(const std::string& text) {
+  if (station_) std::cerr << *station_ << ": ";
+  std::cerr << text << '\n';
+}
+
+bool TerminalPrompter::ask(const std::string& text) {
+  message(text);
+  return false;
+}
+
+}  // namespace zelvarin

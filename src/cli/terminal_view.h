@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/main_view.h"
+
+namespace zelvarin {
+
+// The main window's part, played in a terminal: the listing command's
+// controls are plain state, transfer progress is one line on stderr when
+// stderr is a terminal, and what only a window can show is left out.
+class TerminalView final : public MainView {
+ public:
+  TerminalView();
+
+  void setUrlText(const std::string&) override {}
+  void setStatusText(const std::string&) override {}
+  void showProgress(std::int64_t received, std::int64_t total) override;
+  void hideProgress() override;
+  void setBusyPointer(bool) override {}
+  void refreshFreeSpace() override {}
+  void beep() override {}
+
+  bool listButtonEnabled() const override { return listButtonEnabled_ && listButtonShown_; }
+  void setListButtonEnabled(bool enabled) override { listButtonEnabled_ = enabled; }
+  void hideListButton() override { listButtonShown_ = false; }
+  void enableUrlBox() override {}
+  void enableStation(StationIndex) override {}
+  void showMarkButton() override {}
+  void disableListMenu() override {}
+
+  void selectEntry(StationIndex, int) override {}
+
+ private:
+  bool showsProgress_;
+  bool progressShown_ = false;
+  bool listButtonEnabled_ = true;
+  bool listButtonShown_ = true;
+};
+
+}  // namespace zelvarin
