@@ -1,56 +1,238 @@
 #include "ui/main/main_window.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
 #include "app/paths.h"
+#include "listening/choose_broadcast.h"
+#include "ui/main/elided_label.h"
+#include "ui/main/station_list.h"
+#include "ui/main/twips.h"
 
 namespace zelvarin {
 
-MainWindow::MainWindow(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+namespace {
+
+constexpr const char* kClosingDuringListing = "Malfelmos kiam finigxas elsxuti.";
+
+// Every window goes at once, hidden ones included, and every event loop
+// ends, so work waiting in a nested loop is abandoned where it stands.
+void endProgram() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  QCoreApplication::exit(0);
+}
+
+template <typename T, std::size_t N>
+T* at(const std::array<T*, N>& items, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < N ? items[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppContext& app, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      app_(app),
+      programEnd_(endProgram) {
   setObjectName(QStringLiteral("zelvarine"));
+  setWindowTitle(QStringLiteral("ZelVARIN (Ver. 7.42)  "));
+  setFont(fontOf("Arial", 9.75));
+
   auto* central = new QWidget(this);
-  auto* row = new QHBoxLayout(central);
-  const char* captions[3] = {"ne elsxutas(&0)", "temp.mp3(&1)", "(propra nomo).MP3 (&2)"};
-  for (int i = 0; i < 3; ++i) {
-    optionM_[i] = new QRadioButton(QString::fromUtf8(captions[i]), central);
-    optionM_[i]->setObjectName(QStringLiteral("OptionM_%1").arg(i));
-    row->addWidget(optionM_[i]);
-  }
-  labelSV_ = new QLabel(central);
-  labelSV_->setObjectName(QStringLiteral("LabelSV"));
-  row->addWidget(labelSV_);
+  auto* rows = new QVBoxLayout(central);
+  rows->setContentsMargins(0, px(60), 0, 0);
+  rows->setSpacing(px(90));
+  rows->addWidget(buildCommandStrip());
+  rows->addWidget(buildStationRow(0, 6), 1);
+  rows->addWidget(buildStationRow(7, 12), 1);
+  rows->addWidget(buildUrlLine());
   setCentralWidget(central);
+  buildMenus();
+  buildTabOrder();
+
+  resize(px(14115), px(7845));
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  commandL_->setFocus(Qt::OtherFocusReason);
+
+  Form_Load();
+}
+
+MainWindow::~MainWindow() {
+  if (busy_) QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::Form_Load() {
   refreshFreeSpace();
+  selectOption(app_.state.downloadMode);
+  // Start-up fills the day names only after this routine, which needs them.
+  app_.state.fillDayAbbreviations();
+  const auto captions = criDatedCaptions(app_.clock.today(), app_.state.dayAbbrev);
+  for (int i = 0; i < kDatedItemCount; ++i)
+    saishin_[static_cast<std::size_t>(kFirstDatedItem + i)]->setText(
+        QString::fromStdString(captions[static_cast<std::size_t>(i)]));
 }
 
 void MainWindow::selectOption(int mode) {
-  if (mode >= 0 && mode < 3) optionM_[mode]->setChecked(true);
+  if (QRadioButton* option = at(optionM_, mode)) option->setChecked(true);
 }
 
-void MainWindow::setUrlText(const std::string&) {}
-void MainWindow::setStatusText(const std::string&) {}
-void MainWindow::showProgress(std::int64_t, std::int64_t) {}
-void MainWindow::hideProgress() {}
-void MainWindow::setBusyPointer(bool) {}
+void MainWindow::setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
+
+void MainWindow::owarisb() {
+  if (ending_) return;
+  ending_ = true;
+  if (app_.state.listingState != 0) app_.prompter.message(kClosingDuringListing);
+  app_.pages.cancelAll();
+  app_.transfer.cancel();
+  programEnd_();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  owarisb();
+  event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    for (int i = 0; i < 3; ++i)
+      if (watched == optionM_[static_cast<std::size_t>(i)]) OptionM_GotFocus(i);
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::sendURL(const std::string& url) { zelvarin::sendURL(app_.desktop, *this, url); }
+
+// Handlers.
+
+void MainWindow::CommandL_Click() {}
+
+void MainWindow::CommandC_Click(StationIndex index) { sendURL(stationPageUrl(app_.state.hosts, index)); }
+
+void MainWindow::CommandDL_Click() {
+  const StationList* list = at(list1_, app_.state.focusedStation);
+  markForQueue(app_, list ? list->selectedIndex() : -1);
+  focusFocusedList();
+}
+
+void MainWindow::hp_Click(int index) { sendURL(webPageUrl(app_.state.hosts, index)); }
+
+void MainWindow::saishin_Click(int index) {
+  const QAction* item = at(saishin_, index);
+  if (!item) return;
+  const std::string url = realAudioUrl(app_.state.hosts, index, item->text().toStdString());
+  if (!url.empty()) sendURL(url);
+}
+
+void MainWindow::stacioMB_Click(StationIndex index) {
+  StationList* list = at(list1_, index);
+  // A list still disabled cannot take the focus; the item then does nothing.
+  if (list && list->isEnabled()) list->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::hizukeMP_Click() {
+  if (commandL_->isEnabled() && !commandL_->isHidden()) commandL_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::OptionM_GotFocus(int index) {
+  // Stored for the next start; the mode in force stays the one read at start-up.
+  app_.settings.writeSetting("mp3", " " + std::to_string(index));
+}
+
+void MainWindow::OptionM_Toggled(int index, bool checked) {
+  // Only the chosen option of the group is a tab stop; the arrow keys move
+  // between the options.
+  optionM_[static_cast<std::size_t>(index)]->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void MainWindow::List1_GotFocus(StationIndex index) { app_.state.focusedStation = index; }
+
+void MainWindow::List1_DblClick(StationIndex index) {
+  const int selected = list1_[static_cast<std::size_t>(index)]->selectedIndex();
+  if (selected >= 0) chooseBroadcast(app_, *this, index, selected);
+}
+
+void MainWindow::List1_KeyDown(StationIndex index, int keyCode, bool shiftAlone) {
+  const int selected = list1_[static_cast<std::size_t>(index)]->selectedIndex();
+  if (stationListKey(app_, *this, index, selected, keyCode, shiftAlone)) focusFocusedList();
+}
+
+void MainWindow::Text1_Enter() { urlLineEnter(app_.desktop, *this, text1_->text().toStdString()); }
+
+void MainWindow::focusFocusedList() {
+  StationList* list = at(list1_, app_.state.focusedStation);
+  if (list && list->isEnabled() && !list->isHidden()) list->setFocus(Qt::OtherFocusReason);
+}
+
+// MainView.
+
+void MainWindow::setUrlText(const std::string& text) {
+  text1_->setText(QString::fromStdString(text));
+  text1_->repaint();
+}
+
+void MainWindow::setStatusText(const std::string& text) {
+  labelJokyo_->setText(QString::fromStdString(text));
+  labelJokyo_->repaint();
+}
+
+void MainWindow::showProgress(std::int64_t received, std::int64_t total) {
+  if (total > 0) {
+    progress_->setRange(0, 100);
+    progress_->setValue(static_cast<int>(std::min<std::int64_t>(100, received * 100 / total)));
+  } else {
+    progress_->setRange(0, 0);  // a busy bar: the length is not known
+  }
+  progress_->show();
+}
+
+void MainWindow::hideProgress() { progress_->hide(); }
+
+void MainWindow::setBusyPointer(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
 
 void MainWindow::refreshFreeSpace() {
-  const auto mb = freeMegabytes(app_.state.downloadFolder, app_.disk);
-  const QString sep = QLocale::system().groupSeparator();
-  labelSV_->setText(QString::fromStdString(freeSpaceLabel(app_.state.downloadFolder, mb, sep.toStdString())));
+  const std::int64_t megabytes = freeMegabytes(app_.state.downloadFolder, app_.disk);
+  const std::string separator = QLocale::system().groupSeparator().toStdString();
+  labelSV_->setText(QString::fromStdString(freeSpaceLabel(app_.state.downloadFolder, megabytes, separator)));
 }
 
 void MainWindow::beep() { QApplication::beep(); }
-bool MainWindow::listButtonEnabled() const { return false; }
-void MainWindow::setListButtonEnabled(bool) {}
-void MainWindow::hideListButton() {}
-void MainWindow::enableUrlBox() {}
-void MainWindow::enableStation(StationIndex) {}
-void MainWindow::showMarkButton() {}
-void MainWindow::disableListMenu() {}
-void MainWindow::selectEntry(StationIndex, int) {}
+
+bool MainWindow::listButtonEnabled() const { return commandL_->isEnabled() && !commandL_->isHidden(); }
+
+void MainWindow::setListButtonEnabled(bool enabled) { commandL_->setEnabled(enabled); }
+
+void MainWindow::hideListButton() { commandL_->hide(); }
+
+void MainWindow::enableUrlBox() { text1_->setEnabled(true); }
+
+void MainWindow::enableStation(StationIndex k) {
+  if (StationList* list = at(list1_, k)) list->setEnabled(true);
+  if (QAction* item = at(stacioMB_, k)) item->setEnabled(true);
+}
+
+void MainWindow::showMarkButton() { commandDL_->show(); }
+
+void MainWindow::disableListMenu() { hizukeMP_->setEnabled(false); }
+
+void MainWindow::selectEntry(StationIndex k, int n) {
+  if (StationList* list = at(list1_, k)) list->setCurrentIndex(n);
+}
 
 }  // namespace zelvarin

@@ -1,23 +1,52 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <functional>
 
 #include "app/app_context.h"
 #include "app/main_view.h"
+#include "listening/fixed_links.h"
 
-class QRadioButton;
+class QAction;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
 
 namespace zelvarin {
 
-// The main window "zelvarine".
+class ElidedLabel;
+class StationList;
+
+// The main window "zelvarine": the listing command, the download-mode
+// options, one button and one date list per station, the URL line, the
+// status line and four menus. It lives from start-up to the end of the
+// program.
 class MainWindow : public QMainWindow, public MainView {
   Q_OBJECT
  public:
+  // Builds the window and runs its load routine (free space, the download
+  // mode's option, the dated "RealAuxdio(&R)" items).
   explicit MainWindow(AppContext& app, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Checks OptionM(mode) without storing anything (start-up step 4).
   void selectOption(int mode);
+
+  // The close routine: warns when a listing is under way, abandons what is
+  // in flight and ends the program.
+  void owarisb();
+
+  // What ends the program once the close routine has done its part. By
+  // default every window goes and the event loops end.
+  void setProgramEnd(std::function<void()> end);
+
+  // sendURL: shows `url` in the URL line and hands it to the desktop.
+  void sendURL(const std::string& url);
 
   // MainView
   void setUrlText(const std::string& text) override;
@@ -36,10 +65,61 @@ class MainWindow : public QMainWindow, public MainView {
   void disableListMenu() override;
   void selectEntry(StationIndex k, int n) override;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Building the window (main_window_layout.cpp).
+  QWidget* buildCommandStrip();
+  QWidget* buildStationRow(StationIndex first, StationIndex last);
+  QWidget* buildUrlLine();
+  void buildMenus();
+  void buildTabOrder();
+
+  void Form_Load();
+
+  // Handlers.
+  void CommandL_Click();
+  void CommandC_Click(StationIndex index);
+  void CommandDL_Click();
+  void hp_Click(int index);
+  void saishin_Click(int index);
+  void stacioMB_Click(StationIndex index);
+  void hizukeMP_Click();
+  void OptionM_GotFocus(int index);
+  void OptionM_Toggled(int index, bool checked);
+  void List1_GotFocus(StationIndex index);
+  void List1_DblClick(StationIndex index);
+  void List1_KeyDown(StationIndex index, int keyCode, bool shiftAlone);
+  void Text1_Enter();
+
+  // Gives the focus back to the list that last had it, when it can take it.
+  void focusFocusedList();
+
   AppContext& app_;
-  QRadioButton* optionM_[3] = {};
-  QLabel* labelSV_ = nullptr;
+  std::function<void()> programEnd_;
+  bool ending_ = false;
+  bool busy_ = false;
+
+  QPushButton* commandL_ = nullptr;
+  QPushButton* commandDL_ = nullptr;
+  QGroupBox* frame1_ = nullptr;
+  std::array<QRadioButton*, 3> optionM_{};
+  ElidedLabel* labelSV_ = nullptr;
+  QPushButton* command1_ = nullptr;
+  std::array<QPushButton*, kStationCount> commandc_{};
+  std::array<StationList*, kStationCount> list1_{};
+  QLabel* labelU_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QLabel* labelJokyo_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+
+  std::array<QAction*, kRealAudioCount> saishin_{};
+  std::array<QAction*, kStationCount> stacioMB_{};
+  QAction* hizukeMP_ = nullptr;
+  std::array<QAction*, kWebPageCount> hp_{};
+  QAction* mp3MB_ = nullptr;
 };
 
 }  // namespace zelvarin

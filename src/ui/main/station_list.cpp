@@ -1,0 +1,100 @@
+#include "ui/main/station_list.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "ui/main/key_codes.h"
+
+namespace zelvarin {
+
+StationList::StationList(EpisodeList& entries, QWidget* parent) : QWidget(parent), entries_(entries) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  edit_ = new QLineEdit(this);
+  edit_->setReadOnly(true);
+  edit_->setFocusPolicy(Qt::NoFocus);
+  column->addWidget(edit_);
+
+  list_ = new QListWidget(this);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setUniformItemSizes(true);
+  list_->installEventFilter(this);
+  column->addWidget(list_, 1);
+
+  setFocusProxy(list_);
+  setFocusPolicy(list_->focusPolicy());
+
+  connect(list_, &QListWidget::currentRowChanged, this, &StationList::showCurrent);
+  connect(list_, &QListWidget::itemDoubleClicked, this, &StationList::doubleClicked);
+
+  reload();
+  entries_.setListener([this](EpisodeList::Change change, int n) { entriesChanged(change, n); });
+}
+
+StationList::~StationList() { entries_.setListener({}); }
+
+int StationList::count() const { return list_->count(); }
+
+QString StationList::itemText(int n) const {
+  const QListWidgetItem* item = list_->item(n);
+  return item ? item->text() : QString();
+}
+
+int StationList::currentIndex() const { return list_->currentRow(); }
+
+void StationList::setCurrentIndex(int n) { list_->setCurrentRow(n); }
+
+QString StationList::currentText() const { return edit_->text(); }
+
+int StationList::selectedIndex() const {
+  const QListWidgetItem* item = list_->currentItem();
+  return item && item->isSelected() ? list_->row(item) : -1;
+}
+
+bool StationList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_) {
+    if (event->type() == QEvent::FocusIn) emit focused();
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      emit keyDown(keyCodeOf(*key), shiftAlone(*key));
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void StationList::entriesChanged(EpisodeList::Change change, int n) {
+  switch (change) {
+    case EpisodeList::Change::Appended:
+      if (n == list_->count()) {
+        list_->addItem(QString::fromStdString(entries_.text(n)));
+        return;
+      }
+      break;
+    case EpisodeList::Change::TextChanged:
+      if (QListWidgetItem* item = list_->item(n)) {
+        item->setText(QString::fromStdString(entries_.text(n)));
+        if (n == list_->currentRow()) showCurrent();
+        return;
+      }
+      break;
+    case EpisodeList::Change::Cleared:
+      break;
+  }
+  // Anything the widget cannot follow step by step is shown afresh.
+  reload();
+}
+
+void StationList::reload() {
+  list_->clear();
+  for (const std::string& text : entries_.texts()) list_->addItem(QString::fromStdString(text));
+  showCurrent();
+}
+
+void StationList::showCurrent() { edit_->setText(itemText(list_->currentRow())); }
+
+}  // namespace zelvarin

@@ -1,0 +1,526 @@
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_context.h"
+#include "fakes/fakes.h"
+#include "ui/main/main_window.h"
+#include "ui/main/station_list.h"
+
+using namespace zelvarin;
+using namespace zelvarin::testing;
+
+namespace {
+
+// Everything the window is handed, with a log of what ending the program
+// did, in order.
+struct World {
+  struct LoggingPrompter : FakePrompter {
+    std::vector<std::string>* log = nullptr;
+    void message(const std::string& text) override {
+      log->push_back("message:" + text);
+      FakePrompter::message(text);
+    }
+  };
+  struct LoggingPages : FakePageSource {
+    std::vector<std::string>* log = nullptr;
+    void cancelAll() override { log->push_back("cancel pages"); }
+  };
+  struct LoggingTransfer : FakeTransfer {
+    std::vector<std::string>* log = nullptr;
+    void cancel() override {
+      log->push_back("cancel transfer");
+      FakeTransfer::cancel();
+    }
+  };
+
+  explicit World(Date today = {2013, 3, 1}) : clock(today) {
+    prompter.log = pages.log = transfer.log = &log;
+    // As start-up leaves them around the window's making.
+    state.downloadMode = 1;
+    state.downloadFolder = "/data/radio";
+    state.fillStationPrefixes();
+  }
+
+  std::vector<std::string> log;
+  SharedState state;
+  MemorySettingsStore store;
+  Settings settings{store};
+  LoggingPages pages;
+  LoggingTransfer transfer;
+  FakeDesktop desktop;
+  LoggingPrompter prompter;
+  FakeDisk disk;
+  FakeClock clock;
+  AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
+};
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<World> world_;
+  std::unique_ptr<MainWindow> window_;
+
+  void open(Date today = {2013, 3, 1}) {
+    window_.reset();
+    world_ = std::make_unique<World>(today);
+    window_ = std::make_unique<MainWindow>(world_->app);
+    window_->setProgramEnd([this] { world_->log.push_back("end"); });
+  }
+
+  void showActive() {
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  template <typename T>
+  T* child(const QString& name) {
+    auto* found = window_->findChild<T*>(name);
+    if (!found) qWarning("no control %s", qPrintable(name));
+    return found;
+  }
+
+  // The "mp3" value as written into the settings text, blanks included.
+  QString storedMp3() const {
+    const std::string text = world_->store.text.value_or("");
+    const auto at = text.find("mp3=");
+    if (at == std::string::npos) return QStringLiteral("none");
+    return qs(text.substr(at + 4, text.find('\n', at) - at - 4));
+  }
+
+  QAction* action(const QString& name) { return child<QAction>(name); }
+  StationList* list(int k) { return child<StationList>(QStringLiteral("list1_%1").arg(k)); }
+
+  // The named control that holds the focus (a list's focus sits inside it).
+  static QString focusName() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+      if (!w->objectName().isEmpty()) return w->objectName();
+    return {};
+  }
+
+  QStringList tabRound(int steps) {
+    QStringList seen;
+    for (int i = 0; i < steps; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen << focusName();
+    }
+    return seen;
+  }
+
+  void clickListItem(int k, int n, bool twice) {
+    auto* view = list(k)->findChild<QListWidget*>();
+    const QPoint at = view->visualItemRect(view->item(n)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    if (twice) QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+  }
+
+ private slots:
+  void init() { open(); }
+  void cleanup() {
+    window_.reset();
+    world_.reset();
+  }
+
+  void window() {
+    QCOMPARE(window_->objectName(), QStringLiteral("zelvarine"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("ZelVARIN (Ver. 7.42)  "));
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(window_->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(window_->font().pointSizeF(), 9.75);
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    const auto row = [](const QString& name, const char* caption, bool shown, bool enabled, const char* family,
+                        double points) {
+      QTest::newRow(qPrintable(name)) << name << QString::fromUtf8(caption) << shown << enabled
+                                      << QString::fromLatin1(family) << points;
+    };
+    row("CommandL", "Listu (&L)", true, true, "Arial", 9.75);
+    row("CommandDL_0", "marku  # ", false, true, "Arial", 9.75);
+    row("Frame1", "Elsxuti kaj konservi MP3 ", true, true, "Arial", 9.75);
+    row("OptionM_0", "ne elsxutas(&0)", true, true, "Arial", 9.75);
+    row("OptionM_1", "temp.mp3(&1)", true, true, "Arial", 9.75);
+    row("OptionM_2", "(propra nomo).MP3 (&2)", true, true, "Arial", 8.25);
+    row("Command1", "Fermu(&X)", true, true, "Arial", 9.75);
+    const char* stations[] = {"&China Radio Int. ", "&Pola Retradio",   "Radio 3&ZZZ",      "Radio &Boa Nova",
+                              "Radio &Vatikana",    "R.H. &Kubo",       "Esp. Retradio",    "Radio Verda",
+                              "Varsovia Vento",     "Radio &Esperanto", "Radio Aktiva",     "Vocxoj el &Japanio",
+                              "Radio Cxerizo"};
+    for (int k = 0; k < kStationCount; ++k) {
+      row(QStringLiteral("Commandc_%1").arg(k), stations[k], true, true, "Arial", k >= 10 ? 9.75 : 9);
+      const bool arial = k == 6 || k == 12;
+      row(QStringLiteral("list1_%1").arg(k), "", true, false, arial ? "Arial" : "Courier", arial ? 9 : 9.75);
+    }
+    row("LabelU", "URL", true, true, "Courier", 9.75);
+    row("Text1", "", true, true, "Century", 9);
+    row("LabelJokyo", "", true, true, "Courier", 9.75);
+  }
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, shown);
+    QFETCH(bool, enabled);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    auto* control = child<QWidget>(name);
+    QVERIFY(control);
+    const QVariant title = control->property("title");
+    QCOMPARE((title.isValid() ? title : control->property("text")).toString(), caption);
+    QCOMPARE(control->isVisibleTo(window_.get()), shown);
+    QCOMPARE(control->isEnabled(), enabled);
+    QCOMPARE(control->font().family(), family);
+    QCOMPARE(control->font().pointSizeF(), points);
+  }
+
+  void startState() {
+    QVERIFY(child<QRadioButton>("OptionM_1")->isChecked());
+    QVERIFY(!child<QProgressBar>("ProgressJokyo")->isVisibleTo(window_.get()));
+    QVERIFY(window_->listButtonEnabled());
+    for (int k = 0; k < kStationCount; ++k) QCOMPARE(list(k)->count(), 0);
+    // Opening the window stores nothing.
+    QVERIFY(!world_->store.text.has_value());
+  }
+
+  void menus() {
+    QStringList top;
+    for (QAction* a : window_->menuBar()->actions()) top << a->text();
+    QCOMPARE(top, (QStringList{"RealAuxdio(&R)", "Fokuso(&F)", "TTT(&T)", "MP3(&M)"}));
+    QVERIFY(action("mp3MB"));
+    QVERIFY(action("mp3MB")->menu() == nullptr);
+
+    const auto captions = [this](const char* menu) {
+      QStringList out;
+      for (QAction* a : child<QMenu>(QString::fromLatin1(menu))->actions())
+        out << a->text() + (a->isEnabled() ? "" : " [off]");
+      return out;
+    };
+    QCOMPARE(captions("saisinMB"),
+             (QStringList{"Radio 3ZZZ", "CxRI 2013-03-01(Ve)", "CxRI 2013-02-28(Jx)", "CxRI 2013-02-27(Me)",
+                          "CxRI 2013-02-26(Ma)", "CxRI 2013-02-25(Lu)", "CxRI 2013-02-24(Di)",
+                          "CxRI 2013-02-23(Sa)", "Vatikana(Me,Jxa)", "Vatikana(Di)"}));
+    QCOMPARE(captions("fokusoMB"),
+             (QStringList{"Cxina Radio Inernacia(&C)", "Pola Radio(&P) [off]", "Radio 3ZZZ(&Z) [off]",
+                          "Radio Boa Nova(&B) [off]", "Radio Vatikana(&V) [off]", "Radio Havano Kubo(&K) [off]",
+                          "Esp. Retradio(&R) [off]", "RadioVerda(&D) [off]", "Varsovia Vento(&T) [off]",
+                          "Radio Esperanto(&E) [off]", "Panama Radio(&M) [off]", "Vocxoj el Japanio(&J) [off]",
+                          "Radio Cxerizo(&O) [off]", "Listu(&L)"}));
+    QCOMPARE(captions("BMh"),
+             (QStringList{"Cxina Radio Internacia", "Pola Retradio", "Pola Radio", "Radio 3ZZZ (arkivo)",
+                          "Radio 3ZZZ ", "Radio Boa Nova", "Radio Vatikana Arkivo", "Radio Vatikana",
+                          "Radio Havano Kubo (podkasto)", "Radio Havano Kubo", "Radio Aktiva", "RadioVerda",
+                          "Varsovia Vento ", "Radio Esperanto", "Radio Aktiva", "Esperanta Retradio",
+                          "Gvido de Radio en Esperanto", "ZelVARIN"}));
+    QCOMPARE(action("stacioMB_10")->text(), QStringLiteral("Panama Radio(&M)"));
+    QCOMPARE(action("hp_17")->text(), QStringLiteral("ZelVARIN"));
+    QCOMPARE(action("saishin_9")->text(), QStringLiteral("Vatikana(Di)"));
+  }
+
+  void datedCaptions_data() {
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("month boundary") << 3 << 1
+                                    << QStringList{"CxRI 2013-03-01(Ve)", "CxRI 2013-02-28(Jx)", "CxRI 2013-02-27(Me)",
+                                                   "CxRI 2013-02-26(Ma)", "CxRI 2013-02-25(Lu)", "CxRI 2013-02-24(Di)",
+                                                   "CxRI 2013-02-23(Sa)"};
+    QTest::newRow("year boundary") << 1 << 2
+                                   << QStringList{"CxRI 2013-01-02(Me)", "CxRI 2013-01-01(Ma)", "CxRI 2012-12-31(Lu)",
+                                                  "CxRI 2012-12-30(Di)", "CxRI 2012-12-29(Sa)", "CxRI 2012-12-28(Ve)",
+                                                  "CxRI 2012-12-27(Jx)"};
+  }
+  void datedCaptions() {
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QStringList, captions);
+    open(Date{2013, month, day});
+    QStringList seen;
+    for (int i = 1; i <= 7; ++i) seen << action(QStringLiteral("saishin_%1").arg(i))->text();
+    QCOMPARE(seen, captions);
+    // The captions keep the day the program started, and the items open
+    // what their caption names.
+    world_->clock.date = {2013, 6, 1};
+    action("saishin_1")->trigger();
+    QCOMPARE(world_->desktop.opened.size(), std::size_t{1});
+    QVERIFY(world_->desktop.opened[0].find(captions[0].mid(5, 10).toStdString() + "_19-00-00.rm") !=
+            std::string::npos);
+  }
+
+  void tabOrder() {
+    showActive();
+    QCOMPARE(focusName(), QStringLiteral("CommandL"));
+    // At start the lists are disabled and "marku  # " hidden: all skipped.
+    // Of the option group only the chosen option is a stop.
+    QCOMPARE(tabRound(18), (QStringList{"OptionM_1",    "Commandc_0",  "Commandc_1",  "Commandc_2", "Commandc_3",
+                                        "Commandc_4",   "Commandc_5",  "Commandc_6",  "Commandc_7", "Commandc_8",
+                                        "Commandc_9",   "Commandc_10", "Text1",       "Commandc_11",
+                                        "Commandc_12",  "Command1",    "CommandL",    "OptionM_1"}));
+
+    // After a listing that filled every list.
+    for (int k = 0; k < kStationCount; ++k) window_->enableStation(k);
+    window_->hideListButton();
+    window_->showMarkButton();
+    window_->selectOption(2);
+    child<QWidget>("Command1")->setFocus();
+    QCOMPARE(tabRound(33),
+             (QStringList{"OptionM_2",   "list1_0",     "list1_1",     "list1_2",     "list1_3",     "list1_4",
+                          "list1_5",     "Commandc_0",  "Commandc_1",  "Commandc_2",  "Commandc_3",  "Commandc_4",
+                          "Commandc_5",  "Commandc_6",  "Commandc_7",  "Commandc_8",  "Commandc_9",  "list1_6",
+                          "list1_7",     "list1_8",     "list1_9",     "list1_10",    "Commandc_10", "Text1",
+                          "Commandc_11", "Commandc_12", "list1_11",    "list1_12",    "CommandDL_0", "Command1",
+                          "OptionM_2",   "list1_0",     "list1_1"}));
+  }
+
+  void optionFocusStoresTheChoiceButKeepsTheMode() {
+    showActive();
+    QTest::mouseClick(child<QRadioButton>("OptionM_2"), Qt::LeftButton);
+    QCOMPARE(focusName(), QStringLiteral("OptionM_2"));
+    QVERIFY(child<QRadioButton>("OptionM_2")->isChecked());
+    QCOMPARE(storedMp3(), QStringLiteral(" 2"));
+    QCOMPARE(world_->state.downloadMode, 1);
+
+    // The arrow keys move within the group, storing as they go.
+    QTest::keyClick(child<QRadioButton>("OptionM_2"), Qt::Key_Left);
+    QCOMPARE(focusName(), QStringLiteral("OptionM_1"));
+    QCOMPARE(storedMp3(), QStringLiteral(" 1"));
+
+    // Tabbing into the group stores the option already chosen.
+    window_->selectOption(0);
+    child<QWidget>("CommandL")->setFocus();
+    QTest::keyClick(child<QWidget>("CommandL"), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("OptionM_0"));
+    QCOMPARE(storedMp3(), QStringLiteral(" 0"));
+    QCOMPARE(world_->state.downloadMode, 1);
+  }
+
+  void startModeSelectsItsOption() {
+    world_->state.downloadMode = 2;
+    MainWindow other(world_->app);
+    QVERIFY(other.findChild<QRadioButton*>("OptionM_2")->isChecked());
+    QVERIFY(!other.findChild<QRadioButton*>("OptionM_1")->isChecked());
+    QVERIFY(!world_->store.text.has_value());
+  }
+
+  void focusMenu() {
+    showActive();
+    // A list still disabled cannot take the focus: the item does nothing.
+    action("stacioMB_0")->trigger();
+    QCOMPARE(focusName(), QStringLiteral("CommandL"));
+
+    world_->state.station(10).addEpisode("aktiva-1", "http://a.test/1.mp3");
+    window_->enableStation(10);
+    QVERIFY(action("stacioMB_10")->isEnabled());
+    QVERIFY(list(10)->isEnabled());
+    action("stacioMB_10")->trigger();
+    QCOMPARE(focusName(), QStringLiteral("list1_10"));
+    QCOMPARE(world_->state.focusedStation, 10);
+
+    // "Listu(&L)" only moves the focus to the listing button.
+    action("hizukeMP")->trigger();
+    QCOMPARE(focusName(), QStringLiteral("CommandL"));
+    QVERIFY(world_->pages.fetched.empty());
+    window_->disableListMenu();
+    QVERIFY(!action("hizukeMP")->isEnabled());
+  }
+
+  void closeRule_data() {
+    QTest::addColumn<bool>("byButton");
+    QTest::addColumn<int>("listingState");
+    QTest::addColumn<QStringList>("log");
+    const QStringList quiet{"cancel pages", "cancel transfer", "end"};
+    const QStringList warned{"message:Malfelmos kiam finigxas elsxuti.", "cancel pages", "cancel transfer", "end"};
+    QTest::newRow("close, idle") << false << 0 << quiet;
+    QTest::newRow("Fermu, idle") << true << 0 << quiet;
+    QTest::newRow("close, listing") << false << 1 << warned;
+    QTest::newRow("Fermu, listing") << true << 1 << warned;
+  }
+  void closeRule() {
+    QFETCH(bool, byButton);
+    QFETCH(int, listingState);
+    QFETCH(QStringList, log);
+    showActive();
+    world_->state.listingState = listingState;
+    if (byButton)
+      QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    else
+      QVERIFY(window_->close());
+    QStringList seen;
+    for (const auto& entry : world_->log) seen << qs(entry);
+    QCOMPARE(seen, log);
+    // The close request is never refused, and closing stores nothing.
+    if (!byButton) QVERIFY(!window_->isVisible());
+    QVERIFY(!world_->store.text.has_value());
+    // A second request while the program ends does not run the routine again.
+    window_->owarisb();
+    QCOMPARE(world_->log.size(), static_cast<std::size_t>(log.size()));
+  }
+
+  void sendUrl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("station button") << "Commandc_5" << "" << "http://kubo.test:81/eo/sono.html";
+    QTest::newRow("web page") << "hp_14" << "" << "http://panama.test/";
+    QTest::newRow("3ZZZ programme") << "saishin_0" << "" << "http://zzz.test//rmFiles/MON13.ram";
+    QTest::newRow("CRI programme")
+        << "saishin_3" << "" << "rtsp://cri.test/spread/esperanto/2013/02/esperanto_3065_2013-02-27_19-00-00.rm";
+    QTest::newRow("typed line") << "Text1" << " no address, just words " << " no address, just words ";
+    QTest::newRow("empty line") << "Text1" << "" << "";
+  }
+  void sendUrl() {
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, opened);
+    world_->state.hosts.set(HostKey::KuboSite, "kubo.test:81");
+    world_->state.hosts.set(HostKey::PanamaSite, "panama.test");
+    world_->state.hosts.set(HostKey::ZzzSite, "zzz.test");
+    world_->state.hosts.set(HostKey::CriRtsp, "cri.test");
+    showActive();
+    if (auto* item = window_->findChild<QAction*>(control)) {
+      item->trigger();
+    } else if (auto* button = window_->findChild<QPushButton*>(control)) {
+      QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+      auto* line = child<QLineEdit>(control);
+      line->setFocus();
+      QTest::keyClicks(line, typed);
+      QTest::keyClick(line, Qt::Key_Return);
+    }
+    const std::vector<std::string> expected =
+        opened.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{"url:" + opened.toStdString()};
+    QCOMPARE(world_->desktop.opened, expected);
+    QCOMPARE(child<QLineEdit>("Text1")->text(), opened.isEmpty() ? typed : opened);
+    QVERIFY(world_->prompter.messages.empty());
+  }
+
+  void listsFollowTheirEntries() {
+    EpisodeList& entries = world_->state.station(3);
+    entries.addEpisode("programo-1", "http://b.test/1.mp3");
+    entries.addEpisode("programo-2*", "http://b.test/2.mp3");
+    QCOMPARE(list(3)->count(), 2);
+    QCOMPARE(list(3)->itemText(1), QStringLiteral("programo-2*"));
+    window_->selectEntry(3, 0);
+    QCOMPARE(list(3)->currentText(), QStringLiteral("programo-1"));
+    entries.setText(0, "programo-1#");
+    QCOMPARE(list(3)->itemText(0), QStringLiteral("programo-1#"));
+    QCOMPARE(list(3)->currentText(), QStringLiteral("programo-1#"));
+    entries.clear();
+    QCOMPARE(list(3)->count(), 0);
+    QCOMPARE(list(3)->currentText(), QString());
+    QCOMPARE(list(4)->count(), 0);
+  }
+
+  void listFocusChoiceAndMarks() {
+    SharedState& state = world_->state;
+    state.station(0).addEpisode("n-20130301", "http://cri.test/n.mp3");
+    state.station(4).addEpisode("2013-02-24(Di)", "http://v.test/a.mp3");
+    state.station(4).addEpisode("2013-02-17(Di)*", "http://v.test/b.mp3");
+    state.station(2).addEpisode("2013-02-25", "http://z.test/c.mp3");
+    for (int k : {0, 2, 4}) window_->enableStation(k);
+    window_->showMarkButton();
+    showActive();
+
+    // A double click chooses the entry: station 0 always opens its address.
+    clickListItem(0, 0, true);
+    QCOMPARE(state.focusedStation, 0);
+    QCOMPARE(world_->desktop.opened, std::vector<std::string>{"url:http://cri.test/n.mp3"});
+    QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("http://cri.test/n.mp3"));
+
+    // Enter chooses too: a saved entry opens its file.
+    clickListItem(4, 1, false);
+    QCOMPARE(state.focusedStation, 4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(world_->desktop.opened.back(), std::string("file:/data/radio/vatikana-2013-02-17.mp3"));
+
+    // S queues the selected entry; "marku  # " queues the focused list's
+    // entry and gives that list the focus back.
+    clickListItem(2, 0, false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S);
+    QCOMPARE(qs(state.station(2).text(0)), QStringLiteral("2013-02-25#"));
+    clickListItem(4, 0, false);
+    QTest::mouseClick(child<QPushButton>("CommandDL_0"), Qt::LeftButton);
+    QCOMPARE(qs(state.station(4).text(0)), QStringLiteral("2013-02-24(Di)#"));
+    QCOMPARE(focusName(), QStringLiteral("list1_4"));
+    QCOMPARE(list(4)->itemText(0), QStringLiteral("2013-02-24(Di)#"));
+    // Space takes the "#" off again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(qs(state.station(4).text(0)), QStringLiteral("2013-02-24(Di)"));
+    // Shift+Right acts as "marku  # ".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(qs(state.station(4).text(0)), QStringLiteral("2013-02-24(Di)#"));
+    QCOMPARE(focusName(), QStringLiteral("list1_4"));
+    QVERIFY(world_->transfer.calls.empty());
+  }
+
+  void freeSpaceLabel() {
+    // 10 GiB free in 4 KiB blocks: 10,240 MB.
+    const QString separator = QLocale::system().groupSeparator();
+    QCOMPARE(child<QLabel>("LabelSV")->text(), "/data/radio  (Free=10" + separator + "240MB)");
+    world_->disk.freeSpace = VolumeSpace{200ull << 30, 4096};
+    world_->state.downloadFolder = "/media/usb";
+    window_->refreshFreeSpace();
+    QCOMPARE(child<QLabel>("LabelSV")->text(), QStringLiteral("/media/usb  (Free=200GB)"));
+  }
+
+  void statusAndProgress() {
+    auto* bar = child<QProgressBar>("ProgressJokyo");
+    window_->setStatusText("elsxutanta...");
+    QCOMPARE(child<QLabel>("LabelJokyo")->text(), QStringLiteral("elsxutanta..."));
+    window_->showProgress(25, 200);
+    QVERIFY(bar->isVisibleTo(window_.get()));
+    QCOMPARE(bar->maximum(), 100);
+    QCOMPARE(bar->value(), 12);
+    window_->showProgress(5000, -1);
+    QCOMPARE(bar->maximum(), 0);  // a busy bar when the length is unknown
+    window_->hideProgress();
+    QVERIFY(!bar->isVisibleTo(window_.get()));
+  }
+
+  void busyPointerStaysBalanced() {
+    window_->setBusyPointer(true);
+    window_->setBusyPointer(true);
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    window_->setBusyPointer(false);
+    QVERIFY(!QApplication::overrideCursor());
+    window_->setBusyPointer(true);
+    window_.reset();  // a window that goes while busy gives the pointer back
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void listingControls() {
+    QVERIFY(window_->listButtonEnabled());
+    window_->setListButtonEnabled(false);
+    QVERIFY(!window_->listButtonEnabled());
+    window_->setListButtonEnabled(true);
+    window_->hideListButton();
+    QVERIFY(!window_->listButtonEnabled());
+    QVERIFY(!child<QWidget>("CommandL")->isVisibleTo(window_.get()));
+    window_->showMarkButton();
+    QVERIFY(child<QWidget>("CommandDL_0")->isVisibleTo(window_.get()));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
