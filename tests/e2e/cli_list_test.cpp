@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/hosts.h"
+#include "fakes/fakes.h"
+#include "support/test_server.h"
+
+namespace zelvarin {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using test::TestServer;
+
+struct CliRun {
+  int exitCode = -1;
+  std::vector<std::string> out;  // stdout, by line
+  std::vector<std::string> err;  // stderr, by line
+  std::string errText;
+};
+
+std::vector<std::string> linesOf(const QByteArray& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : bytes) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// zelvarin-cli in a home of its own, whose zelvarin.ini aims every host at
+// loopback servers: `blank` answers 404 to everything unless a test
+// points a host elsewhere.
+class CliListTest : public ::testing::Test {
+ protected:
+  CliListTest() {
+    for (const HostKeyInfo& info : hostKeyTable()) hosts[std::string(info.name)] = blank.hostPort();
+    hosts["blog-files-1"] = "files1.test";
+  }
+
+  CliRun runCli(const QStringList& args) {
+    std::string ini = "[ZELVARIN]\nhozon=" + home.str() + "/saved\n[HOSTS]\n";
+    for (const auto& [key, host] : hosts) ini += key + "=" + host + "\n";
+    home.write("config/zelvarin.ini", ini);
+
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), QString::fromStdString(home.str()));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.str() + "/config"));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(ZELVARIN_CLI_PATH), args);
+    EXPECT_TRUE(cli.waitForFinished(60000));
+    const QByteArray err = cli.readAllStandardError();
+    return CliRun{cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, linesOf(cli.readAllStandardOutput()),
+               linesOf(err), err.toStdString()};
+  }
+
+  static std::string refusingHost() {
+    TestServer gone;
+    return gone.hostPort();
+  }
+
+  TestServer blank, boaNova, blog;
+  std::map<std::string, std::string> hosts;
+  testing::TempFolder home;
+};
+
+std::string anchor(const std::string& address) { return "<a href=\"" + address + "\">audu</a>\n"; }
+
+TEST_F(CliListTest, PrintsEveryEntryWithItsMarkAndUrlInStationOrder) {
+  boaNova.serve("/", anchor("http://b.test/dulingve/falamundo-2013-02-24.mp3") +
+                         anchor("http://b.test/dulingve/falamundo-2013-03-03.mp3"));
+  blog.serve("/", anchor("http://files1.test/getfile/a/kanto.mp3") + anchor("http://files1.test/getfile/b/sono\xE9.mp3"));
+  hosts["boanova-site"] = boaNova.hostPort();
+  hosts["vej-blog"] = blog.hostPort();
+  home.write("saved/boanova-2013-02-24.mp3", "mp3");
+
+  const CliRun run = runCli({"list"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_THAT(run.out, ElementsAre("3\t0\t2013-02-24*\thttp://b.test/dulingve/falamundo-2013-02-24.mp3",
+                                   "3\t1\t2013-03-03\thttp://b.test/dulingve/falamundo-2013-03-03.mp3",
+                                   "11\t0\tkanto\thttp://files1.test/getfile/a/kanto.mp3",
+                                   // a byte that is not UTF-8 shows as the window shows it
+                                   "11\t1\tsono\xEF\xBF\xBD\thttp://files1.test/getfile/b/sono\xEF\xBF\xBD.mp3"));
+  EXPECT_THAT(run.err, IsEmpty()) << run.errText;
+}
+
+TEST_F(CliListTest, FetchErrorsGoToStderrByStationAndNothingListedExitsWithOne) {
+  const std::string refused = refusingHost();
+  hosts["kubo-site"] = refused;
+  hosts["verda-site"] = refused;
+  const CliRun run = runCli({"list"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.out, IsEmpty());
+  ASSERT_EQ(run.err.size(), 4u) << run.errText;  // Radio Verda reads three pages
+  EXPECT_THAT(run.err[0], ::testing::StartsWith("5: "));
+  EXPECT_THAT(run.err[0], HasSubstr("refused"));
+  for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(run.err[i], "7: " + run.err[0].substr(3));
+}
+
+TEST_F(CliListTest, EntriesOfStation11AloneAreListedButExitWithOne) {
+  blog.serve("/", anchor("http://files1.test/getfile/a/kanto.mp3"));
+  hosts["vej-blog"] = blog.hostPort();
+  const CliRun run = runCli({"list"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.out, ElementsAre("11\t0\tkanto\thttp://files1.test/getfile/a/kanto.mp3"));
+}
+
+class CliUsageTest : public CliListTest, public ::testing::WithParamInterface<std::vector<const char*>> {};
+
+TEST_P(CliUsageTest, WrongCommandLineExitsWithTwoAndTheUsage) {
+  QStringList args;
+  for (const char* word : GetParam()) args << QString::fromUtf8(word);
+  const CliRun run = runCli(args);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.out, IsEmpty());
+  EXPECT_THAT(run.errText, HasSubstr("Usage: zelvarin-cli"));
+  EXPECT_EQ(boaNova.hits("/") + blank.hits("/"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, CliUsageTest,
+                         ::testing::Values(std::vector<const char*>{}, std::vector<const char*>{"lsit"},
+                                           std::vector<const char*>{"list", "now"},
+                                           std::vector<const char*>{"--help", "list"}));
+
+TEST_F(CliListTest, HelpDescribesTheCommands) {
+  const CliRun run = runCli({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_FALSE(run.out.empty());
+  EXPECT_EQ(run.out[0], "Usage: zelvarin-cli COMMAND [ARGUMENTS]");
+  EXPECT_THAT(run.out, ::testing::Contains("  list"));
+  EXPECT_THAT(run.err, IsEmpty());
+}
+
+}  // namespace
+}  // namespace zelvarin
