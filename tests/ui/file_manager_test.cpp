@@ -321,6 +321,43 @@ class FileManagerTest : public QObject {
     QCOMPARE(files(*w), QStringList{"b.mp3"});
   }
 
+  void mouseInTheFolderList() {
+    World world;
+    world.file("P/B/b.mp3", at("2013-03-01 10:00:00"));
+    world.file("P/C/c.mp3", at("2013-03-01 10:00:00"));
+    world.folder("P/C/C1");
+    auto w = world.open(world.path("P/B"));
+    showActive(*w);
+    FolderList* dir = dir1(*w);
+    const QPoint onC = dir->visualItemRect(dir->item(dir->count() - 1)).center();
+    QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, onC);
+    QCOMPARE(files(*w), QStringList{"c.mp3"});
+    QCOMPARE(q(dir->path()), q(world.path("P")));
+    QTest::mouseDClick(dir->viewport(), Qt::LeftButton, {}, onC);
+    QCOMPARE(q(dir->path()), q(world.path("P/C")));
+    QCOMPARE(q(dir->entry(0)), q(world.path("P/C/C1")));
+    QCOMPARE(labelF(*w), q(world.path("P/C")));
+  }
+
+  void choosingAVolume() {
+    World world;
+    TempFolder other;
+    other.write("x.mp3", "mp3");
+    world.disk.volumeList = {{world.root.str(), "test"}, {other.str(), "other"}, {"/nowhere-mounted", "gone"}};
+    world.file("P/B/b.mp3", at("2013-03-01 10:00:00"));
+    auto w = world.open(world.path("P/B"));
+    DriveList* drive = drive1(*w);
+    drive->setCurrentIndex(drive->findData(QByteArray::fromStdString(other.str())));
+    QCOMPARE(q(dir1(*w)->path()), q(other.str()));
+    QCOMPARE(files(*w), QStringList{"x.mp3"});
+    // A volume that cannot be read leaves the folder list where it was.
+    drive->setCurrentIndex(drive->findData(QByteArray("/nowhere-mounted")));
+    QCOMPARE(q(dir1(*w)->path()), q(other.str()));
+    // Back on the first volume, the folder list starts at its root.
+    drive->setCurrentIndex(drive->findData(QByteArray::fromStdString(world.root.str())));
+    QCOMPARE(q(dir1(*w)->path()), q(world.root.str()));
+  }
+
   void opensTheSelectedFile() {
     World world;
     const std::string radio = world.folder("Radio");

@@ -1,18 +1,17 @@
 #include "ui/filemanager/mp3_files.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
+#include <memory>
 #include <string_view>
-#include <system_error>
 
 #include "app/text.h"
 
 namespace zelvarin {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Mp3File {
   std::string key;     // mp3SortKey of its time
@@ -22,11 +21,6 @@ struct Mp3File {
 
 bool isMp3Name(std::string_view name) {
   return endsWithIgnoringCase(name, ".mp3") || endsWithIgnoringCase(name, ".mpga");
-}
-
-std::time_t toTimeT(fs::file_time_type time) {
-  const auto system = std::chrono::file_clock::to_sys(time);
-  return std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
 }
 
 // Names that differ only in letter case still come in one fixed order.
@@ -51,18 +45,18 @@ std::string mp3SortKey(std::time_t modified) {
 }
 
 std::vector<std::string> listMp3Files(const std::string& folder, Mp3Order order) {
+  // One directory read and one stat per MP3 name: the folder is read
+  // again at every arrow key in the folder list.
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  if (!dir) return {};
+  const int dirFd = dirfd(dir.get());
   std::vector<Mp3File> files;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::directory_entry& entry = *it;
-    std::string name = entry.path().filename().string();
-    if (!isMp3Name(name)) continue;
-    std::error_code entryError;
-    if (entry.is_directory(entryError)) continue;
-    const auto time = entry.last_write_time(entryError);
-    if (entryError) continue;
-    std::string lower = lowerAscii(name);
-    files.push_back({mp3SortKey(toTimeT(time)), std::move(lower), std::move(name)});
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (entry->d_type == DT_DIR || !isMp3Name(name)) continue;
+    struct stat info {};
+    if (fstatat(dirFd, entry->d_name, &info, 0) != 0 || S_ISDIR(info.st_mode)) continue;
+    files.push_back({mp3SortKey(info.st_mtime), lowerAscii(name), std::string(name)});
   }
 
   std::vector<std::string> names;
