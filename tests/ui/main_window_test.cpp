@@ -32,9 +32,24 @@ struct World {
       FakePrompter::message(text);
     }
   };
+  // Once cancelled, every fetch comes back at once as cancelled. `during`
+  // runs inside the first fetch, as a handler would while the page waits.
   struct LoggingPages : FakePageSource {
     std::vector<std::string>* log = nullptr;
-    void cancelAll() override { log->push_back("cancel pages"); }
+    std::function<void()> during;
+    bool cancelled = false;
+    FetchResult fetch(const std::string& url) override {
+      if (auto once = std::exchange(during, nullptr)) once();
+      if (!cancelled) return FakePageSource::fetch(url);
+      fetched.push_back(url);
+      FetchResult result;
+      result.cancelled = true;
+      return result;
+    }
+    void cancelAll() override {
+      cancelled = true;
+      log->push_back("cancel pages");
+    }
   };
   struct LoggingTransfer : FakeTransfer {
     std::vector<std::string>* log = nullptr;
@@ -374,6 +389,63 @@ class MainWindowTest : public QObject {
     // A second request while the program ends does not run the routine again.
     window_->owarisb();
     QCOMPARE(world_->log.size(), static_cast<std::size_t>(log.size()));
+  }
+
+  void listingByEnterOrClick_data() {
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("click") << false;
+  }
+  void listingByEnterOrClick() {
+    QFETCH(bool, byEnter);
+    showActive();
+    auto* button = child<QPushButton>("CommandL");
+    if (byEnter)
+      QTest::keyClick(button, Qt::Key_Return);
+    else
+      QTest::mouseClick(button, Qt::LeftButton);
+    // No page can be had: every station says so, and the command is back
+    // as it was before the pass.
+    QVERIFY(!world_->pages.fetched.empty());
+    QVERIFY(!world_->prompter.messages.empty());
+    QCOMPARE(world_->state.listingState, 0);
+    QVERIFY(window_->listButtonEnabled());
+    QVERIFY(!child<QWidget>("CommandDL_0")->isVisibleTo(window_.get()));
+    QVERIFY(!list(1)->isEnabled());
+    QVERIFY(action("hizukeMP")->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void closingDuringAPassWarnsThenEndsThePass() {
+    showActive();
+    world_->pages.during = [this] { window_->close(); };
+    QTest::mouseClick(child<QPushButton>("CommandL"), Qt::LeftButton);
+    QStringList seen;
+    for (const auto& entry : world_->log) seen << qs(entry);
+    QCOMPARE(seen, (QStringList{"message:Malfelmos kiam finigxas elsxuti.", "cancel pages", "cancel transfer",
+                                "end"}));
+    // The pass stopped where it stood, without another word.
+    QVERIFY(world_->pages.fetched.size() < world_->pages.prefetched.size());
+    QCOMPARE(world_->prompter.messages.size(), std::size_t{1});
+    QCOMPARE(world_->state.listingState, 0);
+  }
+
+  void closingEndsEveryWindowAndTheEventLoop() {
+    window_ = std::make_unique<MainWindow>(world_->app);  // the program's own end
+    QWidget otherWindow;
+    otherWindow.show();
+    window_->show();
+    QTimer closing;
+    closing.setSingleShot(true);
+    connect(&closing, &QTimer::timeout, window_.get(), [this] { window_->close(); });
+    closing.start(0);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!window_->isVisible());
+    QVERIFY(!otherWindow.isVisible());
   }
 
   void sendUrl_data() {

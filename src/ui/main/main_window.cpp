@@ -15,6 +15,7 @@
 
 #include "app/paths.h"
 #include "listening/choose_broadcast.h"
+#include "listing/listing_command.h"
 #include "ui/main/elided_label.h"
 #include "ui/main/station_list.h"
 #include "ui/main/twips.h"
@@ -114,7 +115,7 @@ void MainWindow::sendURL(const std::string& url) { zelvarin::sendURL(app_.deskto
 
 // Handlers.
 
-void MainWindow::CommandL_Click() {}
+void MainWindow::CommandL_Click() { runListingCommand(app_, *this); }
 
 void MainWindow::CommandC_Click(StationIndex index) { sendURL(stationPageUrl(app_.state.hosts, index)); }
 
