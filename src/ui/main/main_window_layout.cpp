@@ -1,6 +1,7 @@
 // Building the main window: its controls, their captions, fonts and start
 // states, the two rows of station columns, the menus and the tab order.
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,15 +103,19 @@ QWidget* MainWindow::buildCommandStrip() {
 }
 
 QWidget* MainWindow::buildStationRow(StationIndex first, StationIndex last) {
+  // A grid, so that the buttons of a row line up whatever their fonts, and
+  // the lists below them too.
   auto* rowWidget = new QWidget(this);
-  auto* row = new QHBoxLayout(rowWidget);
-  row->setContentsMargins(px(120), 0, px(300), 0);
-  row->setSpacing(2);
+  auto* grid = new QGridLayout(rowWidget);
+  grid->setContentsMargins(px(120), 0, px(300), 0);
+  grid->setHorizontalSpacing(2);
+  grid->setVerticalSpacing(0);
+  grid->setRowStretch(1, 1);
   const QFont buttonFont = fontOf("Arial", 9);
   for (StationIndex k = first; k <= last; ++k) {
+    const int column = k - first;
     const ColumnWidths widths = kColumns[static_cast<std::size_t>(k)];
-    auto* column = new QVBoxLayout;
-    column->setSpacing(0);
+    grid->setColumnStretch(column, widths.list);
 
     QPushButton* button =
         makeButton(fromView(stationTable()[static_cast<std::size_t>(k)].caption), indexed("Commandc", k), rowWidget);
@@ -121,7 +126,7 @@ QWidget* MainWindow::buildStationRow(StationIndex first, StationIndex last) {
     auto* buttonLine = new QHBoxLayout;
     buttonLine->addWidget(button, widths.button);
     buttonLine->addStretch(widths.list - widths.button);
-    column->addLayout(buttonLine);
+    grid->addLayout(buttonLine, 0, column);
 
     auto* list = new StationList(app_.state.station(k), rowWidget);
     list->setObjectName(indexed("list1", k));
@@ -133,9 +138,7 @@ QWidget* MainWindow::buildStationRow(StationIndex first, StationIndex last) {
     connect(list, &StationList::doubleClicked, this, [this, k] { List1_DblClick(k); });
     connect(list, &StationList::keyDown, this,
             [this, k](int keyCode, bool shift) { List1_KeyDown(k, keyCode, shift); });
-    column->addWidget(list, 1);
-
-    row->addLayout(column, widths.list);
+    grid->addWidget(list, 1, column);
   }
   return rowWidget;
 }
