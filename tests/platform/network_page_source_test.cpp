@@ -143,7 +143,7 @@ TEST_F(NetworkPageSourceTest, PrefetchedPagesAreAskedAtOnceAndTakenInAnyOrder) {
   std::vector<std::string> urls;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     server.serve(paths[i], "page " + paths[i]);
-    server.setDelay(paths[i], std::chrono::milliseconds(300 - 100 * static_cast<int>(i)));
+    server.setDelay(paths[i], std::chrono::milliseconds(500 - 100 * static_cast<int>(i)));
     urls.push_back(server.url(paths[i]));
   }
   pages.prefetch(urls);
