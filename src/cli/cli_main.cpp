@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include "cli/cli_context.h"
+#include "cli/get_command.h"
 #include "cli/list_command.h"
 
 namespace zelvarin {
@@ -34,6 +35,13 @@ constexpr CommandInfo kCommands[] = {
      "      Fetch errors go to stderr as \"station: description\". Exit status 0\n"
      "      when one of stations 0-10 got an entry, 1 when none did.",
      runList},
+    {"get", "K NAME",
+     "Lists as above, then downloads the first entry of station K (1-12) whose\n"
+     "      text without its mark is NAME, or else whose date (first ten characters)\n"
+     "      is NAME, into the download folder under its save name. Prints the saved\n"
+     "      path; progress on stderr when it is a terminal. Exit status 0 when\n"
+     "      saved (or saved before), 1 when there is no such entry or it failed.",
+     runGet},
 };
 
 void printUsage(std::ostream& out) {

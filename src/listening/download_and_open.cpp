@@ -89,7 +89,7 @@ DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::strin
     case TransferOutcome::Status::Failed:
       return giveUp(outcome.error, DownloadResult::Failed);
     case TransferOutcome::Status::CannotOpenFile:
-      return giveUp({}, DownloadResult::Failed);
+      return giveUp({}, DownloadResult::NotWritten);
     case TransferOutcome::Status::Cancelled:
       return giveUp({}, DownloadResult::Cancelled);
   }

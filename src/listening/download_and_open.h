@@ -8,9 +8,10 @@
 namespace zelvarin {
 
 enum class DownloadResult {
-  Saved,      // the file is under the target name and the entry marked
-  Failed,     // nothing saved; the user was told why where there is a reason to
-  Cancelled,  // abandoned (the window is closing): nothing saved, nothing said
+  Saved,       // the file is under the target name and the entry marked
+  Failed,      // nothing saved; the user was told why
+  NotWritten,  // nothing saved: the file could not be created (nothing said)
+  Cancelled,   // abandoned (the window is closing): nothing saved, nothing said
 };
 
 // Downloads entry n of station k (1 to 12) from `url` to `targetPath` (a save

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
                   std::filesystem::create_directory(f.inFolder("pola-2008-02-26.mp3.zelvarin-part"));
                 },
-                {}, DownloadResult::Failed}),
+                {}, DownloadResult::NotWritten}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DownloadAndOpenTest, NoRoomMessageNamesTheFolderAndTheSizes) {

@@ -1,0 +1,92 @@
+#include "cli/get_command.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "app/text.h"
+#include "cli/cli_context.h"
+#include "cli/progress_bar.h"
+#include "listening/download_and_open.h"
+#include "listening/save_names.h"
+#include "listing/listing_command.h"
+
+namespace zelvarin {
+namespace {
+
+// Station 0 is only ever opened remotely, so it has nothing to download.
+std::optional<StationIndex> stationArgument(const std::string& word) {
+  int k = -1;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), k);
+  if (ec != std::errc() || end != word.data() + word.size() || k < 1 || k >= kStationCount) return std::nullopt;
+  return k;
+}
+
+std::string_view withoutMark(std::string_view text) {
+  const char last = lastChar(text);
+  if (last == '*' || last == '#' || last == '@') text.remove_suffix(1);
+  return text;
+}
+
+// The first entry named `name`, else the first whose date (its first ten
+// characters) is `name`.
+std::optional<int> findEntry(const EpisodeList& list, const std::string& name) {
+  for (int n = 0; n < list.size(); ++n)
+    if (withoutMark(list.text(n)) == name) return n;
+  for (int n = 0; n < list.size(); ++n)
+    if (leftChars(list.text(n), 10) == name) return n;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int runGet(CliContext& cli, const std::vector<std::string>& args) {
+  const std::optional<StationIndex> station = args.size() == 2 ? stationArgument(args[0]) : std::nullopt;
+  if (!station) {
+    std::cerr << "zelvarin-cli get: needs a station K from 1 to 12 and an entry NAME\n";
+    return kExitUsage;
+  }
+  const StationIndex k = *station;
+  const std::string& name = args[1];
+  AppContext& app = cli.app();
+  runListingCommand(app, cli.view(), [&](StationIndex lister) { cli.prompter().setStation(lister); });
+  cli.prompter().setStation(k);
+
+  const EpisodeList& list = app.state.station(k);
+  const std::optional<int> n = findEntry(list, name);
+  if (!n) {
+    std::cerr << "zelvarin-cli get: station " << k << " has no entry " << name << '\n';
+    return kExitNothing;
+  }
+  const std::string text = list.text(*n);
+  const SaveTarget target = saveNameFor(app.state, k, *n, text);
+  std::string path = target.path;
+  if (lastChar(path) == '#') path.pop_back();
+  if (lastChar(text) == '*') {
+    std::cerr << "zelvarin-cli get: already saved, not downloaded again\n";
+    std::cout << path << '\n';
+    return kExitDone;
+  }
+
+  // The default download folder is made when something is first saved in it.
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  ProgressBarView view(cli.view(), std::cerr, ::isatty(STDERR_FILENO) == 1);
+  switch (downloadAndOpen(app, view, target.url, path + "#", k, *n)) {
+    case DownloadResult::Saved:
+      std::cout << path << '\n';
+      return kExitDone;
+    case DownloadResult::NotWritten:
+      std::cerr << "zelvarin-cli get: cannot write " << path << '\n';
+      return kExitNothing;
+    case DownloadResult::Failed:
+    case DownloadResult::Cancelled:
+      return kExitNothing;
+  }
+  return kExitNothing;
+}
+
+}  // namespace zelvarin
