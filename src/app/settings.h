@@ -34,7 +34,8 @@ class Settings {
   // program has always treated settings writes.
   void writeSetting(std::string_view key, std::string_view value);
 
-  // Any key of any section, untrimmed; nothing when missing.
+  // Any key of any section (blanks and tabs around it removed); nothing
+  // when the file, the section or the key is missing.
   std::optional<std::string> read(std::string_view section, std::string_view key) const;
 
   // The built-in hosts with the overrides of section HOSTS.

@@ -33,7 +33,7 @@ SplashWindow::SplashWindow(AppContext& app, QString ownFolder, QWidget* parent)
   label1_->setFont(f1);
   label1_->setGeometry(px(1680), px(600), px(3135), px(375));
 
-  label2_ = new QLabel(QStringLiteral("ZelVarin: Esperanto radio companion"), this);
+  label2_ = new QLabel(QStringLiteral("© 2026 ZelVarin"), this);
   label2_->setObjectName(QStringLiteral("Label2"));
   QFont f2(QStringLiteral("Arial"));
   f2.setPointSizeF(9.75);
