@@ -101,17 +101,22 @@ TEST_F(CliListTest, PrintsEveryEntryWithItsMarkAndUrlInStationOrder) {
   EXPECT_THAT(run.err, IsEmpty()) << run.errText;
 }
 
-TEST_F(CliListTest, FetchErrorsGoToStderrByStationAndNothingListedExitsWithOne) {
-  const std::string refused = refusingHost();
-  hosts["kubo-site"] = refused;
-  hosts["verda-site"] = refused;
+// All pages are asked for at once, so station 7's errors arrive long before
+// station 5's; they are still told in station order.
+TEST_F(CliListTest, FetchErrorsGoToStderrInStationOrderAndNothingListedExitsWithOne) {
+  blog.dropAfter("/eo/sono.html", "<html>", 100000);
+  blog.setDelay("/eo/sono.html", std::chrono::milliseconds(500));
+  hosts["kubo-site"] = blog.hostPort();
+  hosts["verda-site"] = refusingHost();
   const CliRun run = runCli({"list"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_THAT(run.out, IsEmpty());
   ASSERT_EQ(run.err.size(), 4u) << run.errText;  // Radio Verda reads three pages
   EXPECT_THAT(run.err[0], ::testing::StartsWith("5: "));
-  EXPECT_THAT(run.err[0], HasSubstr("refused"));
-  for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(run.err[i], "7: " + run.err[0].substr(3));
+  for (std::size_t i = 1; i < 4; ++i) {
+    EXPECT_THAT(run.err[i], ::testing::StartsWith("7: "));
+    EXPECT_THAT(run.err[i], HasSubstr("refused"));
+  }
 }
 
 TEST_F(CliListTest, EntriesOfStation11AloneAreListedButExitWithOne) {
