@@ -8,6 +8,8 @@ namespace zelvarin {
 namespace {
 constexpr int kBarWidth = 20;
 constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
+// Before this, the speed would be a guess from a chunk or two.
+constexpr double kSpeedAfterSeconds = 0.2;
 
 std::string mebibytes(double bytes) {
   char text[32];
@@ -50,20 +52,20 @@ void ProgressBarView::showProgress(std::int64_t received, std::int64_t total) {
   received_ = received;
   total_ = total;
   lastDrawn_ = now;
-  draw();
+  draw(false);
 }
 
 void ProgressBarView::hideProgress() {
   if (!shown_) return;
-  draw();  // the last figures, which the throttle may have held back
+  draw(true);  // the last figures, which the throttle may have held back
   out_ << '\n' << std::flush;
   shown_ = false;
   lastWidth_ = 0;
 }
 
-void ProgressBarView::draw() {
+void ProgressBarView::draw(bool last) {
   const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
-  std::string line = progressBarLine(received_, total_, seconds);
+  std::string line = progressBarLine(received_, total_, last || seconds >= kSpeedAfterSeconds ? seconds : 0);
   const std::size_t width = line.size();
   // Blanks over what a longer line before left behind.
   if (width < lastWidth_) line += std::string(lastWidth_ - width, ' ');

@@ -10,7 +10,7 @@
 namespace zelvarin {
 
 // One line: a bar and the percentage when the length is known, the bytes
-// so far (and the length), and the speed, e.g.
+// so far (and the length), and the speed when `seconds` > 0, e.g.
 //   [##########          ]  50%  128.0 / 256.0 MiB  210.4 MiB/s
 std::string progressBarLine(std::int64_t received, std::int64_t total, double seconds);
 
@@ -39,7 +39,7 @@ class ProgressBarView final : public MainView {
 
  private:
   using Clock = std::chrono::steady_clock;
-  void draw();
+  void draw(bool last);
 
   MainView& inner_;
   std::ostream& out_;
