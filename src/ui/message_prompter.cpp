@@ -5,13 +5,28 @@
 
 namespace zelvarin {
 
+namespace {
+// Texts can carry names from pages or the disk: never read them as markup.
+QMessageBox::StandardButton show(QWidget* parent, const std::string& text, QMessageBox::Icon icon,
+                                 QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, QApplication::applicationName(), QString::fromStdString(text), buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+}  // namespace
+
+QWidget* MessagePrompter::owner() const {
+  // The window in front owns the box: the file manager while the main window hides.
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return parent_;
+}
+
 void MessagePrompter::message(const std::string& text) {
-  QMessageBox::information(parent_, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok);
+  show(owner(), text, QMessageBox::Information, QMessageBox::Ok);
 }
 
 bool MessagePrompter::ask(const std::string& text) {
-  return QMessageBox::question(parent_, QApplication::applicationName(), QString::fromStdString(text),
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return show(owner(), text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace zelvarin

@@ -15,6 +15,8 @@ class MessagePrompter final : public Prompter {
   bool ask(const std::string& text) override;
 
  private:
+  QWidget* owner() const;
+
   QPointer<QWidget> parent_;
 };
 

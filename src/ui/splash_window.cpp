@@ -56,6 +56,7 @@ bool SplashWindow::Form_Load(bool anotherInstanceRuns) {
   app_.state.downloadFolder = settings.downloadFolder;
 
   main_ = std::make_unique<MainWindow>(app_);
+  main_->setOwnFolder(ownFolder_.toStdString());
   main_->selectOption(app_.state.downloadMode);
 
   app_.state.fillDayAbbreviations();

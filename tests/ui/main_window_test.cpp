@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -579,6 +580,25 @@ class MainWindowTest : public QObject {
     window_->setBusyPointer(true);
     window_.reset();  // a window that goes while busy gives the pointer back
     QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void mp3MenuOpensTheFileManagerAndItsLeavingComesBack() {
+    QTemporaryDir own;
+    window_->setOwnFolder(own.path().toStdString());
+    window_->show();
+    action(QStringLiteral("mp3MB"))->trigger();
+    QPointer<QWidget> manager;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("zelvarin1") && w->isVisible()) manager = w;
+    QVERIFY(manager);
+    QVERIFY(!window_->isVisible());
+    action(QStringLiteral("mp3MB"))->trigger();  // a second choice opens no second window
+    int managers = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) managers += w->objectName() == QStringLiteral("zelvarin1");
+    QCOMPARE(managers, 1);
+    manager->close();
+    QVERIFY(window_->isVisible());
+    QTRY_VERIFY(manager.isNull());
   }
 
   void listingControls() {

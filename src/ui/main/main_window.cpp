@@ -15,6 +15,7 @@
 #include "app/paths.h"
 #include "listening/choose_broadcast.h"
 #include "listing/listing_command.h"
+#include "ui/filemanager/file_manager_window.h"
 #include "ui/main/elided_label.h"
 #include "ui/main/station_list.h"
 #include "ui/main/twips.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  delete fileManager_.data();
   if (busy_) QApplication::restoreOverrideCursor();
 }
 
@@ -167,6 +169,15 @@ void MainWindow::List1_KeyDown(StationIndex index, int keyCode, bool shiftAlone)
 }
 
 void MainWindow::Text1_Enter() { urlLineEnter(app_.desktop, *this, text1_->text().toStdString()); }
+
+void MainWindow::MP3MB_Click() {
+  if (fileManager_) return;
+  // Built at each opening; when left it shows this window again and goes.
+  fileManager_ = new FileManagerWindow(app_, this, *this, ownFolder_);
+  connect(fileManager_, &FileManagerWindow::left, fileManager_, &QObject::deleteLater);
+  fileManager_->show();
+  hide();
+}
 
 void MainWindow::focusFocusedList() {
   StationList* list = at(list1_, app_.state.focusedStation);

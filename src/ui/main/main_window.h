@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -20,6 +21,7 @@ class QRadioButton;
 namespace zelvarin {
 
 class ElidedLabel;
+class FileManagerWindow;
 class StationList;
 
 // The main window "zelvarine": the listing command, the download-mode
@@ -44,6 +46,10 @@ class MainWindow : public QMainWindow, public MainView {
   // What ends the program once the close routine has done its part. By
   // default every window goes and the event loops end.
   void setProgramEnd(std::function<void()> end);
+
+  // The program's own folder, where the file manager falls back when the
+  // download folder cannot be shown.
+  void setOwnFolder(std::string folder) { ownFolder_ = std::move(folder); }
 
   // sendURL: shows `url` in the URL line and hands it to the desktop.
   void sendURL(const std::string& url);
@@ -93,6 +99,7 @@ class MainWindow : public QMainWindow, public MainView {
   void List1_DblClick(StationIndex index);
   void List1_KeyDown(StationIndex index, int keyCode, bool shiftAlone);
   void Text1_Enter();
+  void MP3MB_Click();
 
   // Gives the focus back to the list that last had it, when it can take it.
   void focusFocusedList();
@@ -120,6 +127,10 @@ class MainWindow : public QMainWindow, public MainView {
   QAction* hizukeMP_ = nullptr;
   std::array<QAction*, kWebPageCount> hp_{};
   QAction* mp3MB_ = nullptr;
+
+  std::string ownFolder_;
+  // The file manager while it is open; it deletes itself when left.
+  QPointer<FileManagerWindow> fileManager_;
 };
 
 }  // namespace zelvarin

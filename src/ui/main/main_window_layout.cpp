@@ -215,6 +215,7 @@ void MainWindow::buildMenus() {
   // A top-level item of its own: it acts when chosen, it opens no menu.
   mp3MB_ = bar->addAction(QStringLiteral("MP3(&M)"));
   mp3MB_->setObjectName(QStringLiteral("mp3MB"));
+  connect(mp3MB_, &QAction::triggered, this, &MainWindow::MP3MB_Click);
 }
 
 void MainWindow::buildTabOrder() {
