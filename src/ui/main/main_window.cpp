@@ -147,7 +147,10 @@ void MainWindow::hizukeMP_Click() {
 
 void MainWindow::OptionM_GotFocus(int index) {
   // Stored for the next start; the mode in force stays the one read at start-up.
-  app_.settings.writeSetting("mp3", " " + std::to_string(index));
+  // Written with the blank a signed number's text starts with: " 0", " 1", " 2".
+  std::string value(1, ' ');
+  value += std::to_string(index);
+  app_.settings.writeSetting("mp3", value);
 }
 
 void MainWindow::OptionM_Toggled(int index, bool checked) {
