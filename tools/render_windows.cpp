@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "app/app_context.h"
-#include "fakes/fakes.h"
+#include "fakes/fake_app.h"
 #include "ui/main/main_window.h"
 #include "ui/splash_window.h"
 
@@ -62,16 +62,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  testing::MemorySettingsStore store;
-  Settings settings(store);
-  SharedState state;
-  testing::FakePageSource pages;
-  testing::FakeTransfer transfer;
-  testing::FakeDesktop desktop;
-  testing::FakePrompter prompter;
-  testing::FakeDisk disk;
-  testing::FakeClock clock(Date{2013, 3, 1});
-  AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
+  testing::FakeApp world;
+  world.clock.date = Date{2013, 3, 1};
+  SharedState& state = world.state;
+  AppContext& app = world.app;
   state.downloadMode = 2;
   state.downloadFolder = "/home/uzanto/Muziko/ZelVarin";
   state.fillStationPrefixes();

@@ -3,7 +3,6 @@
 // whole rebuild in the window, file list and label included.
 
 #include <QApplication>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -15,17 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
 #include "platform/file_settings_store.h"
-#include "platform/network_page_source.h"
-#include "platform/network_transfer.h"
-#include "platform/storage_disk.h"
-#include "platform/system_clock.h"
-#include "ui/desktop_opener.h"
+#include "ui/desktop_services.h"
 #include "ui/filemanager/file_manager_window.h"
 #include "ui/filemanager/mp3_files.h"
 #include "ui/main/main_window.h"
-#include "ui/message_prompter.h"
 
 namespace {
 
@@ -98,14 +91,8 @@ int main(int argc, char** argv) {
   SharedState state;
   state.fillStationPrefixes();
   state.downloadFolder = folder.string();
-  QNetworkAccessManager network;
-  NetworkPageSource pages(network);
-  NetworkTransfer transfer(network);
-  DesktopOpener desktop;
-  MessagePrompter prompter;
-  StorageDisk disk;
-  SystemClock clock;
-  AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
+  DesktopServices services;
+  AppContext app = services.contextFor(state, settings);
 
   MainWindow mainWindow(app);
   FileManagerWindow window(app, &mainWindow, mainWindow, scratch.path().toStdString());

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/app_context.h"
-#include "fakes/fakes.h"
+#include "fakes/fake_app.h"
 #include "ui/filemanager/drive_list.h"
 #include "ui/filemanager/file_manager_window.h"
 #include "ui/filemanager/folder_list.h"
@@ -29,7 +29,7 @@ QDateTime at(const QString& text) { return QDateTime::fromString(text, QStringLi
 
 // The fakes behind one file manager, over a fresh folder that is a volume
 // of its own (so the folder list's chain starts there).
-struct World {
+struct World : FakeApp {
   World() {
     state.fillStationPrefixes();
     disk.volumeList = {{"/", "/"}, {root.str(), "test"}};
@@ -58,17 +58,7 @@ struct World {
 
   TempFolder root;
   std::string own;
-  SharedState state;
-  MemorySettingsStore store;
-  Settings settings{store};
-  FakePageSource pages;
-  FakeTransfer transfer;
-  FakeDesktop desktop;
-  FakePrompter prompter;
-  FakeDisk disk;
-  FakeClock clock;
   FakeMainView view;
-  AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
   QWidget mainWindow;
 };
 

@@ -1,8 +1,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "app/app_context.h"
-#include "fakes/fakes.h"
+#include "fakes/fake_app.h"
 #include "ui/main/main_window.h"
 #include "ui/splash_window.h"
 
@@ -13,18 +12,7 @@ using namespace zelvarin::testing;
 class StartupTest : public QObject {
   Q_OBJECT
 
-  struct World {
-    SharedState state;
-    MemorySettingsStore store;
-    Settings settings{store};
-    FakePageSource pages;
-    FakeTransfer transfer;
-    FakeDesktop desktop;
-    FakePrompter prompter;
-    FakeDisk disk;
-    FakeClock clock;
-    AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
-  };
+  using World = FakeApp;
 
  private slots:
   void startsWithDefaultsWithoutSettingsFile() {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "fakes/fakes.h"
+
+namespace zelvarin::testing {
+
+// A whole AppContext over the fakes, for tests that drive a window or a
+// command end to end without the network or the desktop.
+struct FakeApp {
+  SharedState state;
+  MemorySettingsStore store;
+  Settings settings{store};
+  FakePageSource pages;
+  FakeTransfer transfer;
+  FakeDesktop desktop;
+  FakePrompter prompter;
+  FakeDisk disk;
+  FakeClock clock;
+  AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
+};
+
+}  // namespace zelvarin::testing
