@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "stations/lister_tools_b.h"
+#include "stations/file_link_walk.h"
 #include "stations/lister_tools.h"
 #include "stations/listers_7_12.h"
 

@@ -8,10 +8,6 @@ namespace {
 
 constexpr StationIndex kStation = 9;
 
-bool endsWith(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 // The file name is the text after the link's last "/" at the fourth
 // character or later; empty when there is none.
 std::string_view fileNameOf(std::string_view link) {
@@ -23,7 +19,7 @@ std::string_view fileNameOf(std::string_view link) {
 // host, lists the same file.
 bool fileListed(const EpisodeList& list, std::string_view fileName) {
   for (int i = 0; i < list.count; ++i)
-    if (endsWith(list.url(i), fileName)) return true;
+    if (std::string_view(list.url(i)).ends_with(fileName)) return true;
   return false;
 }
 
@@ -37,7 +33,7 @@ void listRadioEsperanto(ListerContext& ctx) {
   EpisodeList& list = ctx.list(kStation);
   const std::string page = ctx.fetchPage(radioEsperantoPages(ctx.hosts()).front());
   walkMp3Links(page, [&](std::string_view link, std::string_view) {
-    if (!endsWith(link, extension)) return true;
+    if (!link.ends_with(extension)) return true;
     const std::string_view fileName = fileNameOf(link);
     if (fileName.empty() || fileListed(list, fileName)) return true;
     const std::string name(fileName.substr(0, fileName.size() - extension.size()));

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
 #include "stations/lister_tools.h"
@@ -10,11 +8,6 @@ namespace zelvarin {
 namespace {
 
 constexpr StationIndex kStation = 8;
-
-bool containsIgnoringCase(std::string_view text, std::string_view part) {
-  const auto lowerEqual = [](char a, char b) { return equalsIgnoringCase({&a, 1}, {&b, 1}); };
-  return std::search(text.begin(), text.end(), part.begin(), part.end(), lowerEqual) != text.end();
-}
 
 // The date a file name carries as yymmdd, after an optional "VV_".
 std::string dateOfFileName(std::string_view name) {
@@ -35,7 +28,7 @@ void listVarsoviaVento(ListerContext& ctx) {
   EpisodeList& list = ctx.list(kStation);
   const std::string feed = ctx.fetchPage(varsoviaVentoPages(ctx.hosts()).front());
   walkMp3Links(feed, [&](std::string_view link, std::string_view fileName) {
-    if (link.empty() || !containsIgnoringCase(link, "mp3")) return true;
+    if (link.empty() || lowerAscii(link).find("mp3") == std::string::npos) return true;
     const std::string date = dateOfFileName(fileName);
     if (hasEntryDated(list, date)) return true;
     return list.addEpisode(date + savedMarkOn(ctx, kStation, date), std::string(link));

@@ -1,4 +1,4 @@
-#include "stations/lister_tools_b.h"
+#include "stations/file_link_walk.h"
 #include "stations/lister_tools.h"
 #include "stations/listers_7_12.h"
 
@@ -7,6 +7,7 @@ namespace zelvarin {
 namespace {
 
 constexpr StationIndex kStation = 11;
+constexpr std::string_view kExtension = ".mp3";
 
 }  // namespace
 
@@ -29,7 +30,7 @@ void listVocxojElJapanio(ListerContext& ctx) {
     walkFileLinks(page, start, [&](std::string_view link) {
       if (list.hasUrl(std::string(link))) return true;
       const std::string_view fileName = link.substr(link.rfind('/') + 1);
-      const std::string stem(fileName.substr(0, fileName.size() - 4));
+      const std::string stem(fileName.substr(0, fileName.size() - kExtension.size()));
       return list.addEpisode(stem + savedMarkOn(ctx, kStation, stem), std::string(link));
     });
   }

@@ -1,4 +1,4 @@
-#include "stations/lister_tools_b.h"
+#include "stations/file_link_walk.h"
 
 namespace zelvarin {
 
