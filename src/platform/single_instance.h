@@ -11,12 +11,14 @@ namespace zelvarin {
 class SingleInstance {
  public:
   explicit SingleInstance(const QString& lockPath);
-  // False when another running instance holds the lock.
-  bool acquired() const { return acquired_; }
+  // True only when another running instance holds the lock. A lock that
+  // cannot be made at all (no folder, no right to write there) tells nothing
+  // about other instances, so the program is not refused for it.
+  bool anotherInstanceRuns() const { return anotherRuns_; }
 
  private:
   std::unique_ptr<QLockFile> lock_;
-  bool acquired_ = false;
+  bool anotherRuns_ = false;
 };
 
 }  // namespace zelvarin

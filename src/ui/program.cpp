@@ -26,7 +26,7 @@ int runProgram(QApplication& application) {
 
   SplashWindow splash(app, ownFolder());
   splash.show();
-  if (!splash.Form_Load(!instance.acquired())) return 0;
+  if (!splash.Form_Load(instance.anotherInstanceRuns())) return 0;
   services.prompter.setParent(splash.mainWindow());
 
   // Downloads a crash cut short are never mistaken for broadcasts.

@@ -1,18 +1,18 @@
 #include "ui/splash_window.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
 #include "app/startup.h"
 #include "ui/main/main_window.h"
+#include "ui/main/twips.h"
 
 namespace zelvarin {
 
 namespace {
-// The window was laid out in twips: 15 to a pixel at 96 dpi.
-constexpr int px(int twips) { return twips / 15; }
+// MS P Gothic, by the name the window was drawn with (UTF-8).
+constexpr const char* kGothic = "ＭＳ Ｐゴシック";
 }  // namespace
 
 SplashWindow::SplashWindow(AppContext& app, QString ownFolder, QWidget* parent)
@@ -21,23 +21,17 @@ SplashWindow::SplashWindow(AppContext& app, QString ownFolder, QWidget* parent)
       ownFolder_(std::move(ownFolder)) {
   setObjectName(QStringLiteral("zelvarin"));
   setWindowTitle(QStringLiteral("ZelVarin"));
-  QFont windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
-  windowFont.setPointSizeF(9.75);
-  setFont(windowFont);
+  setFont(fontOf(kGothic, 9.75));
   setFixedSize(px(5370), px(1890));
 
   label1_ = new QLabel(QStringLiteral("ZELVARIN "), this);
   label1_->setObjectName(QStringLiteral("Label1"));
-  QFont f1(QStringLiteral("ＭＳ Ｐゴシック"));
-  f1.setPointSizeF(9);
-  label1_->setFont(f1);
+  label1_->setFont(fontOf(kGothic, 9));
   label1_->setGeometry(px(1680), px(600), px(3135), px(375));
 
   label2_ = new QLabel(QStringLiteral("© 2026 ZelVarin"), this);
   label2_->setObjectName(QStringLiteral("Label2"));
-  QFont f2(QStringLiteral("Arial"));
-  f2.setPointSizeF(9.75);
-  label2_->setFont(f2);
+  label2_->setFont(fontOf("Arial", 9.75));
   label2_->setGeometry(px(960), px(1320), px(3015), px(255));
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -13,10 +13,15 @@ TEST(SingleInstance, SecondInstanceIsRefusedWhileTheFirstRuns) {
   QTemporaryDir dir;
   const QString lock = dir.filePath(QStringLiteral("zelvarin.lock"));
   auto first = std::make_unique<SingleInstance>(lock);
-  ASSERT_TRUE(first->acquired());
-  EXPECT_FALSE(SingleInstance(lock).acquired());
+  ASSERT_FALSE(first->anotherInstanceRuns());
+  EXPECT_TRUE(SingleInstance(lock).anotherInstanceRuns());
   first.reset();
-  EXPECT_TRUE(SingleInstance(lock).acquired());
+  EXPECT_FALSE(SingleInstance(lock).anotherInstanceRuns());
+}
+
+TEST(SingleInstance, ALockThatCannotBeMadeRefusesNothing) {
+  QTemporaryDir dir;
+  EXPECT_FALSE(SingleInstance(dir.filePath(QStringLiteral("no/such/folder/zelvarin.lock"))).anotherInstanceRuns());
 }
 
 TEST(SingleInstance, LockOfACrashedInstanceIsTakenOver) {
@@ -33,7 +38,7 @@ TEST(SingleInstance, LockOfACrashedInstanceIsTakenOver) {
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   ASSERT_TRUE(QFile::exists(lock));
-  EXPECT_TRUE(SingleInstance(lock).acquired());
+  EXPECT_FALSE(SingleInstance(lock).anotherInstanceRuns());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -15,6 +16,27 @@ class StartupTest : public QObject {
   using World = FakeApp;
 
  private slots:
+  void splashWindow() {
+    World w;
+    SplashWindow splash(w.app, QStringLiteral("/own"));
+    QCOMPARE(splash.objectName(), QStringLiteral("zelvarin"));
+    QCOMPARE(splash.windowTitle(), QStringLiteral("ZelVarin"));
+    QVERIFY(!(splash.windowFlags() & Qt::WindowMaximizeButtonHint));
+    const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
+    QCOMPARE(splash.font().family(), gothic);
+    QCOMPARE(splash.font().pointSizeF(), 9.75);
+    auto* label1 = splash.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(label1);
+    QCOMPARE(label1->text(), QStringLiteral("ZELVARIN "));
+    QCOMPARE(label1->font().family(), gothic);
+    QCOMPARE(label1->font().pointSizeF(), 9.0);
+    auto* label2 = splash.findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY(label2);
+    QCOMPARE(label2->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(label2->font().pointSizeF(), 9.75);
+    QVERIFY(label2->fontMetrics().horizontalAdvance(label2->text()) <= label2->width());
+  }
+
   void startsWithDefaultsWithoutSettingsFile() {
     World w;
     SplashWindow splash(w.app, QStringLiteral("/home/u/Music/ZelVarin"));

@@ -11,7 +11,7 @@ constexpr int px(int twips) { return twips / 15; }
 // A font by family name and point size; fontconfig stands in the metric
 // twins the set-up installs for the classic names.
 inline QFont fontOf(const char* family, qreal points) {
-  QFont font(QString::fromLatin1(family));
+  QFont font(QString::fromUtf8(family));
   font.setPointSizeF(points);
   return font;
 }
