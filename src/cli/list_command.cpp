@@ -11,8 +11,18 @@ namespace zelvarin {
 namespace {
 
 // The text as the window shows it, which is also valid UTF-8 whatever bytes
-// the page held.
-QByteArray shown(const std::string& text) { return QString::fromStdString(text).toUtf8(); }
+// the page held. A tab or line break from the page would split the line
+// into false fields or lines, so each becomes a blank.
+QByteArray shown(const std::string& text) {
+  QByteArray bytes = QString::fromStdString(text).toUtf8();
+  for (char& c : bytes)
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  return bytes;
+}
+
+std::ostream& operator<<(std::ostream& out, const QByteArray& bytes) {
+  return out.write(bytes.constData(), bytes.size());
+}
 
 }  // namespace
 
@@ -29,8 +39,7 @@ int runList(CliContext& cli, const std::vector<std::string>& args) {
   for (StationIndex k = 0; k < kStationCount; ++k) {
     const EpisodeList& list = app.state.station(k);
     for (int n = 0; n < list.size(); ++n)
-      std::cout << k << '\t' << n << '\t' << shown(list.text(n)).constData() << '\t' << shown(list.url(n)).constData()
-                << '\n';
+      std::cout << k << '\t' << n << '\t' << shown(list.text(n)) << '\t' << shown(list.url(n)) << '\n';
     if (k <= 10 && !list.empty()) counted = true;
   }
   std::cout.flush();

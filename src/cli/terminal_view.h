@@ -5,16 +5,14 @@
 namespace zelvarin {
 
 // The main window's part, played in a terminal: the listing command's
-// controls are plain state, transfer progress is one line on stderr when
-// stderr is a terminal, and what only a window can show is left out.
+// controls are plain state, and what only a window can show is left out
+// (a command that downloads draws its own progress bar over this view).
 class TerminalView final : public MainView {
  public:
-  TerminalView();
-
   void setUrlText(const std::string&) override {}
   void setStatusText(const std::string&) override {}
-  void showProgress(std::int64_t received, std::int64_t total) override;
-  void hideProgress() override;
+  void showProgress(std::int64_t, std::int64_t) override {}
+  void hideProgress() override {}
   void setBusyPointer(bool) override {}
   void refreshFreeSpace() override {}
   void beep() override {}
@@ -30,8 +28,6 @@ class TerminalView final : public MainView {
   void selectEntry(StationIndex, int) override {}
 
  private:
-  bool showsProgress_;
-  bool progressShown_ = false;
   bool listButtonEnabled_ = true;
   bool listButtonShown_ = true;
 };
