@@ -44,7 +44,6 @@ struct TransferOutcome {
   Status status = Status::Failed;
   std::string error;       // what failed, for the user, when Failed
   std::int64_t bytes = 0;  // bytes written
-  bool ok() const { return status == Status::Done; }
 };
 
 struct TransferRequest {

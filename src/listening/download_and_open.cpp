@@ -68,6 +68,8 @@ DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::strin
 
   state.downloadState = 2;
   view.setStatusText("elsxutanta...");
+  // A busy bar from the start: a server may take long to answer at all.
+  view.showProgress(0, -1);
   const std::string partial = partialPathFor(targetPath);
   const TransferOutcome outcome = transferTo(app, view, url, partial, folderOf(targetPath));
   view.hideProgress();

@@ -161,8 +161,11 @@ NetworkTransfer::~NetworkTransfer() { cancel(); }
 
 TransferOutcome NetworkTransfer::download(const TransferRequest& request) {
   if (cancelled_) return {Status::Cancelled, {}, 0};
-  const QUrl url(QString::fromStdString(request.url), QUrl::StrictMode);
-  if (!url.isValid() || !isHttp(url) || url.host().isEmpty())
+  // Tolerant as the pages and the desktop read addresses: a blank in a
+  // page's link is sent as %20.
+  const QUrl url(QString::fromStdString(request.url));
+  if (!url.isValid()) return failed("Invalid address " + request.url + ": " + url.errorString().toStdString());
+  if (!isHttp(url) || url.host().isEmpty())
     return failed("Only http and https addresses are downloaded, not " + request.url);
   Job job(manager_.get(downloadRequest(url)), request);
   running_.push_back(&job);

@@ -47,6 +47,7 @@ class DownloadE2eTest : public ::testing::Test {
 TEST_F(DownloadE2eTest, ChosenBroadcastIsSavedMarkedAndOpenedThenTheQueueRunsInStationOrder) {
   constexpr std::uint64_t kSize = 3 * 1024 * 1024 + 7;
   server.serveGenerated("/pola.mp3", kSize, true);
+  server.setDelay("/pola.mp3", std::chrono::milliseconds(100));
   std::map<StationIndex, int> queued;
   for (StationIndex k : {11, 9, 5, 2}) {
     const std::string path = "/" + std::to_string(k) + ".mp3";
@@ -56,14 +57,15 @@ TEST_F(DownloadE2eTest, ChosenBroadcastIsSavedMarkedAndOpenedThenTheQueueRunsInS
   // Choices made while the first download runs, as the window lets the user.
   std::vector<std::string> seenDuring;
   QTimer::singleShot(0, [&] {
-    seenDuring = {f.entry(1, entry), std::to_string(f.state.downloadState), f.view.statusText};
+    seenDuring = {f.entry(1, entry), std::to_string(f.state.downloadState), f.view.statusText,
+                  f.view.progressVisible ? "bar" : "no bar"};
     chooseBroadcast(f.app, f.view, 1, entry);      // the entry being downloaded
     chooseBroadcast(f.app, f.view, 2, queued[2]);  // a queued one
   });
 
   chooseBroadcast(f.app, f.view, 1, entry);
 
-  EXPECT_EQ(seenDuring, (std::vector<std::string>{"2008-02-26(Ma)@", "2", "elsxutanta..."}));
+  EXPECT_EQ(seenDuring, (std::vector<std::string>{"2008-02-26(Ma)@", "2", "elsxutanta...", "bar"}));
   EXPECT_EQ(f.prompter.messages, (std::vector<std::string>{kBusy, kBusy}));
   EXPECT_EQ(f.entry(1, entry), "2008-02-26(Ma)*");
   EXPECT_TRUE(holdsGeneratedBody(saved(), kSize));

@@ -49,6 +49,13 @@ TEST_F(NetworkTransferTest, FollowsRedirectsAndReportsProgressWithoutLength) {
   EXPECT_EQ(std::filesystem::file_size(request.path), 200'000u);
 }
 
+TEST_F(NetworkTransferTest, AddressWithABlankIsSentEncoded) {
+  server.serveGenerated("/kun spaco.mp3", 1000, true);
+  const TransferOutcome outcome = get("/kun spaco.mp3");
+  EXPECT_EQ(outcome.status, Status::Done) << outcome.error;
+  EXPECT_EQ(server.hits("/kun spaco.mp3"), 1);
+}
+
 TEST_F(NetworkTransferTest, ReplacesAnExistingFileWhole) {
   folder.write("out.part", std::string(500'000, 'o'));
   server.serveGenerated("/a.mp3", 1000, true);
