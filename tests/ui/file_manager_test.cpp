@@ -168,6 +168,26 @@ class FileManagerTest : public QObject {
     QCOMPARE(world.state.sortOrder, 0);
   }
 
+  void arrowKeyInTheOptionsChoosesTheOtherAndLeaves() {
+    World world;
+    const std::string radio = world.folder("Radio");
+    world.file("Radio/a.mp3", at("2013-03-01 10:00:00"));
+    world.file("Radio/b.mp3", at("2013-03-01 11:00:00"));
+    auto w = world.open(radio);
+    showActive(*w);
+    const QStringList ordered[2] = {{"b.mp3", "a.mp3"}, {"a.mp3", "b.mp3"}};
+    // Each key goes down on the option that is chosen at that moment.
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left}) {
+      const int from = world.state.sortOrder;
+      optionS(*w, from)->setFocus();
+      QTest::keyClick(optionS(*w, from), key);
+      QVERIFY(optionS(*w, 1 - from)->isChecked());
+      QCOMPARE(world.state.sortOrder, 1 - from);
+      QCOMPARE(files(*w), ordered[1 - from]);
+      QCOMPARE(QApplication::focusWidget(), list1(*w));
+    }
+  }
+
   void sortOptionChosenAgainDoesNotRebuild() {
     World world;
     const std::string radio = world.folder("Radio");

@@ -38,6 +38,10 @@ constexpr int kRightColumn = 369;
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+bool isArrow(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 }  // namespace
 
 FileManagerWindow::FileManagerWindow(AppContext& app, QWidget* mainWindow, MainView& view, std::string ownFolder)
@@ -74,6 +78,7 @@ void FileManagerWindow::buildControls() {
   for (int i = 0; i < 2; ++i) {
     optionS_[i] = new QRadioButton(QString::fromUtf8(captions[i]), frame2);
     optionS_[i]->setObjectName(QStringLiteral("OptionS_%1").arg(i));
+    optionS_[i]->installEventFilter(this);
     options->addWidget(optionS_[i]);
   }
   optionS_[0]->setChecked(true);
@@ -307,14 +312,24 @@ void FileManagerWindow::showEvent(QShowEvent* event) {
 }
 
 bool FileManagerWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list1_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (watched == list1_) {
     if (isEnter(key)) {
       List1_DblClick();
       return true;
     }
     if (key == Qt::Key_Left) {
       dir1_->setFocus();
+      return true;
+    }
+  }
+  // Any arrow in the sort options chooses the other one; the group's own
+  // arrow handling would take the focus back from the file list.
+  for (int i = 0; i < 2; ++i) {
+    if (watched == optionS_[i] && isArrow(key)) {
+      optionS_[1 - i]->setChecked(true);
+      OptionS_Click(1 - i);
       return true;
     }
   }
