@@ -555,6 +555,17 @@ class FileManagerTest : public QObject {
     QVERIFY(again->close());
     QCOMPARE(leftAgain.count(), 1);
     QVERIFY(world.mainWindow.isVisible());
+
+    // Enter on the focused button presses it.
+    auto byKey = world.open(world.path("Radio"));
+    world.mainWindow.hide();
+    showActive(*byKey);
+    QSignalSpy leftByKey(byKey.get(), &FileManagerWindow::left);
+    auto* commandR = byKey->findChild<QPushButton*>("CommandR");
+    commandR->setFocus();
+    QTest::keyClick(commandR, Qt::Key_Return);
+    QCOMPARE(leftByKey.count(), 1);
+    QVERIFY(world.mainWindow.isVisible());
   }
 };
 

@@ -85,6 +85,7 @@ void FileManagerWindow::buildControls() {
 
   commandR_ = new QPushButton(QStringLiteral("Revenu(&R)"), central);
   commandR_->setObjectName(QStringLiteral("CommandR"));
+  commandR_->setAutoDefault(true);  // Enter on the focused button presses it, as Space does
 
   labelF_ = new QLabel(QStringLiteral("folder"), central);
   labelF_->setObjectName(QStringLiteral("LabelF"));
