@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include <utility>
+
 #include "app/hosts.h"
 #include "app/ini_text.h"
 #include "app/text.h"
@@ -29,7 +31,7 @@ Hosts Settings::hosts() const {
   const auto text = store_.load();
   if (!text) return hosts;
   for (const auto& info : hostKeyTable())
-    if (auto value = iniLookup(*text, kHostsSection, info.name)) hosts.set(info.key, trimBlanks(*value));
+    if (auto value = iniLookup(*text, kHostsSection, info.name)) hosts.set(info.key, std::move(*value));
   return hosts;
 }
 

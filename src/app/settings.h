@@ -34,14 +34,14 @@ class Settings {
   // program has always treated settings writes.
   void writeSetting(std::string_view key, std::string_view value);
 
-  // Any key of any section (blanks and tabs around it removed); nothing
-  // when the file, the section or the key is missing.
-  std::optional<std::string> read(std::string_view section, std::string_view key) const;
-
   // The built-in hosts with the overrides of section HOSTS.
   Hosts hosts() const;
 
  private:
+  // Any key of any section (blanks and tabs around it removed); nothing
+  // when the file, the section or the key is missing.
+  std::optional<std::string> read(std::string_view section, std::string_view key) const;
+
   SettingsStore& store_;
 };
 
