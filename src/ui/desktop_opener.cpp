@@ -1,6 +1,7 @@
 #include "ui/desktop_opener.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QUrl>
 
 namespace zelvarin {
@@ -10,7 +11,8 @@ void DesktopOpener::openUrl(const std::string& address) {
 }
 
 void DesktopOpener::openFile(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  // A file name is bytes on disk: decode it the way the file system does.
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
 }
 
 }  // namespace zelvarin
