@@ -15,6 +15,9 @@ std::optional<std::string> FileSettingsStore::load() {
 }
 
 bool FileSettingsStore::save(const std::string& text) {
+  // A file that exists but cannot be read would be replaced by what little
+  // was known of it: leave it alone.
+  if (QFileInfo::exists(path_) && !QFileInfo(path_).isReadable()) return false;
   QDir().mkpath(QFileInfo(path_).absolutePath());
   QSaveFile file(path_);
   if (!file.open(QIODevice::WriteOnly)) return false;
