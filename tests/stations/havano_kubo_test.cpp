@@ -35,6 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"2020-02-10"},
                    {kFolder + "10-02-2013.m"}},
+        // A page that ends inside the name: the last twelve characters of
+        // what is there are read, the folder's own among them.
+        ListerCase{"pageEndsInsideName",
+                   {anchor(kFolder + "03-03-13.mp3") + kFolder + "10-02"},
+                   {},
+                   {"2013-03-03", "20-1-nt-er"},
+                   {kFolder + "03-03-13.mp3", kFolder + "10-02"}},
         ListerCase{"otherFolderOrHostNotListed",
                    {anchor("http://kubo-site.test/eo/audio/Esperanto-10-02-13.mp3") +
                     anchor("http://mirror.test/eo/audio/mp3/Esperanto-10-02-13.mp3") +

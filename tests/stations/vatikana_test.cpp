@@ -41,6 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"error"},
                    {kSite + "abcd/fgij/rvcdfgij.mp3"}},
+        // The address is built from the ten characters with their blanks trimmed.
+        ListerCase{"blanksTrimmedForAddress",
+                   {"<a href=\"elsendo.php?d= 2013-03-01\">"},
+                   {},
+                   {"error"},
+                   {kSite + "2013/030/rv13030.mp3"}},
         ListerCase{"pageUnreachable", {std::nullopt}, {}, {}, {}}),
     listerCaseName);
 
