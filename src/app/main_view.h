@@ -23,8 +23,8 @@ class MainView {
   virtual void hideProgress() = 0;
   // Hourglass (true) or arrow (false).
   virtual void setBusyPointer(bool busy) = 0;
-  // showFreeSpace: LabelSV from the download folder's volume.
-  virtual void refreshFreeSpace() = 0;
+  // LabelSV: the download folder and the free space of its volume.
+  virtual void showFreeSpace() = 0;
   virtual void beep() = 0;
 
   // The listing command's controls.

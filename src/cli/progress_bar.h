@@ -26,7 +26,7 @@ class ProgressBarView final : public MainView {
   void showProgress(std::int64_t received, std::int64_t total) override;
   void hideProgress() override;
   void setBusyPointer(bool busy) override { inner_.setBusyPointer(busy); }
-  void refreshFreeSpace() override { inner_.refreshFreeSpace(); }
+  void showFreeSpace() override { inner_.showFreeSpace(); }
   void beep() override { inner_.beep(); }
   bool listButtonEnabled() const override { return inner_.listButtonEnabled(); }
   void setListButtonEnabled(bool enabled) override { inner_.setListButtonEnabled(enabled); }

@@ -14,7 +14,7 @@ class TerminalView final : public MainView {
   void showProgress(std::int64_t, std::int64_t) override {}
   void hideProgress() override {}
   void setBusyPointer(bool) override {}
-  void refreshFreeSpace() override {}
+  void showFreeSpace() override {}
   void beep() override {}
 
   bool listButtonEnabled() const override { return listButtonEnabled_ && listButtonShown_; }

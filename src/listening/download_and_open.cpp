@@ -101,7 +101,7 @@ DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::strin
   const std::uintmax_t size = std::filesystem::file_size(partial, ec);
   view.setBusyPointer(false);
   view.setStatusText("");
-  view.refreshFreeSpace();
+  view.showFreeSpace();
   if (ec || !plausibleBroadcast(size)) return giveUp("eraro ", DownloadResult::Failed);
   std::filesystem::rename(partial, targetPath, ec);
   if (ec) return giveUp("Ne povas konservi " + targetPath + ": " + ec.message(), DownloadResult::Failed);

@@ -125,7 +125,7 @@ class FakeMainView : public MainView {
   }
   void hideProgress() override { progressVisible = false; }
   void setBusyPointer(bool b) override { busy = b; log.push_back(b ? "busy" : "arrow"); }
-  void refreshFreeSpace() override { ++freeSpaceRefreshes; }
+  void showFreeSpace() override { ++freeSpaceShown; }
   void beep() override { ++beeps; }
   bool listButtonEnabled() const override { return listButtonOn && listButtonVisible; }
   void setListButtonEnabled(bool e) override { listButtonOn = e; }
@@ -142,7 +142,7 @@ class FakeMainView : public MainView {
   std::pair<std::int64_t, std::int64_t> lastProgress{0, 0};
   std::function<void(std::int64_t, std::int64_t)> onProgress;  // runs at every progress report
   bool busy = false;
-  int freeSpaceRefreshes = 0;
+  int freeSpaceShown = 0;
   int beeps = 0;
   bool listButtonOn = true, listButtonVisible = true, urlBoxEnabled = false, markButtonVisible = false,
        listMenuEnabled = true;

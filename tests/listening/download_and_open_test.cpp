@@ -54,7 +54,7 @@ TEST_F(DownloadAndOpenTest, MarksTheEntryWhileTransferringThenSavesAndOpens) {
   EXPECT_EQ(f.view.statusText, "");
   EXPECT_FALSE(f.view.progressVisible);
   EXPECT_EQ(f.view.urlText, target);
-  EXPECT_EQ(f.view.freeSpaceRefreshes, 1);
+  EXPECT_EQ(f.view.freeSpaceShown, 1);
   EXPECT_EQ(f.desktop.opened, std::vector<std::string>{"file:" + target});
   EXPECT_EQ(contents(target), std::string(60'000, 'm'));
   EXPECT_EQ(f.files(), std::vector<std::string>{"pola-2008-02-26.mp3"});

@@ -263,7 +263,7 @@ class FileManagerTest : public QObject {
       QCOMPARE(q(world.hozon()), q(world.own + "/"));
       QCOMPARE(files(*w), QStringList{"own.mp3"});
       QCOMPARE(labelF(*w), q(world.own));
-      QVERIFY(world.view.freeSpaceRefreshes > 0);
+      QVERIFY(world.view.freeSpaceShown > 0);
       return;
     }
     QCOMPARE(q(world.state.downloadFolder), q(download));
@@ -430,7 +430,7 @@ class FileManagerTest : public QObject {
     const bool deleted = answer && !gone;
     QCOMPARE(fs::exists(radio + "/" + name), !deleted && !gone);
     QCOMPARE(world.prompter.messages, gone ? std::vector<std::string>{"ne povas forvisxi"} : std::vector<std::string>{});
-    QCOMPARE(world.view.freeSpaceRefreshes, deleted ? 1 : 0);
+    QCOMPARE(world.view.freeSpaceShown, deleted ? 1 : 0);
   }
 
   void deletingAnotherFoldersCopyKeepsTheMark() {
@@ -527,14 +527,14 @@ class FileManagerTest : public QObject {
     QCOMPARE(marks(world, 1), QStringList{"2008-02-26(Ma)"});
     QCOMPARE(marks(world, 3), QStringList{"prog"});
     QCOMPARE(marks(world, 11), QStringList{"vej*"});
-    QCOMPARE(world.view.freeSpaceRefreshes, 1);
+    QCOMPARE(world.view.freeSpaceShown, 1);
 
     QTest::keyClick(dir1(*w), Qt::Key_Up);
     action(*w, "sxangxu")->trigger();
     QCOMPARE(q(world.hozon()), q(world.path("P/B")));
     QCOMPARE(marks(world, 1), QStringList{"2008-02-26(Ma)*"});
     QCOMPARE(marks(world, 3), QStringList{"prog*"});
-    QCOMPARE(world.view.freeSpaceRefreshes, 2);
+    QCOMPARE(world.view.freeSpaceShown, 2);
   }
 
   void leavingShowsTheMainWindow() {

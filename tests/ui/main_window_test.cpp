@@ -552,7 +552,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(child<QLabel>("LabelSV")->text(), "/data/radio  (Free=10" + separator + "240MB)");
     world_->disk.freeSpace = VolumeSpace{200ull << 30, 4096};
     world_->state.downloadFolder = "/media/usb";
-    window_->refreshFreeSpace();
+    window_->showFreeSpace();
     QCOMPARE(child<QLabel>("LabelSV")->text(), QStringLiteral("/media/usb  (Free=200GB)"));
   }
 

@@ -11,7 +11,7 @@ void adoptDownloadFolder(AppContext& app, MainView& view, const std::string& fol
   app.state.downloadFolder = folder;
   app.settings.writeSetting("hozon", folder);
   refreshSavedMarks(app.state, app.disk);
-  view.refreshFreeSpace();
+  view.showFreeSpace();
 }
 
 void changeDownloadFolder(AppContext& app, MainView& view, const std::string& listFolder,

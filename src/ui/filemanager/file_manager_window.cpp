@@ -280,7 +280,7 @@ void FileManagerWindow::forvisxu_Click() {
     app_.prompter.message("ne povas forvisxi");
     return;
   }
-  view_.refreshFreeSpace();
+  view_.showFreeSpace();
   mklist();
   if (list1_->count() > 1) selectRow(row - 1);
   // The entry's mark follows the download folder's copy, whichever folder

@@ -75,7 +75,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::Form_Load() {
-  refreshFreeSpace();
+  showFreeSpace();
   selectOption(app_.state.downloadMode);
   // Start-up fills the day names only after this routine, which needs them.
   app_.state.fillDayAbbreviations();
@@ -220,7 +220,7 @@ void MainWindow::setBusyPointer(bool busy) {
     QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::refreshFreeSpace() {
+void MainWindow::showFreeSpace() {
   const std::int64_t megabytes = freeMegabytes(app_.state.downloadFolder, app_.disk);
   const std::string separator = QLocale::system().groupSeparator().toStdString();
   labelSV_->setText(QString::fromStdString(freeSpaceLabel(app_.state.downloadFolder, megabytes, separator)));

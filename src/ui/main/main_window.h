@@ -59,7 +59,7 @@ class MainWindow : public QMainWindow, public MainView {
   void showProgress(std::int64_t received, std::int64_t total) override;
   void hideProgress() override;
   void setBusyPointer(bool busy) override;
-  void refreshFreeSpace() override;
+  void showFreeSpace() override;
   void beep() override;
   bool listButtonEnabled() const override;
   void setListButtonEnabled(bool enabled) override;
