@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -153,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"PartialFileCannotBeCreated",
                 [](DownloadFixture& f) {
                   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
-                  std::filesystem::create_directory(f.inFolder("pola-2008-02-26.mp3.zelvarin-part"));
+                  std::filesystem::create_directory(partialPathFor(f.inFolder("pola-2008-02-26.mp3")));
                 },
                 {}, DownloadResult::NotWritten}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -180,27 +183,42 @@ TEST(SetListEntry, ChangesOneEntryOfAStationOnly) {
   EXPECT_EQ(f.state.station(3).texts(), (std::vector<std::string>{"a", "b*"}));
 }
 
-TEST(PartialFiles, StayBesideTheTargetWithinTheNameLimit) {
-  EXPECT_EQ(partialPathFor("/music/pola-2008-02-26.mp3"), "/music/pola-2008-02-26.mp3.zelvarin-part");
-  EXPECT_EQ(partialPathFor("temp.mp3"), "temp.mp3.zelvarin-part");
+TEST(PartialFiles, StayBesideTheTargetWithinTheNameLimitTaggedWithTheProcess) {
+  const std::string tag = "." + std::to_string(::getpid()) + ".zelvarin-part";
+  EXPECT_EQ(partialPathFor("/music/pola-2008-02-26.mp3"), "/music/pola-2008-02-26.mp3" + tag);
+  EXPECT_EQ(partialPathFor("temp.mp3"), "temp.mp3" + tag);
   const std::string longName = "/music/" + std::string(251, 'x') + ".mp3";
   const std::string partial = partialPathFor(longName);
   EXPECT_EQ(std::filesystem::path(partial).filename().string().size(), 255u);
-  EXPECT_TRUE(partial.ends_with(".zelvarin-part"));
+  EXPECT_TRUE(partial.ends_with(tag));
   EXPECT_TRUE(partial.starts_with("/music/xxx"));
 }
 
-TEST(PartialFiles, StaleOnesAreRemovedAndNothingElse) {
+// The id of a process that has ended.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(PartialFiles, OnlyThoseOfEndedProcessesAreRemoved) {
   testing::TempFolder folder;
-  folder.write("pola-2008-02-26.mp3.zelvarin-part", "half");
+  const std::string dead = "pola-2008-02-26.mp3." + std::to_string(endedProcess()) + ".zelvarin-part";
+  const std::string alive = "pola-2008-02-25.mp3." + std::to_string(::getpid()) + ".zelvarin-part";
+  folder.write(dead, "half");
+  folder.write(alive, "being written");
+  folder.write("pola-2008-02-24.mp3.zelvarin-part", "untagged, so nobody's");
   folder.write("pola-2008-02-27.mp3", "whole");
   folder.write("other.mp3.part", "a browser's");
-  folder.write("sub/esp-x.mp3.zelvarin-part", "not ours to look at");
+  folder.write("sub/esp-x.mp3.1.zelvarin-part", "not ours to look at");
   removeStalePartials(folder.str());
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "pola-2008-02-26.mp3.zelvarin-part"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / dead));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "pola-2008-02-24.mp3.zelvarin-part"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / alive));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "pola-2008-02-27.mp3"));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "other.mp3.part"));
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "sub/esp-x.mp3.zelvarin-part"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "sub/esp-x.mp3.1.zelvarin-part"));
   removeStalePartials(folder.str() + "/missing");
 }
 
