@@ -48,7 +48,7 @@ class NetworkTransfer::Job {
   }
   ~Job() {
     reply_->disconnect();
-    if (!reply_->isFinished()) reply_->abort();
+    stopReply();
     reply_->deleteLater();
   }
   Job(const Job&) = delete;
@@ -139,8 +139,17 @@ class NetworkTransfer::Job {
     outcome.bytes = received_;
     outcome_ = std::move(outcome);
     reply_->disconnect();
-    if (!reply_->isFinished()) reply_->abort();
+    stopReply();
     loop_.quit();
+  }
+
+  // A reply with an error status is failing already (Qt reports that error
+  // itself, and an abort would report a second one); deleting it closes the
+  // connection.
+  void stopReply() {
+    const int code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool errorStatus = code >= 300;
+    if (!reply_->isFinished() && reply_->error() == QNetworkReply::NoError && !errorStatus) reply_->abort();
   }
 
   QNetworkReply* reply_;

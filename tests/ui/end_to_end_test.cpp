@@ -1,0 +1,133 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+
+#include "app/app_context.h"
+#include "fakes/fakes.h"
+#include "platform/network_page_source.h"
+#include "platform/network_transfer.h"
+#include "platform/storage_disk.h"
+#include "support/test_server.h"
+#include "ui/main/main_window.h"
+#include "ui/main/station_list.h"
+
+using namespace zelvarin;
+using namespace zelvarin::testing;
+
+// The main window over the real network code, a real disk and a loopback
+// broadcaster: list, choose, queue and download as a user does.
+class EndToEndTest : public QObject {
+  Q_OBJECT
+
+  struct World {
+    World() {
+      for (const auto& info : hostKeyTable()) state.hosts.set(info.key, server.hostPort());
+      state.downloadMode = 2;
+      state.downloadFolder = folder.str();
+      state.fillStationPrefixes();
+      state.fillDayAbbreviations();
+    }
+
+    std::string feedLink(const std::string& file) const { return server.url("/~r/retradio/~5/" + file); }
+
+    test::TestServer server;
+    TempFolder folder;
+    SharedState state;
+    MemorySettingsStore store;
+    Settings settings{store};
+    QNetworkAccessManager network;
+    NetworkPageSource pages{network};
+    NetworkTransfer transfer{network};
+    FakeDesktop desktop;
+    FakePrompter prompter;
+    StorageDisk disk;
+    FakeClock clock;
+    AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
+  };
+
+  template <typename T>
+  static T* child(QWidget& w, const QString& name) {
+    return w.findChild<T*>(name);
+  }
+
+  static void pressOn(StationList* list, int n, Qt::Key key) {
+    list->setCurrentIndex(n);
+    auto* view = list->findChild<QListWidget*>();
+    view->setFocus();
+    QTest::keyClick(view, key);
+  }
+
+ private slots:
+  void listChooseQueueAndDownload() {
+    World w;
+    const std::string feed = "<item><enclosure url=\"" + w.feedLink("a/01-03-2013.mp3") +
+                             "\"/></item><item><enclosure url=\"" + w.feedLink("b/28-02-2013.mp3") +
+                             "\"/></item><item><enclosure url=\"" + w.feedLink("c/27-02-2013.mp3") + "\"/></item>";
+    w.server.serve("/retradio", feed);
+    w.server.serve("/~r/retradio/~5/a/01-03-2013.mp3", std::string(60'000, 'a'));
+    w.server.serveGenerated("/~r/retradio/~5/b/28-02-2013.mp3", 200'000, false);
+    w.server.serve("/~r/retradio/~5/c/27-02-2013.mp3", "<html>gone</html>", 404);
+    w.folder.file("pola-2013-02-27.mp3", 70'000);  // saved before: marked, and kept
+
+    MainWindow window(w.app);
+    window.setProgramEnd([] {});
+    window.show();
+    QTest::mouseClick(child<QPushButton>(window, QStringLiteral("CommandL")), Qt::LeftButton);
+
+    auto* pola = child<StationList>(window, QStringLiteral("list1_1"));
+    QVERIFY(w.prompter.messages.empty());
+    QCOMPARE(w.state.station(1).texts(),
+             (std::vector<std::string>{"2013-03-01(Ve)", "2013-02-28(Jx)", "2013-02-27(Me)*"}));
+    QVERIFY(pola->isEnabled());
+    QVERIFY(child<QPushButton>(window, QStringLiteral("CommandL"))->isHidden());
+    QVERIFY(!child<QPushButton>(window, QStringLiteral("CommandDL_0"))->isHidden());
+
+    pressOn(pola, 1, Qt::Key_S);  // queue 2013-02-28
+    QCOMPARE(w.state.station(1).text(1), std::string("2013-02-28(Jx)#"));
+    pressOn(pola, 0, Qt::Key_Return);  // download 2013-03-01 and play it, then the queue
+
+    const auto saved = w.folder.path() / "pola-2013-03-01.mp3";
+    const auto queued = w.folder.path() / "pola-2013-02-28.mp3";
+    QCOMPARE(w.state.station(1).texts(),
+             (std::vector<std::string>{"2013-03-01(Ve)*", "2013-02-28(Jx)*", "2013-02-27(Me)*"}));
+    QCOMPARE(std::filesystem::file_size(saved), std::uintmax_t{60'000});
+    QCOMPARE(std::filesystem::file_size(queued), std::uintmax_t{200'000});
+    QCOMPARE(w.desktop.opened, (std::vector<std::string>{"file:" + saved.string()}));
+    QVERIFY(child<QLabel>(window, QStringLiteral("LabelJokyo"))->text().isEmpty());
+    QVERIFY(child<QProgressBar>(window, QStringLiteral("ProgressJokyo"))->isHidden());
+
+    // A saved entry opens its file; nothing is fetched again.
+    pressOn(pola, 2, Qt::Key_Return);
+    QCOMPARE(w.desktop.opened.back(), "file:" + (w.folder.path() / "pola-2013-02-27.mp3").string());
+    QCOMPARE(w.server.hits("/~r/retradio/~5/c/27-02-2013.mp3"), 0);
+
+    int leftovers = 0;
+    for (const auto& e : std::filesystem::directory_iterator(w.folder.path()))
+      leftovers += e.path().string().ends_with(".zelvarin-part");
+    QCOMPARE(leftovers, 0);
+  }
+
+  void failedDownloadSaysWhyAndLeavesTheEntryUnmarked() {
+    World w;
+    w.server.serve("/retradio", "<enclosure url=\"" + w.feedLink("c/27-02-2013.mp3") + "\"/>");
+    w.server.serve("/~r/retradio/~5/c/27-02-2013.mp3", "<html>gone</html>", 404);
+    MainWindow window(w.app);
+    window.setProgramEnd([] {});
+    window.show();
+    QTest::mouseClick(child<QPushButton>(window, QStringLiteral("CommandL")), Qt::LeftButton);
+    pressOn(child<StationList>(window, QStringLiteral("list1_1")), 0, Qt::Key_Return);
+    QCOMPARE(w.prompter.messages.size(), std::size_t{1});
+    QVERIFY2(w.prompter.messages[0].find("404") != std::string::npos, w.prompter.messages[0].c_str());
+    QCOMPARE(w.state.station(1).text(0), std::string("2013-02-27(Me)"));
+    QVERIFY(!std::filesystem::exists(w.folder.path() / "pola-2013-02-27.mp3"));
+    QVERIFY(w.desktop.opened.empty());
+    QCOMPARE(w.state.downloadState, 0);
+  }
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "end_to_end_test.moc"
