@@ -1,16 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QString>
 #include <QStringList>
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "app/hosts.h"
+#include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
 #include "support/test_server.h"
 
@@ -20,55 +16,19 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using test::CliRun;
 using test::TestServer;
-
-struct CliRun {
-  int exitCode = -1;
-  std::vector<std::string> out;  // stdout, by line
-  std::vector<std::string> err;  // stderr, by line
-  std::string errText;
-};
-
-std::vector<std::string> linesOf(const QByteArray& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (char c : bytes) {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 // zelvarin-cli in a home of its own, whose zelvarin.ini aims every host at
 // loopback servers: `blank` answers 404 to everything unless a test
 // points a host elsewhere.
 class CliListTest : public ::testing::Test {
  protected:
-  CliListTest() {
-    for (const HostKeyInfo& info : hostKeyTable()) hosts[std::string(info.name)] = blank.hostPort();
-    hosts["blog-files-1"] = "files1.test";
-  }
+  CliListTest() : hosts(test::allHostsAt(blank.hostPort())) { hosts["blog-files-1"] = "files1.test"; }
 
   CliRun runCli(const QStringList& args) {
-    std::string ini = "[ZELVARIN]\nhozon=" + home.str() + "/saved\n[HOSTS]\n";
-    for (const auto& [key, host] : hosts) ini += key + "=" + host + "\n";
-    home.write("config/zelvarin.ini", ini);
-
-    QProcess cli;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), QString::fromStdString(home.str()));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.str() + "/config"));
-    cli.setProcessEnvironment(env);
-    cli.start(QStringLiteral(ZELVARIN_CLI_PATH), args);
-    EXPECT_TRUE(cli.waitForFinished(60000));
-    const QByteArray err = cli.readAllStandardError();
-    return CliRun{cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, linesOf(cli.readAllStandardOutput()),
-               linesOf(err), err.toStdString()};
+    test::writeCliSettings(home, home.str() + "/saved", hosts);
+    return test::runCli(home, args);
   }
 
   static std::string refusingHost() {
@@ -77,7 +37,7 @@ class CliListTest : public ::testing::Test {
   }
 
   TestServer blank, boaNova, blog;
-  std::map<std::string, std::string> hosts;
+  test::HostOverrides hosts;
   testing::TempFolder home;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fakes/fakes.h"
+
+namespace zelvarin::test {
+
+// What one run of zelvarin-cli left behind.
+struct CliRun {
+  int exitCode = -1;             // -1 when it crashed or did not end in time
+  std::vector<std::string> out;  // stdout, by line
+  std::vector<std::string> err;  // stderr, by line
+  std::string errText;           // stderr as it came, for failure messages
+};
+
+// Host key -> host or host:port: the HOSTS section of a settings file.
+using HostOverrides = std::map<std::string, std::string>;
+
+// Every host key aimed at `hostPort`.
+HostOverrides allHostsAt(const std::string& hostPort);
+
+// Writes `home`/config/zelvarin.ini with the download folder and the hosts.
+void writeCliSettings(const testing::TempFolder& home, const std::string& downloadFolder, const HostOverrides& hosts);
+
+// Runs zelvarin-cli with `args` in a home of its own (HOME = `home`, its
+// settings under `home`/config) and waits for it to end.
+CliRun runCli(const testing::TempFolder& home, const QStringList& args);
+
+}  // namespace zelvarin::test
