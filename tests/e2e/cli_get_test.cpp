@@ -1,15 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "app/hosts.h"
+#include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
 #include "support/test_server.h"
 
@@ -32,11 +30,7 @@ struct GetRun {
 // and the files it links.
 class CliGetTest : public ::testing::Test {
  protected:
-  CliGetTest() {
-    std::string ini = "[ZELVARIN]\nhozon=" + saved() + "\n[HOSTS]\n";
-    for (const HostKeyInfo& info : hostKeyTable()) ini += std::string(info.name) + "=" + server.hostPort() + "\n";
-    home.write("config/zelvarin.ini", ini);
-  }
+  CliGetTest() { test::writeCliSettings(home, saved(), test::allHostsAt(server.hostPort())); }
   std::string saved() const { return home.str() + "/saved"; }
   std::string savedFile(const std::string& stem) const { return saved() + "/vej-" + stem + ".mp3"; }
 
@@ -49,15 +43,10 @@ class CliGetTest : public ::testing::Test {
   }
 
   GetRun get(const QStringList& args) {
-    QProcess cli;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), QString::fromStdString(home.str()));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.str() + "/config"));
-    cli.setProcessEnvironment(env);
-    cli.start(QStringLiteral(ZELVARIN_CLI_PATH), QStringList{QStringLiteral("get")} + args);
-    EXPECT_TRUE(cli.waitForFinished(60000));
-    return GetRun{cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
-                  cli.readAllStandardOutput().toStdString(), cli.readAllStandardError().toStdString()};
+    const test::CliRun run = test::runCli(home, QStringList{QStringLiteral("get")} + args);
+    std::string out;
+    for (const std::string& line : run.out) out += line + "\n";
+    return GetRun{run.exitCode, out, run.errText};
   }
 
   TestServer server;
