@@ -9,6 +9,7 @@
 
 #include "app/app_context.h"
 #include "fakes/fake_app.h"
+#include "ui/font_stand_ins.h"
 #include "ui/main/main_window.h"
 #include "ui/splash_window.h"
 
@@ -52,6 +53,7 @@ bool save(QWidget& window, const QDir& folder, const QString& name) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
+  installFontStandIns();
   if (argc != 2) {
     std::fprintf(stderr, "usage: render_windows OUTPUT_FOLDER\n");
     return 2;

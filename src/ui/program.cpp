@@ -8,12 +8,14 @@
 #include "platform/locations.h"
 #include "platform/single_instance.h"
 #include "ui/desktop_services.h"
+#include "ui/font_stand_ins.h"
 #include "ui/main/main_window.h"
 #include "ui/splash_window.h"
 
 namespace zelvarin {
 
 int runProgram(QApplication& application) {
+  installFontStandIns();
   const SingleInstance instance(instanceLockPath());
 
   FileSettingsStore store(settingsFilePath());

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "fakes/fake_app.h"
+#include "ui/font_stand_ins.h"
 #include "ui/main/main_window.h"
 #include "ui/splash_window.h"
 
@@ -16,6 +17,23 @@ class StartupTest : public QObject {
   using World = FakeApp;
 
  private slots:
+  void windowFontsHaveInstalledStandIns_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("standIn");
+    QTest::newRow("MS P Gothic") << QStringLiteral("ＭＳ Ｐゴシック") << QStringLiteral("IPAPGothic");
+    QTest::newRow("Arial") << QStringLiteral("Arial") << QStringLiteral("Liberation Sans");
+    QTest::newRow("Courier") << QStringLiteral("Courier") << QStringLiteral("Liberation Mono");
+    QTest::newRow("Century") << QStringLiteral("Century") << QStringLiteral("C059");
+  }
+  void windowFontsHaveInstalledStandIns() {
+    QFETCH(QString, family);
+    QFETCH(QString, standIn);
+    installFontStandIns();
+    // Qt may add the foundry: "C059 [UKWN]".
+    const QString found = QFontInfo(QFont(family)).family();
+    QVERIFY2(found.startsWith(standIn), qPrintable(found));
+  }
+
   void splashWindow() {
     World w;
     SplashWindow splash(w.app, QStringLiteral("/own"));

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zelvarin {
+
+// The windows name the fonts they were drawn with (Arial, Courier, Century,
+// MS P Gothic). Linux desktops have metric-compatible stand-ins under other
+// names; this tells Qt which, before any window is built.
+void installFontStandIns();
+
+}  // namespace zelvarin
