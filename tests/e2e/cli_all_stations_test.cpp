@@ -92,6 +92,9 @@ TEST_F(CliAllStationsTest, ListsEveryStationFromItsOwnPagesWithSavedMarks) {
       .serve("/", "<a href=\"/programoj/1\">Elsendo (2013.3.1)</a>\n"
                   "<a href=\"/programoj/2\">Elsendo (2013.2.22)</a>\n" +
                       anchor("http://verda.test/sono/elsendo-1.mp3") + anchor("http://verda.test/sono/elsendo-2.mp3"));
+  site("verda-site")
+      .serve("/programoj/?currentPage=2", "<a href=\"/programoj/3\">Elsendo (2013.2.15)</a>\n" +
+                                              anchor("http://verda.test/sono/elsendo-3.mp3"));
 
   site("esperanto-feed").serve("/", anchor("http://esperanto.test/podkasto/podkasto-123.mp3"));
 
@@ -129,6 +132,7 @@ TEST_F(CliAllStationsTest, ListsEveryStationFromItsOwnPagesWithSavedMarks) {
                   row(6, 1, "2013-02-22", "http://retradio.test/elsendoj/2013-02-22.mp3"),
                   row(7, 0, "2013-03-01", "http://verda.test/sono/elsendo-1.mp3"),
                   row(7, 1, "2013-02-22", "http://verda.test/sono/elsendo-2.mp3"),
+                  row(7, 2, "2013-02-15", "http://verda.test/sono/elsendo-3.mp3"),
                   row(8, 0, "2013-03-01", "http://vento.test/VV_130301.mp3"),
                   row(8, 1, "2013-02-22", "http://vento.test/130222.mp3"),
                   row(9, 0, "podkasto-123", "http://esperanto.test/podkasto/podkasto-123.mp3"),

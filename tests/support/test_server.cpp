@@ -81,6 +81,20 @@ struct TestServer::State {
   void answer(const Route& route, httplib::Response& response);
 };
 
+namespace {
+// The request's path with its query, keys in order: "/p?a=1&b=2".
+std::string pathWithQuery(const httplib::Request& request) {
+  std::string out = request.path;
+  char separator = '?';
+  for (const auto& [key, value] : request.params) {
+    out += separator;
+    out += key + "=" + value;
+    separator = '&';
+  }
+  return out;
+}
+}  // namespace
+
 void TestServer::State::handle(const httplib::Request& request, httplib::Response& response) {
   std::optional<Route> route;
   std::chrono::milliseconds delay{0};
@@ -88,7 +102,10 @@ void TestServer::State::handle(const httplib::Request& request, httplib::Respons
     std::lock_guard lock(mutex);
     ++hits[request.path];
     peak = std::max(peak, ++inFlight);
-    if (auto found = routes.find(request.path); found != routes.end()) route = found->second;
+    if (auto found = routes.find(pathWithQuery(request)); found != routes.end())
+      route = found->second;
+    else if (auto bare = routes.find(request.path); bare != routes.end())
+      route = bare->second;
     if (auto found = delays.find(request.path); found != delays.end()) delay = found->second;
   }
   if (delay.count() > 0) waitOrStop(delay);

@@ -10,10 +10,11 @@ namespace zelvarin::test {
 // A real HTTP/1.1 server on 127.0.0.1 (a free port), for tests that need
 // the network. It runs in its own threads from construction until its
 // destruction; routes may be set and changed while it runs. A path without
-// a route answers 404 with an empty body. Paths are matched exactly,
-// without the query. Each connection carries one request. Pages go out as
-// text/html (gzip-compressed when the client asks); generated bodies as
-// application/octet-stream, uncompressed. Destroy the clients first: a
+// a route answers 404 with an empty body. Paths are matched exactly; a
+// route whose path holds a query ("/p?a=1&b=2", keys in order) answers only
+// that query, a route without one any query. Each connection carries one
+// request. Pages go out as text/html (gzip-compressed when the client
+// asks); generated bodies as application/octet-stream, uncompressed. Destroy the clients first: a
 // client that stays connected without reading holds the stop for seconds.
 //
 //   TestServer server;
