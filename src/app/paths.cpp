@@ -32,21 +32,23 @@ std::uint64_t divideRoundingHalfEven(std::uint64_t value, std::uint64_t divisor)
   if (twice > divisor || (twice == divisor && quotient % 2 == 1)) return quotient + 1;
   return quotient;
 }
+
+// Free kiloclusters (rounded) times the cluster size: the free space in
+// KiB, as the megabyte figures are made from it. It stays far below 2^64
+// for any real volume: even 2^64 bytes free gives 2^54 at most.
+std::uint64_t freeKilobytes(std::uint64_t bytesAvailable, std::uint64_t blockSize) {
+  return divideRoundingHalfEven(bytesAvailable / blockSize, 1024) * blockSize;
+}
 }  // namespace
 
 std::int64_t megabytesFrom(std::uint64_t bytesAvailable, std::uint64_t blockSize) {
   if (blockSize == 0) return 0;
-  const std::uint64_t freeClusters = bytesAvailable / blockSize;
-  const std::uint64_t kiloClusters = divideRoundingHalfEven(freeClusters, 1024);
-  // kiloClusters * blockSize stays far below 2^64 for any real volume:
-  // even 2^64 bytes free gives 2^54 at most.
-  return static_cast<std::int64_t>(divideRoundingHalfEven(kiloClusters * blockSize, 1024));
+  return static_cast<std::int64_t>(divideRoundingHalfEven(freeKilobytes(bytesAvailable, blockSize), 1024));
 }
 
 double exactMegabytesFrom(std::uint64_t bytesAvailable, std::uint64_t blockSize) {
   if (blockSize == 0) return 0;
-  const std::uint64_t kiloClusters = divideRoundingHalfEven(bytesAvailable / blockSize, 1024);
-  return static_cast<double>(kiloClusters * blockSize) / 1024.0;
+  return static_cast<double>(freeKilobytes(bytesAvailable, blockSize)) / 1024.0;
 }
 
 std::int64_t freeMegabytes(std::string_view downloadFolder, Disk& disk) {

@@ -3,17 +3,18 @@
 #include <filesystem>
 
 #include "listening/broadcast_address.h"
+#include "listening/fixed_links.h"
 
 namespace zelvarin {
 
 void openAddress(AppContext& app, MainView& view, const std::string& address) {
-  view.setUrlText(address);
   if (!isBroadcastAddress(address)) {
+    view.setUrlText(address);
     app.prompter.message("Ne malfermas \"" + address +
                          "\": elsendo havas adreson http, https, mms, mmsh aux rtsp.");
     return;
   }
-  app.desktop.openUrl(address);
+  sendURL(app.desktop, view, address);
 }
 
 void openSavedFile(AppContext& app, MainView& view, const std::string& path) {

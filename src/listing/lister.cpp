@@ -18,12 +18,9 @@ std::string ListerContext::fetchPage(const std::string& url) {
   return std::move(result.body);
 }
 
-std::string ListerContext::savedMark(std::string_view path) {
-  return zelvarin::savedMark(path, state_.downloadFolder, disk_);
-}
-
-std::string ListerContext::savedMarkFor(std::string_view prefix, std::string_view namePart) {
-  return savedMark(savePath(state_.downloadFolder, prefix, namePart));
+std::string ListerContext::savedMarkOn(StationIndex k, std::string_view namePart) {
+  const std::string& prefix = state_.stationPrefix.at(static_cast<std::size_t>(k));
+  return savedMark(savePath(state_.downloadFolder, prefix, namePart), state_.downloadFolder, disk_);
 }
 
 std::string ListerContext::dateWithDay(std::string_view text) const {

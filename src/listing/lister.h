@@ -28,11 +28,9 @@ class ListerContext {
   const Hosts& hosts() const { return state_.hosts; }
   EpisodeList& list(StationIndex k) { return state_.station(k); }
 
-  // "*" when the file at `path` exists (a bare name: in the download folder).
-  std::string savedMark(std::string_view path);
-  // The saved mark of a name part for a prefix: the mark of the file
-  // withBackslash(downloadFolder) + prefix + name + ".mp3".
-  std::string savedMarkFor(std::string_view prefix, std::string_view namePart);
+  // The saved mark ("*" or "") of a name part on station k: whether the
+  // file the station saves that name part under is in the download folder.
+  std::string savedMarkOn(StationIndex k, std::string_view namePart);
 
   std::string dateWithDay(std::string_view text) const;
 

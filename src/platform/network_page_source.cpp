@@ -8,6 +8,8 @@
 #include <QNetworkReply>
 #include <QUrl>
 
+#include "platform/plain_request.h"
+
 namespace zelvarin {
 
 struct NetworkPageSource::Request {
@@ -82,10 +84,8 @@ NetworkPageSource::~NetworkPageSource() {
 }
 
 QNetworkRequest NetworkPageSource::pageRequest(const QUrl& url, std::chrono::milliseconds timeout) {
-  QNetworkRequest request(url);
+  QNetworkRequest request = plainRequest(url);
   request.setTransferTimeout(static_cast<int>(timeout.count()));
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
   return request;
 }
 

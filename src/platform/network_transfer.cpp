@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/plain_request.h"
+
 namespace zelvarin {
 
 namespace {
@@ -22,9 +24,7 @@ bool isHttp(const QUrl& url) { return url.scheme() == QLatin1String("http") || u
 TransferOutcome failed(std::string error) { return {Status::Failed, std::move(error), 0}; }
 
 QNetworkRequest downloadRequest(const QUrl& url) {
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+  QNetworkRequest request = plainRequest(url);
   // MP3 data does not shrink, and the announced length must be the body's.
   request.setRawHeader("Accept-Encoding", "identity");
   return request;

@@ -21,7 +21,7 @@ void listBoaNova(ListerContext& ctx) {
                    return true;
                  const std::string_view date = midChars(fileName, kFileStart.size() + 1, 10);
                  if (hasEntryDated(list, date)) return true;
-                 return list.addEpisode(std::string(date) + savedMarkOn(ctx, kStation, date), std::string(link));
+                 return list.addEpisode(std::string(date) + ctx.savedMarkOn(kStation, date), std::string(link));
                });
 }
 

@@ -22,7 +22,7 @@ void listHavanoKubo(ListerContext& ctx) {
                   const std::string_view name = rightChars(address, 12);
                   const std::string date = "20" + std::string(midChars(name, 7, 2)) + "-" +
                                            std::string(midChars(name, 4, 2)) + "-" + std::string(midChars(name, 1, 2));
-                  return list.addEpisode(date + savedMarkOn(ctx, kStation, date), std::string(address));
+                  return list.addEpisode(date + ctx.savedMarkOn(kStation, date), std::string(address));
                 });
 }
 

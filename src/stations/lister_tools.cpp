@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/text.h"
-#include "listing/lister.h"
 
 namespace zelvarin {
 
@@ -26,10 +25,6 @@ bool hasEntryDated(const EpisodeList& list, std::string_view date) {
   const auto& texts = list.texts();
   return std::any_of(texts.begin(), texts.end(),
                      [date](const std::string& entry) { return leftChars(entry, 10) == date; });
-}
-
-std::string savedMarkOn(ListerContext& ctx, StationIndex k, std::string_view namePart) {
-  return ctx.savedMarkFor(ctx.state().stationPrefix.at(static_cast<std::size_t>(k)), namePart);
 }
 
 }  // namespace zelvarin

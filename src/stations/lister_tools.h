@@ -2,15 +2,11 @@
 
 #include <cstddef>
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "app/episode_list.h"
-#include "app/station_table.h"
 
 namespace zelvarin {
-
-class ListerContext;
 
 // Small steps that several station listers take the same way.
 
@@ -28,9 +24,5 @@ void forEachMarker(std::string_view text, std::string_view marker, std::size_t a
 // True when an entry of `list` has `date` as its first ten characters (the
 // duplicate test of the listers whose entries start with their date).
 bool hasEntryDated(const EpisodeList& list, std::string_view date);
-
-// The saved mark ("*" or "") of a name part on station k: whether the file
-// the station saves that name part under is in the download folder.
-std::string savedMarkOn(ListerContext& ctx, StationIndex k, std::string_view namePart);
 
 }  // namespace zelvarin

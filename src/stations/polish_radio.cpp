@@ -35,7 +35,7 @@ void listPolaRadio(ListerContext& ctx) {
     std::string date = std::string(midChars(s, 7, 4)) + "-" + std::string(midChars(s, 4, 2)) + "-" +
                        std::string(midChars(s, 1, 2));
     if (date != previous &&
-        !list.addEpisode(ctx.dateWithDay(date) + savedMarkOn(ctx, kStation, date), std::string(address)))
+        !list.addEpisode(ctx.dateWithDay(date) + ctx.savedMarkOn(kStation, date), std::string(address)))
       return;
     previous = std::move(date);
   }

@@ -23,7 +23,7 @@ void listRadio3zzz(ListerContext& ctx) {
       const std::string_view date = leftChars(fileName, 10);
       // Links gathered from earlier pages count too.
       if (list.hasUrl(std::string(link))) return true;
-      full = !list.addEpisode(std::string(date) + savedMarkOn(ctx, kStation, date), std::string(link));
+      full = !list.addEpisode(std::string(date) + ctx.savedMarkOn(kStation, date), std::string(link));
       return !full;
     });
     if (full) return;

@@ -47,7 +47,7 @@ void listRadioAktiva(ListerContext& ctx) {
     if (const int listed = entryNamed(list, name); listed >= 0)
       list.setUrl(listed, std::string(link));
     else
-      list.addEpisode(name + savedMarkOn(ctx, kStation, name), std::string(link));
+      list.addEpisode(name + ctx.savedMarkOn(kStation, name), std::string(link));
     return true;  // a full list still takes later links of its names
   });
 }

@@ -45,7 +45,7 @@ void listRadioCxerizo(ListerContext& ctx) {
   walkFileLinks(page, start, [&](std::string_view link) {
     if (list.hasUrl(std::string(link))) return true;
     const std::string name = nameOf(link, start.size());
-    return list.addEpisode(name + savedMarkOn(ctx, kStation, name), std::string(link));
+    return list.addEpisode(name + ctx.savedMarkOn(kStation, name), std::string(link));
   });
 }
 

@@ -37,7 +37,7 @@ void listRadioEsperanto(ListerContext& ctx) {
     const std::string_view fileName = fileNameOf(link);
     if (fileName.empty() || fileListed(list, fileName)) return true;
     const std::string name(fileName.substr(0, fileName.size() - extension.size()));
-    return list.addEpisode(name + savedMarkOn(ctx, kStation, name), std::string(link));
+    return list.addEpisode(name + ctx.savedMarkOn(kStation, name), std::string(link));
   });
 }
 

@@ -63,7 +63,7 @@ void listRadioVerda(ListerContext& ctx) {
       if (link.empty() || link.find("//") == std::string_view::npos) return true;
       const auto slot = static_cast<std::size_t>(list.count);
       const std::string date = slot < dates.size() ? dates[slot] : std::string();
-      return list.addEpisode(date + savedMarkOn(ctx, kStation, date), std::string(link));
+      return list.addEpisode(date + ctx.savedMarkOn(kStation, date), std::string(link));
     });
   }
 }

@@ -41,7 +41,7 @@ void listRetradio(ListerContext& ctx) {
     if (slash != std::string_view::npos && slash >= 9) fileName = link.substr(slash + 1);
     const std::string_view stem = fileName.substr(0, fileName.empty() ? 0 : fileName.size() - 4);
     if (stem != previousStem &&
-        !list.addEpisode(std::string(stem) + savedMarkOn(ctx, kStation, stem), std::string(link)))
+        !list.addEpisode(std::string(stem) + ctx.savedMarkOn(kStation, stem), std::string(link)))
       return;
     previousStem = stem;
   }

@@ -31,7 +31,7 @@ void listVarsoviaVento(ListerContext& ctx) {
     if (link.empty() || lowerAscii(link).find("mp3") == std::string::npos) return true;
     const std::string date = dateOfFileName(fileName);
     if (hasEntryDated(list, date)) return true;
-    return list.addEpisode(date + savedMarkOn(ctx, kStation, date), std::string(link));
+    return list.addEpisode(date + ctx.savedMarkOn(kStation, date), std::string(link));
   });
 }
 

@@ -28,7 +28,7 @@ void listVatikana(ListerContext& ctx) {
   forEachMarker(ctx.fetchPage(vatikanaPages(ctx.hosts()).front()), kMarker, 3, [&](std::string_view fromMarker) {
     const std::string_view date = midChars(fromMarker, kMarker.size() + 1, 10);
     if (hasEntryDated(list, date)) return true;
-    return list.addEpisode(ctx.dateWithDay(date) + savedMarkOn(ctx, kStation, date),
+    return list.addEpisode(ctx.dateWithDay(date) + ctx.savedMarkOn(kStation, date),
                            broadcastAddress(ctx.hosts(), date));
   });
 }

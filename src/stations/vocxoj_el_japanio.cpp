@@ -31,7 +31,7 @@ void listVocxojElJapanio(ListerContext& ctx) {
       if (list.hasUrl(std::string(link))) return true;
       const std::string_view fileName = link.substr(link.rfind('/') + 1);
       const std::string stem(fileName.substr(0, fileName.size() - kExtension.size()));
-      return list.addEpisode(stem + savedMarkOn(ctx, kStation, stem), std::string(link));
+      return list.addEpisode(stem + ctx.savedMarkOn(kStation, stem), std::string(link));
     });
   }
 }

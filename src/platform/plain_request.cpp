@@ -1,0 +1,12 @@
+#include "platform/plain_request.h"
+
+namespace zelvarin {
+
+QNetworkRequest plainRequest(const QUrl& url) {
+  QNetworkRequest request(url);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+  return request;
+}
+
+}  // namespace zelvarin
