@@ -79,8 +79,7 @@ int main(int argc, char** argv) {
   const fs::path folder = fs::path(scratch.path().toStdString()) / "Radio";
   fs::create_directories(folder);
   fillFolder(folder);
-  std::printf("folder of %d files, %zu of them MP3\n", kFiles,
-              listMp3Files(folder.string(), Mp3Order::ByName).size());
+  std::printf("folder of %d files, %zu of them MP3\n", kFiles, listMp3Files(folder.string(), Mp3Order::ByName).size());
 
   std::size_t listed = 0;
   report("scan and sort, newest first", time([&] { listed = listMp3Files(folder.string(), Mp3Order::Newest).size(); }));

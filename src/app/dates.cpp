@@ -29,7 +29,7 @@ std::optional<int> readNumber(std::string_view text, std::size_t& pos, std::size
 
 bool isDateSeparator(char c) { return c == '-' || c == '/' || c == '.'; }
 
-constexpr int kFirstYear = 100;   // the calendar the program has always read
+constexpr int kFirstYear = 100;  // the calendar the program has always read
 constexpr int kLastYear = 9999;
 
 }  // namespace

@@ -16,9 +16,9 @@ std::string_view trimmed(std::string_view s) {
 }
 
 struct Line {
-  std::size_t begin;    // first byte of the line
-  std::size_t end;      // one past its last byte, without "\r\n" or "\n"
-  std::size_t next;     // first byte of the following line
+  std::size_t begin;  // first byte of the line
+  std::size_t end;    // one past its last byte, without "\r\n" or "\n"
+  std::size_t next;   // first byte of the following line
 };
 
 // Walks the lines of a text without copying it.
@@ -76,8 +76,7 @@ std::optional<std::string> iniLookup(std::string_view text, std::string_view sec
   return std::nullopt;
 }
 
-std::string iniAssign(std::string_view text, std::string_view section, std::string_view key,
-                      std::string_view value) {
+std::string iniAssign(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
   std::string newLine(key);
   newLine += '=';
   newLine += value;

@@ -18,7 +18,6 @@ std::optional<std::string> iniLookup(std::string_view text, std::string_view sec
 // `text` with `key` of `section` set to `value`: the first matching key line
 // is replaced, or a new line goes at the end of the section, or the section
 // is appended. Every other line stays byte for byte.
-std::string iniAssign(std::string_view text, std::string_view section, std::string_view key,
-                      std::string_view value);
+std::string iniAssign(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
 
 }  // namespace zelvarin

@@ -15,7 +15,7 @@ std::string withBackslash(std::string_view folder) {
 int fileFound(std::string_view path, std::string_view downloadFolder, Disk& disk) {
   if (path.find('.') == std::string_view::npos) return 0;
   std::string full = !path.empty() && path.front() == kSeparator ? std::string(path)
-                                                                   : withBackslash(downloadFolder) + std::string(path);
+                                                                 : withBackslash(downloadFolder) + std::string(path);
   return disk.isFile(full) ? static_cast<int>(full.size()) : 0;
 }
 
@@ -68,8 +68,7 @@ std::string groupDigits(std::int64_t value, std::string_view groupSeparator) {
   return negative ? "-" + out : out;
 }
 
-std::string freeSpaceLabel(std::string_view downloadFolder, std::int64_t megabytes,
-                           std::string_view groupSeparator) {
+std::string freeSpaceLabel(std::string_view downloadFolder, std::int64_t megabytes, std::string_view groupSeparator) {
   std::int64_t shown = megabytes;
   std::string_view unit = "MB";
   if (megabytes > 100000) {

@@ -13,8 +13,8 @@ namespace zelvarin {
 
 struct FetchResult {
   bool ok = false;
-  std::string body;   // the page's bytes, whatever the HTTP status
-  std::string error;  // the transfer layer's description when !ok
+  std::string body;        // the page's bytes, whatever the HTTP status
+  std::string error;       // the transfer layer's description when !ok
   bool cancelled = false;  // abandoned by cancelAll(): nothing to tell the user
 };
 
@@ -53,8 +53,8 @@ struct TransferRequest {
   // is written: a non-empty answer fails the download with that text.
   using LengthCheck = std::function<std::string(std::int64_t)>;
 
-  std::string url;   // http or https only
-  std::string path;  // the file to create, or to replace whole
+  std::string url;               // http or https only
+  std::string path;              // the file to create, or to replace whole
   int idleTimeoutSeconds = 600;  // fails after this long without data
   Progress progress;
   LengthCheck lengthCheck;

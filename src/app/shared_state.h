@@ -20,12 +20,12 @@ struct SharedState {
   std::array<std::string, kStationCount> stationPrefix;  // filled at start-up
   DayAbbreviations dayAbbrev;                            // filled at start-up
 
-  int downloadMode = 0;        // 0 open remotely, 1 "temp.mp3", 2 save path
+  int downloadMode = 0;  // 0 open remotely, 1 "temp.mp3", 2 save path
   std::string downloadFolder;
-  int listingState = 0;        // 1 while the listing command runs
-  int downloadState = 0;       // 0 idle, 1 preparing, 2 transferring
-  int focusedStation = 0;      // the station list that last had the focus
-  int sortOrder = 0;           // the file manager's sort order
+  int listingState = 0;    // 1 while the listing command runs
+  int downloadState = 0;   // 0 idle, 1 preparing, 2 transferring
+  int focusedStation = 0;  // the station list that last had the focus
+  int sortOrder = 0;       // the file manager's sort order
 
   Hosts hosts;
 

@@ -6,11 +6,10 @@
 namespace zelvarin {
 
 CliContext::CliContext()
-    : store_(settingsFilePath()),
-      settings_(store_),
-      pages_(network_),
-      transfer_(network_),
-      app_{state_, settings_, pages_, transfer_, desktop_, prompter_, disk_, clock_} {
+    : store_(settingsFilePath()), settings_(store_), pages_(network_), transfer_(network_), app_{state_,   settings_,
+                                                                                                 pages_,   transfer_,
+                                                                                                 desktop_, prompter_,
+                                                                                                 disk_,    clock_} {
   state_.hosts = settings_.hosts();
   // The default folder is made by the command that saves into it, not here:
   // listing only looks for saved files.

@@ -33,8 +33,8 @@ void runQueue(AppContext& app, MainView& view) {
   }
 }
 
-void downloadThenQueue(AppContext& app, MainView& view, const std::string& url, const std::string& path,
-                       StationIndex k, int n) {
+void downloadThenQueue(AppContext& app, MainView& view, const std::string& url, const std::string& path, StationIndex k,
+                       int n) {
   if (downloadAndOpen(app, view, url, path, k, n) == DownloadResult::Cancelled) return;
   runQueue(app, view);
 }

@@ -58,16 +58,19 @@ constexpr std::array<CaptionedLink, kWebPageCount> kWebPages{{
 
 // The undated "RealAuxdio(&R)" items, by index.
 constexpr CaptionedLink kZzzProgramme{"Radio 3ZZZ", HostKey::ZzzSite, "//rmFiles/MON13.ram"};
-constexpr CaptionedLink kVatikanaWeekday{"Vatikana(Me,Jxa)", HostKey::VatikanaMirrorUs,
-                                         "/webcasting/esperanto_1_1.rm"};
+constexpr CaptionedLink kVatikanaWeekday{"Vatikana(Me,Jxa)", HostKey::VatikanaMirrorUs, "/webcasting/esperanto_1_1.rm"};
 constexpr CaptionedLink kVatikanaSunday{"Vatikana(Di)", HostKey::VatikanaMirrorUs, "/webcasting/esperanto_2_1.rm"};
 
 const CaptionedLink* undatedRealAudio(int index) {
   switch (index) {
-    case 0: return &kZzzProgramme;
-    case 8: return &kVatikanaWeekday;
-    case 9: return &kVatikanaSunday;
-    default: return nullptr;
+    case 0:
+      return &kZzzProgramme;
+    case 8:
+      return &kVatikanaWeekday;
+    case 9:
+      return &kVatikanaSunday;
+    default:
+      return nullptr;
   }
 }
 
@@ -80,16 +83,16 @@ constexpr std::string_view kArchiveChange = "20040309";
 
 struct Archive {
   HostKey key;
-  std::string_view path;         // after the host, up to the year
-  std::string_view folderJoint;  // between the month folder and the day code
+  std::string_view path;                     // after the host, up to the year
+  std::string_view folderJoint;              // between the month folder and the day code
   std::array<std::string_view, 7> dayCodes;  // Sunday first
 };
 
-constexpr Archive kOldArchive{HostKey::CriRtspOld,
-                              "/spread/media/",
-                              "/Esperanto_",
-                              {"Sun_2028_", "Mon_2029_", "Tue_2030_", "Wed_2031_", "Thu_2032_", "Fri_2033_",
-                               "Sat_2034_"}};
+constexpr Archive kOldArchive{
+    HostKey::CriRtspOld,
+    "/spread/media/",
+    "/Esperanto_",
+    {"Sun_2028_", "Mon_2029_", "Tue_2030_", "Wed_2031_", "Thu_2032_", "Fri_2033_", "Sat_2034_"}};
 constexpr Archive kNewArchive{HostKey::CriRtsp,
                               "/spread/esperanto/",
                               "/esperanto_",

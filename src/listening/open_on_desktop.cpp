@@ -10,8 +10,7 @@ namespace zelvarin {
 void openAddress(AppContext& app, MainView& view, const std::string& address) {
   if (!isBroadcastAddress(address)) {
     view.setUrlText(address);
-    app.prompter.message("Ne malfermas \"" + address +
-                         "\": elsendo havas adreson http, https, mms, mmsh aux rtsp.");
+    app.prompter.message("Ne malfermas \"" + address + "\": elsendo havas adreson http, https, mms, mmsh aux rtsp.");
     return;
   }
   sendURL(app.desktop, view, address);

@@ -1,11 +1,11 @@
 #include "listening/partial_files.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <filesystem>
 #include <string_view>
-#include <unistd.h>
 
 #include "app/paths.h"
 

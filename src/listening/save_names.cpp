@@ -7,9 +7,19 @@ namespace zelvarin {
 
 std::string namePartFor(StationIndex k, std::string_view entryText) {
   switch (k) {
-    case 1: case 2: case 4: case 5: case 7: case 8:
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
       return std::string(leftChars(entryText, 10));
-    case 3: case 6: case 9: case 10: case 11: case 12: {
+    case 3:
+    case 6:
+    case 9:
+    case 10:
+    case 11:
+    case 12: {
       const char last = lastChar(entryText);
       if (last == '*' || last == '#') entryText.remove_suffix(1);
       return std::string(entryText);

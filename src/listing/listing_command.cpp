@@ -25,8 +25,7 @@ void runListingCommand(AppContext& app, MainView& view, const ListerStarted& sta
   runListingCommand(app, view, stationListers(), started);
 }
 
-void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers,
-                       const ListerStarted& started) {
+void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers, const ListerStarted& started) {
   if (!view.listButtonEnabled()) return;
   view.setListButtonEnabled(false);
   view.setBusyPointer(true);

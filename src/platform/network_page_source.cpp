@@ -92,8 +92,8 @@ QNetworkRequest NetworkPageSource::pageRequest(const QUrl& url, std::chrono::mil
 FetchResult NetworkPageSource::fetch(const std::string& url) {
   if (cancelled_) return cancelledResult();
   RequestPtr request;
-  const auto found = std::find_if(prefetched_.begin(), prefetched_.end(),
-                                  [&](const RequestPtr& r) { return r->url == url; });
+  const auto found =
+      std::find_if(prefetched_.begin(), prefetched_.end(), [&](const RequestPtr& r) { return r->url == url; });
   if (found != prefetched_.end()) {
     request = *found;
     prefetched_.erase(found);

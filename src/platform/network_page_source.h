@@ -56,8 +56,8 @@ class NetworkPageSource : public PageSource {
   QNetworkAccessManager& manager_;
   std::chrono::milliseconds timeout_;
   bool cancelled_ = false;
-  std::list<RequestPtr> open_;        // waiting or running
-  std::list<RequestPtr> prefetched_;  // not yet taken by a fetch(), in order
+  std::list<RequestPtr> open_;                         // waiting or running
+  std::list<RequestPtr> prefetched_;                   // not yet taken by a fetch(), in order
   std::map<QString, std::deque<RequestPtr>> waiting_;  // by host, not started yet
   std::map<QString, int> running_;                     // by host
 };

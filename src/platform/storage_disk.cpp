@@ -13,10 +13,10 @@ std::string s(const QString& q) { return q.toStdString(); }
 bool isRealVolume(const QStorageInfo& info) {
   if (!info.isValid() || !info.isReady()) return false;
   const QByteArray type = info.fileSystemType();
-  static const char* const pseudo[] = {"tmpfs", "devtmpfs", "proc", "sysfs", "cgroup", "cgroup2", "overlay",
-                                       "squashfs", "devpts", "mqueue", "debugfs", "tracefs", "securityfs",
-                                       "pstore", "bpf", "autofs", "fusectl", "configfs", "hugetlbfs",
-                                       "binfmt_misc", "efivarfs", "nsfs", "ramfs", "rpc_pipefs"};
+  static const char* const pseudo[] = {"tmpfs",      "devtmpfs",    "proc",     "sysfs",  "cgroup",  "cgroup2",
+                                       "overlay",    "squashfs",    "devpts",   "mqueue", "debugfs", "tracefs",
+                                       "securityfs", "pstore",      "bpf",      "autofs", "fusectl", "configfs",
+                                       "hugetlbfs",  "binfmt_misc", "efivarfs", "nsfs",   "ramfs",   "rpc_pipefs"};
   for (const char* p : pseudo)
     if (type == p) return false;
   return info.bytesTotal() > 0;

@@ -32,8 +32,8 @@ void listPolaRadio(ListerContext& ctx) {
     // The file name ends in day, separator, month, separator, year.
     const std::string_view s = leftChars(rightChars(address, 14), 10);
     if (s.empty() || !isDigit(s.front())) continue;
-    std::string date = std::string(midChars(s, 7, 4)) + "-" + std::string(midChars(s, 4, 2)) + "-" +
-                       std::string(midChars(s, 1, 2));
+    std::string date =
+        std::string(midChars(s, 7, 4)) + "-" + std::string(midChars(s, 4, 2)) + "-" + std::string(midChars(s, 1, 2));
     if (date != previous &&
         !list.addEpisode(ctx.dateWithDay(date) + ctx.savedMarkOn(kStation, date), std::string(address)))
       return;

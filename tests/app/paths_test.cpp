@@ -60,20 +60,19 @@ constexpr std::uint64_t MiB = 1024 * 1024;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FreeSpaceTest,
-    ::testing::Values(
-        SpaceCase{"zero", 0, 4096, 0, "0MB"},
-        SpaceCase{"oneHundredThousand", 100000 * MiB, 1024, 100000, "100,000MB"},
-        SpaceCase{"oneHundredThousandOne", 100001 * MiB, 1024, 100001, "98GB"},
-        SpaceCase{"twelveThousand", 12345 * MiB, 1024, 12345, "12,345MB"},
-        // 4 KiB clusters: 3,160,320 clusters are 3,086.25 kiloclusters, so 3,086 of 4 MiB.
-        SpaceCase{"clusterQuantum", 12345 * MiB, 4096, 12344, "12,344MB"},
-        SpaceCase{"eightTerabytes", 8ull * 1024 * 1024 * MiB, 4096, 8388608, "8,192GB"},
-        // 1536 clusters of 512 bytes: 1.5 kiloclusters round to 2, the even one.
-        SpaceCase{"halfToEvenUp", 1536 * 512, 512, 1, "1MB"},
-        // 2560 clusters: 2.5 kiloclusters round to 2; 2 * 512 / 1024 = 1.
-        SpaceCase{"halfToEvenDown", 2560 * 512, 512, 1, "1MB"},
-        SpaceCase{"unknownBlockSize", 5 * MiB, 0, 0, "0MB"},
-        SpaceCase{"hugeVolumeNoOverflow", ~0ull, 65536, 17592186044416, "17,179,869,184GB"}),
+    ::testing::Values(SpaceCase{"zero", 0, 4096, 0, "0MB"},
+                      SpaceCase{"oneHundredThousand", 100000 * MiB, 1024, 100000, "100,000MB"},
+                      SpaceCase{"oneHundredThousandOne", 100001 * MiB, 1024, 100001, "98GB"},
+                      SpaceCase{"twelveThousand", 12345 * MiB, 1024, 12345, "12,345MB"},
+                      // 4 KiB clusters: 3,160,320 clusters are 3,086.25 kiloclusters, so 3,086 of 4 MiB.
+                      SpaceCase{"clusterQuantum", 12345 * MiB, 4096, 12344, "12,344MB"},
+                      SpaceCase{"eightTerabytes", 8ull * 1024 * 1024 * MiB, 4096, 8388608, "8,192GB"},
+                      // 1536 clusters of 512 bytes: 1.5 kiloclusters round to 2, the even one.
+                      SpaceCase{"halfToEvenUp", 1536 * 512, 512, 1, "1MB"},
+                      // 2560 clusters: 2.5 kiloclusters round to 2; 2 * 512 / 1024 = 1.
+                      SpaceCase{"halfToEvenDown", 2560 * 512, 512, 1, "1MB"},
+                      SpaceCase{"unknownBlockSize", 5 * MiB, 0, 0, "0MB"},
+                      SpaceCase{"hugeVolumeNoOverflow", ~0ull, 65536, 17592186044416, "17,179,869,184GB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FreeSpace, UnknownVolumeIsZero) {
@@ -99,16 +98,13 @@ struct SafeCase {
 
 class SafeFileNameTest : public ::testing::TestWithParam<SafeCase> {};
 
-TEST_P(SafeFileNameTest, StaysInsideTheFolder) {
-  EXPECT_EQ(safeFileName(GetParam().in), GetParam().out);
-}
+TEST_P(SafeFileNameTest, StaysInsideTheFolder) { EXPECT_EQ(safeFileName(GetParam().in), GetParam().out); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SafeFileNameTest,
                          ::testing::Values(SafeCase{"date", "2013-03-01", "2013-03-01"},
                                            SafeCase{"name", "Elsendo 12 (fina)", "Elsendo 12 (fina)"},
                                            SafeCase{"separator", "../../etc/passwd", ".__.__etc_passwd"},
-                                           SafeCase{"dotDot", "..", "._"},
-                                           SafeCase{"dot", ".", "_"},
+                                           SafeCase{"dotDot", "..", "._"}, SafeCase{"dot", ".", "_"},
                                            SafeCase{"control", std::string("a\nb\0c", 5), "a_b_c"},
                                            SafeCase{"backslash", "a\\b", "a_b"},
                                            SafeCase{"utf8Kept", "Ĉu vi?", "Ĉu vi?"}),

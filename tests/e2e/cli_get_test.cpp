@@ -14,11 +14,13 @@
 namespace zelvarin {
 namespace {
 
-using ::testing::HasSubstr;
 using test::TestServer;
+using ::testing::HasSubstr;
 
 // Where the blog page links file i of `stem`.
-std::string path(std::size_t i, const std::string& stem) { return "/getfile/" + std::to_string(i) + "/" + stem + ".mp3"; }
+std::string path(std::size_t i, const std::string& stem) {
+  return "/getfile/" + std::to_string(i) + "/" + stem + ".mp3";
+}
 
 struct GetRun {
   int exitCode = -1;
@@ -101,13 +103,13 @@ TEST_P(CliGetFailureTest, SaysWhyExitsWithOneAndSavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CliGetFailureTest,
-    ::testing::Values(
-        Failure{"NoSuchEntry", [](TestServer&) {}, "kantoj", "station 11 has no entry kantoj"},
-        Failure{"NotFound", [](TestServer&) {}, "kanto", "11: HTTP 404 Not Found"},
-        Failure{"TooSmall", [](TestServer& s) { s.serveGenerated(path(0, "kanto"), 50'176, true); }, "kanto",
-                "11: eraro "},
-        Failure{"Dropped", [](TestServer& s) { s.dropAfter(path(0, "kanto"), std::string(60'000, 'x'), 90'000); },
-                "kanto", "11: The connection closed after 60000 of 90000 bytes"}),
+    ::testing::Values(Failure{"NoSuchEntry", [](TestServer&) {}, "kantoj", "station 11 has no entry kantoj"},
+                      Failure{"NotFound", [](TestServer&) {}, "kanto", "11: HTTP 404 Not Found"},
+                      Failure{"TooSmall", [](TestServer& s) { s.serveGenerated(path(0, "kanto"), 50'176, true); },
+                              "kanto", "11: eraro "},
+                      Failure{"Dropped",
+                              [](TestServer& s) { s.dropAfter(path(0, "kanto"), std::string(60'000, 'x'), 90'000); },
+                              "kanto", "11: The connection closed after 60000 of 90000 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliGetTest, DownloadFolderThatCannotBeMadeIsAFailure) {

@@ -13,11 +13,11 @@
 namespace zelvarin {
 namespace {
 
+using test::CliRun;
+using test::TestServer;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using test::CliRun;
-using test::TestServer;
 
 // zelvarin-cli in a home of its own, whose zelvarin.ini aims every host at
 // loopback servers: `blank` answers 404 to everything unless a test
@@ -48,7 +48,8 @@ TEST_F(CliListTest, PrintsEveryEntryWithItsMarkAndUrlInStationOrder) {
                          anchor("http://b.test/dulingve/falamundo-2013-03-03.mp3") +
                          // a link in plain text keeps the page's line break and tab before it
                          "<p>\n\thttp://b.test/dulingve/falamundo-2013-03-10.mp3</p>\n");
-  blog.serve("/", anchor("http://files1.test/getfile/a/kanto.mp3") + anchor("http://files1.test/getfile/b/sono\xE9.mp3"));
+  blog.serve("/",
+             anchor("http://files1.test/getfile/a/kanto.mp3") + anchor("http://files1.test/getfile/b/sono\xE9.mp3"));
   hosts["boanova-site"] = boaNova.hostPort();
   hosts["vej-blog"] = blog.hostPort();
   home.write("saved/boanova-2013-02-24.mp3", "mp3");

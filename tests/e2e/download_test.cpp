@@ -76,8 +76,8 @@ TEST_F(DownloadE2eTest, ChosenBroadcastIsSavedMarkedAndOpenedThenTheQueueRunsInS
   EXPECT_EQ(f.entry(9, queued[9]), "2013-03-09*");
   EXPECT_EQ(f.entry(11, queued[11]), "2013-03-01#");
   EXPECT_TRUE(holdsGeneratedBody(f.inFolder("kubo-2013-03-05.mp3"), 60'005));
-  EXPECT_EQ(f.files(), (std::vector<std::string>{"3zzz-2013-03-02.mp3", "esp-2013-03-09.mp3",
-                                                 "kubo-2013-03-05.mp3", "pola-2008-02-26.mp3"}));
+  EXPECT_EQ(f.files(), (std::vector<std::string>{"3zzz-2013-03-02.mp3", "esp-2013-03-09.mp3", "kubo-2013-03-05.mp3",
+                                                 "pola-2008-02-26.mp3"}));
   EXPECT_EQ(server.hits("/11.mp3"), 0);
 }
 

@@ -1,9 +1,9 @@
 #include "fakes/fakes.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 namespace zelvarin::testing {
 
@@ -59,8 +59,7 @@ TempFolder::TempFolder() {
   static std::atomic<int> serial{0};
   std::random_device rd;
   path_ = std::filesystem::temp_directory_path() /
-          ("zelvarin-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + "-" +
-           std::to_string(rd()));
+          ("zelvarin-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + "-" + std::to_string(rd()));
   std::filesystem::create_directories(path_);
 }
 

@@ -41,8 +41,12 @@ class FakeTransfer : public Transfer {
     std::string body;
     std::string error;
   };
-  void serve(const std::string& url, std::string body) { scripts_[url] = Script{TransferOutcome::Status::Done, std::move(body), {}}; }
-  void fail(const std::string& url, std::string error) { scripts_[url] = Script{TransferOutcome::Status::Failed, {}, std::move(error)}; }
+  void serve(const std::string& url, std::string body) {
+    scripts_[url] = Script{TransferOutcome::Status::Done, std::move(body), {}};
+  }
+  void fail(const std::string& url, std::string error) {
+    scripts_[url] = Script{TransferOutcome::Status::Failed, {}, std::move(error)};
+  }
   // Writes `partBody` and then is abandoned, as when the window closes mid-transfer.
   void cancelAfter(const std::string& url, std::string partBody) {
     scripts_[url] = Script{TransferOutcome::Status::Cancelled, std::move(partBody), {}};
@@ -116,15 +120,24 @@ class MemorySettingsStore : public SettingsStore {
 // Records what the core did to the main window.
 class FakeMainView : public MainView {
  public:
-  void setUrlText(const std::string& text) override { urlText = text; log.push_back("url:" + text); }
-  void setStatusText(const std::string& text) override { statusText = text; log.push_back("status:" + text); }
+  void setUrlText(const std::string& text) override {
+    urlText = text;
+    log.push_back("url:" + text);
+  }
+  void setStatusText(const std::string& text) override {
+    statusText = text;
+    log.push_back("status:" + text);
+  }
   void showProgress(std::int64_t received, std::int64_t total) override {
     progressVisible = true;
     lastProgress = {received, total};
     if (onProgress) onProgress(received, total);
   }
   void hideProgress() override { progressVisible = false; }
-  void setBusyPointer(bool b) override { busy = b; log.push_back(b ? "busy" : "arrow"); }
+  void setBusyPointer(bool b) override {
+    busy = b;
+    log.push_back(b ? "busy" : "arrow");
+  }
   void showFreeSpace() override { ++freeSpaceShown; }
   void beep() override { ++beeps; }
   bool listButtonEnabled() const override { return listButtonOn && listButtonVisible; }

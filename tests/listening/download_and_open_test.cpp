@@ -140,25 +140,32 @@ TEST_P(DownloadFailureTest, LeavesTheSavedFileEntryAndStateAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, DownloadFailureTest,
-    ::testing::Values(
-        Failure{"TransferError", [](DownloadFixture& f) { f.fakeTransfer.fail(kUrl, "HTTP 404 Not Found"); },
-                {"HTTP 404 Not Found"}, DownloadResult::Failed},
-        Failure{"ErrorPage", [](DownloadFixture& f) { f.fakeTransfer.serve(kUrl, "<html>gone</html>"); },
-                {"eraro "}, DownloadResult::Failed},
-        Failure{"Cancelled", [](DownloadFixture& f) { f.fakeTransfer.cancelAfter(kUrl, std::string(60'000, 'm')); },
-                {}, DownloadResult::Cancelled},
-        Failure{"NoRoomForTheAnnouncedLength",
-                [](DownloadFixture& f) {
-                  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
-                  f.disk.freeSpace = VolumeSpace{59'999, 4096};
-                },
-                {""}, DownloadResult::Failed},
-        Failure{"PartialFileCannotBeCreated",
-                [](DownloadFixture& f) {
-                  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
-                  std::filesystem::create_directory(partialPathFor(f.inFolder("pola-2008-02-26.mp3")));
-                },
-                {}, DownloadResult::NotWritten}),
+    ::testing::Values(Failure{"TransferError",
+                              [](DownloadFixture& f) { f.fakeTransfer.fail(kUrl, "HTTP 404 Not Found"); },
+                              {"HTTP 404 Not Found"},
+                              DownloadResult::Failed},
+                      Failure{"ErrorPage",
+                              [](DownloadFixture& f) { f.fakeTransfer.serve(kUrl, "<html>gone</html>"); },
+                              {"eraro "},
+                              DownloadResult::Failed},
+                      Failure{"Cancelled",
+                              [](DownloadFixture& f) { f.fakeTransfer.cancelAfter(kUrl, std::string(60'000, 'm')); },
+                              {},
+                              DownloadResult::Cancelled},
+                      Failure{"NoRoomForTheAnnouncedLength",
+                              [](DownloadFixture& f) {
+                                f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+                                f.disk.freeSpace = VolumeSpace{59'999, 4096};
+                              },
+                              {""},
+                              DownloadResult::Failed},
+                      Failure{"PartialFileCannotBeCreated",
+                              [](DownloadFixture& f) {
+                                f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+                                std::filesystem::create_directory(partialPathFor(f.inFolder("pola-2008-02-26.mp3")));
+                              },
+                              {},
+                              DownloadResult::NotWritten}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DownloadAndOpenTest, NoRoomMessageNamesTheFolderAndTheSizes) {

@@ -37,7 +37,8 @@ class DownloadFixture {
   // Every file in the folder, by name.
   std::vector<std::string> files() const {
     std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(folder.path())) out.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+      out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
   }

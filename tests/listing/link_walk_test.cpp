@@ -29,19 +29,18 @@ TEST_P(NextMp3LinkTest, GivesLinkFileNameAndRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NextMp3LinkTest,
-    ::testing::Values(
-        LinkCase{"href", R"(<a href="http://h/audio/2008-02-15.mp3">x</a>)", "http://h/audio/2008-02-15.mp3",
-                 "2008-02-15.mp3", R"(">x</a>)"},
-        LinkCase{"bareSingleQuoted", "<enclosure url='x.mp3' />", "x.mp3", "", "' />"},
-        LinkCase{"capitalsNotFound", "a.MP3 b", "", "", ""},
-        LinkCase{"noLink", "nothing here", "", "", ""},
-        LinkCase{"query", "\"http://h/a/b.mp3?x=1\"", "http://h/a/b.mp3", "b.mp3", "?x=1\""},
-        LinkCase{"afterTag", "<p>http://h/a/c.mp3</p>", "http://h/a/c.mp3", "c.mp3", "</p>"},
-        LinkCase{"blankIsNoDelimiter", "=see http://h/d/e.mp3", "see http://h/d/e.mp3", "e.mp3", ""},
-        LinkCase{"startOfText", "abc/d.mp3", "abc/d.mp3", "", ""},
-        LinkCase{"slashAtFive", "abcd/e.mp3", "abcd/e.mp3", "e.mp3", ""},
-        LinkCase{"shortLinkNoName", "'a/.mp3", "a/.mp3", "", ""},
-        LinkCase{"lastCharSlashIgnored", "\"http://h/x/.mp3", "http://h/x/.mp3", ".mp3", ""}),
+    ::testing::Values(LinkCase{"href", R"(<a href="http://h/audio/2008-02-15.mp3">x</a>)",
+                               "http://h/audio/2008-02-15.mp3", "2008-02-15.mp3", R"(">x</a>)"},
+                      LinkCase{"bareSingleQuoted", "<enclosure url='x.mp3' />", "x.mp3", "", "' />"},
+                      LinkCase{"capitalsNotFound", "a.MP3 b", "", "", ""},
+                      LinkCase{"noLink", "nothing here", "", "", ""},
+                      LinkCase{"query", "\"http://h/a/b.mp3?x=1\"", "http://h/a/b.mp3", "b.mp3", "?x=1\""},
+                      LinkCase{"afterTag", "<p>http://h/a/c.mp3</p>", "http://h/a/c.mp3", "c.mp3", "</p>"},
+                      LinkCase{"blankIsNoDelimiter", "=see http://h/d/e.mp3", "see http://h/d/e.mp3", "e.mp3", ""},
+                      LinkCase{"startOfText", "abc/d.mp3", "abc/d.mp3", "", ""},
+                      LinkCase{"slashAtFive", "abcd/e.mp3", "abcd/e.mp3", "e.mp3", ""},
+                      LinkCase{"shortLinkNoName", "'a/.mp3", "a/.mp3", "", ""},
+                      LinkCase{"lastCharSlashIgnored", "\"http://h/x/.mp3", "http://h/x/.mp3", ".mp3", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NextMp3Link, WalksLinksInPageOrder) {

@@ -20,9 +20,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 using testing::FakeMainView;
 using testing::FakePageSource;
+using ::testing::IsEmpty;
 
 std::string pageOf(StationIndex k) { return "http://station" + std::to_string(k) + ".test/"; }
 
@@ -89,9 +89,7 @@ TEST_F(ListingCommandTest, FilledPassOpensTheFilledListsOnly) {
     bool busy, buttonEnabled;
   };
   std::vector<During> during;
-  pages.onFetch = [&](const std::string&) {
-    during.push_back({state.listingState, view.busy, view.listButtonOn});
-  };
+  pages.onFetch = [&](const std::string&) { during.push_back({state.listingState, view.busy, view.listButtonOn}); };
   run();
 
   ASSERT_EQ(during.size(), 13u);

@@ -52,12 +52,16 @@ TEST_P(MarkSavedTest, ChangesTheEntryOfTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkSavedTest,
     ::testing::Values(
-        MarkCase{"bareNameRemoves", 1, {"2008-02-25(Lu)*", "2008-02-26(Ma)*"}, "pola-2008-02-26.mp3", false,
+        MarkCase{"bareNameRemoves",
+                 1,
+                 {"2008-02-25(Lu)*", "2008-02-26(Ma)*"},
+                 "pola-2008-02-26.mp3",
+                 false,
                  {"2008-02-25(Lu)*", "2008-02-26(Ma)"}},
         MarkCase{"anyDayAbbreviation", 1, {"2008-02-26(Di)*"}, "pola-2008-02-26.mp3", false, {"2008-02-26(Di)"}},
         MarkCase{"withFolder", 2, {"2008-02-26*"}, "/some/dir.x/3zzz-2008-02-26.mp3", false, {"2008-02-26"}},
-        MarkCase{"addsOnce", 2, {"2008-02-26", "2008-02-27*"}, "3zzz-2008-02-27.mp3", true,
-                 {"2008-02-26", "2008-02-27*"}},
+        MarkCase{
+            "addsOnce", 2, {"2008-02-26", "2008-02-27*"}, "3zzz-2008-02-27.mp3", true, {"2008-02-26", "2008-02-27*"}},
         MarkCase{"adds", 2, {"2008-02-26"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26*"}},
         MarkCase{"removeUnmarkedKeepsIt", 2, {"2008-02-26"}, "3zzz-2008-02-26.mp3", false, {"2008-02-26"}},
         MarkCase{"onlyFirstContaining", 3, {"prog*", "prog2*"}, "boanova-prog.mp3", false, {"prog", "prog2*"}},

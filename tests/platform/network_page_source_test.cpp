@@ -123,10 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     Bodies, BrokenBodyTest,
     ::testing::Values(
         BrokenBodyCase{"DroppedMidBody", [](TestServer& s) { s.dropAfter("/page", "<html>half", 1000); }, false},
-        BrokenBodyCase{"AnnouncedTooLarge", [](TestServer& s) { s.serveGenerated("/page", kLimit + 1, true); },
-                       true},
-        BrokenBodyCase{"ChunkedTooLarge", [](TestServer& s) { s.serveGenerated("/page", kLimit + 1, false); },
-                       true},
+        BrokenBodyCase{"AnnouncedTooLarge", [](TestServer& s) { s.serveGenerated("/page", kLimit + 1, true); }, true},
+        BrokenBodyCase{"ChunkedTooLarge", [](TestServer& s) { s.serveGenerated("/page", kLimit + 1, false); }, true},
         BrokenBodyCase{"Endless", [](TestServer& s) { s.serveEndless("/page"); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -183,7 +181,8 @@ TEST_F(NetworkPageSourceTest, DiscardedPrefetchIsNotServedLater) {
   pages.prefetch({server.url("/page")});
   QElapsedTimer clock;
   clock.start();
-  while (server.hits("/page") == 0 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (server.hits("/page") == 0 && clock.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
   server.serve("/page", "new");
   pages.discardPrefetched();

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QTemporaryDir>
 
 namespace zelvarin {
 namespace {

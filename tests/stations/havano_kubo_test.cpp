@@ -30,11 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"2013-02-10", "2013-02-10"},
                    {kFolder + "10-02-13.mp3", kFolder + "10-02-13.mp3"}},
         // Twelve characters are taken, whatever the name is.
-        ListerCase{"nameCutAfterTwelve",
-                   {anchor(kFolder + "10-02-2013.mp3")},
-                   {},
-                   {"2020-02-10"},
-                   {kFolder + "10-02-2013.m"}},
+        ListerCase{
+            "nameCutAfterTwelve", {anchor(kFolder + "10-02-2013.mp3")}, {}, {"2020-02-10"}, {kFolder + "10-02-2013.m"}},
         // A page that ends inside the name: the last twelve characters of
         // what is there are read, the folder's own among them.
         ListerCase{"pageEndsInsideName",

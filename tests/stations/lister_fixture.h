@@ -36,7 +36,9 @@ class ListerFixture {
   }
 
   // Station k's pages, in the order its lister reads them.
-  std::vector<std::string> pageUrls(StationIndex k) const { return stationListers().at(static_cast<std::size_t>(k)).pages(state.hosts); }
+  std::vector<std::string> pageUrls(StationIndex k) const {
+    return stationListers().at(static_cast<std::size_t>(k)).pages(state.hosts);
+  }
 
   void run(StationIndex k) { stationListers().at(static_cast<std::size_t>(k)).run(ctx); }
 

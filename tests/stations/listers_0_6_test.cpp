@@ -42,8 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PagesCase{2,
                                 {"http://3zzz-blog.test/3ZZZradio/", "http://3zzz-blog.test/3ZZZradio/page/2/",
                                  "http://3zzz-blog.test/3ZZZradio/page/3/"}},
-                      PagesCase{3, {"http://boanova-site.test/"}}, PagesCase{4, {"http://vatikana-site.test/index.php"}},
-                      PagesCase{5, {"http://kubo-site.test/eo/sono.html"}}, PagesCase{6, {"http://peranto-blog.test/"}}),
+                      PagesCase{3, {"http://boanova-site.test/"}},
+                      PagesCase{4, {"http://vatikana-site.test/index.php"}},
+                      PagesCase{5, {"http://kubo-site.test/eo/sono.html"}},
+                      PagesCase{6, {"http://peranto-blog.test/"}}),
     [](const auto& info) { return "station" + std::to_string(info.param.station); });
 
 // Stations 0, 4 and 5 list only once: a run over a filled list fetches

@@ -35,17 +35,17 @@ TEST_P(Listers7to12PagesTest, ReadsItsPagesInOrderAndShowsEachFailure) {
   EXPECT_TRUE(f.state.station(c.station).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stations, Listers7to12PagesTest,
-    ::testing::Values(StationPages{7,
-                                   {"http://verda-site.test/", "http://verda-site.test/programoj/?currentPage=2",
-                                    "http://verda-site.test/programoj/?currentPage=3"}},
-                      StationPages{8, {"http://feed-hub.test/VarsoviaVentoPodkasto"}},
-                      StationPages{9, {"http://esperanto-feed.test/"}},
-                      StationPages{10, {"http://ameriko-site.test/eo/radioaktiva"}},
-                      StationPages{11, {"http://vej-blog.test/"}},
-                      StationPages{12, {"http://cxerizo-site.test/podkasto/radiocxerizo.htm"}}),
-    [](const auto& info) { return "station" + std::to_string(info.param.station); });
+INSTANTIATE_TEST_SUITE_P(Stations, Listers7to12PagesTest,
+                         ::testing::Values(StationPages{7,
+                                                        {"http://verda-site.test/",
+                                                         "http://verda-site.test/programoj/?currentPage=2",
+                                                         "http://verda-site.test/programoj/?currentPage=3"}},
+                                           StationPages{8, {"http://feed-hub.test/VarsoviaVentoPodkasto"}},
+                                           StationPages{9, {"http://esperanto-feed.test/"}},
+                                           StationPages{10, {"http://ameriko-site.test/eo/radioaktiva"}},
+                                           StationPages{11, {"http://vej-blog.test/"}},
+                                           StationPages{12, {"http://cxerizo-site.test/podkasto/radiocxerizo.htm"}}),
+                         [](const auto& info) { return "station" + std::to_string(info.param.station); });
 
 // More broadcasts on the first page than the station has URL slots: the
 // list stops at the last slot with every entry beside its URL.
@@ -93,8 +93,7 @@ class RepeatedPassTest : public ::testing::TestWithParam<StationIndex> {};
 
 TEST_P(RepeatedPassTest, SecondPassReplacesTheListKeepingPairs) {
   const StationIndex k = GetParam();
-  const std::string start =
-      k == 11 ? "http://blog-files-1.test/getfile/" : "http://cxerizo-site.test/podkasto/";
+  const std::string start = k == 11 ? "http://blog-files-1.test/getfile/" : "http://cxerizo-site.test/podkasto/";
   ListerFixture f;
   const std::string page = f.pageUrls(k).front();
   f.pages.page(page, anchor(start + "a/unua-elsendo.mp3") + anchor(start + "b/dua-elsendo.mp3"));

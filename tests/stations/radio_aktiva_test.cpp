@@ -17,29 +17,29 @@ TEST_P(RadioAktivaTest, ListsShortNames) { expectListing(kAktiva, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, RadioAktivaTest,
-    ::testing::Values(
-        ListerCase{"upToThirteenKeptWholeEvenWithHyphen",
-                   {anchor(kSite + "-short.mp3") + anchor(kSite + "abcdefghijklm.mp3")},
-                   {},
-                   {"-short", "abcdefghijklm"},
-                   {kSite + "-short.mp3", kSite + "abcdefghijklm.mp3"}},
-        ListerCase{"longerCutToLastThirteenThenHyphenDropped",
-                   {anchor(kSite + "abcdefghijklmn.mp3") + anchor(kSite + "radioaktiva-x-2013-03-01.mp3")},
-                   {},
-                   {"bcdefghijklmn", "x-2013-03-01"},
-                   {kSite + "abcdefghijklmn.mp3", kSite + "radioaktiva-x-2013-03-01.mp3"}},
-        ListerCase{"sameShortNameKeepsFirstPlaceAndLastLink",
-                   {anchor(kSite + "1/show-2013-03-01.mp3") + anchor(kSite + "other.mp3") +
-                    anchor(kSite + "2/show-2013-03-01.mp3")},
-                   {},
-                   {"ow-2013-03-01", "other"},
-                   {kSite + "2/show-2013-03-01.mp3", kSite + "other.mp3"}},
-        ListerCase{"savedEntryStillTakesLaterLink",
-                   {anchor(kSite + "a/other.mp3") + anchor(kSite + "b/other.mp3")},
-                   {"aktiva-other.mp3"},
-                   {"other*"},
-                   {kSite + "b/other.mp3"}},
-        ListerCase{"pageUnreachable", {std::nullopt}, {}, {}, {}}),
+    ::testing::Values(ListerCase{"upToThirteenKeptWholeEvenWithHyphen",
+                                 {anchor(kSite + "-short.mp3") + anchor(kSite + "abcdefghijklm.mp3")},
+                                 {},
+                                 {"-short", "abcdefghijklm"},
+                                 {kSite + "-short.mp3", kSite + "abcdefghijklm.mp3"}},
+                      ListerCase{
+                          "longerCutToLastThirteenThenHyphenDropped",
+                          {anchor(kSite + "abcdefghijklmn.mp3") + anchor(kSite + "radioaktiva-x-2013-03-01.mp3")},
+                          {},
+                          {"bcdefghijklmn", "x-2013-03-01"},
+                          {kSite + "abcdefghijklmn.mp3", kSite + "radioaktiva-x-2013-03-01.mp3"}},
+                      ListerCase{"sameShortNameKeepsFirstPlaceAndLastLink",
+                                 {anchor(kSite + "1/show-2013-03-01.mp3") + anchor(kSite + "other.mp3") +
+                                  anchor(kSite + "2/show-2013-03-01.mp3")},
+                                 {},
+                                 {"ow-2013-03-01", "other"},
+                                 {kSite + "2/show-2013-03-01.mp3", kSite + "other.mp3"}},
+                      ListerCase{"savedEntryStillTakesLaterLink",
+                                 {anchor(kSite + "a/other.mp3") + anchor(kSite + "b/other.mp3")},
+                                 {"aktiva-other.mp3"},
+                                 {"other*"},
+                                 {kSite + "b/other.mp3"}},
+                      ListerCase{"pageUnreachable", {std::nullopt}, {}, {}, {}}),
     listerCaseName);
 
 }  // namespace

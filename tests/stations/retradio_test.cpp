@@ -30,9 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         // Only the MP3 link just before counts; other addresses do not.
         ListerCase{"sameFileInARowOnce",
-                   {anchor("http://r.test/f/x.mp3") + anchor("http://r.test/page.html") + anchor("http://r.test/i.png") +
-                    anchor("http://r.test/f/x.mp3") + anchor("http://r.test/g/x.mp3") + anchor("http://r.test/f/y.mp3") +
-                    anchor("http://r.test/f/x.mp3")},
+                   {anchor("http://r.test/f/x.mp3") + anchor("http://r.test/page.html") +
+                    anchor("http://r.test/i.png") + anchor("http://r.test/f/x.mp3") + anchor("http://r.test/g/x.mp3") +
+                    anchor("http://r.test/f/y.mp3") + anchor("http://r.test/f/x.mp3")},
                    {},
                    {"x", "y", "x"},
                    {"http://r.test/f/x.mp3", "http://r.test/f/y.mp3", "http://r.test/f/x.mp3"}},

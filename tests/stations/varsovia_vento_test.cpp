@@ -7,7 +7,9 @@ namespace {
 
 constexpr StationIndex kVento = 8;
 
-std::string enclosure(const std::string& address) { return "<enclosure url=\"" + address + "\" type=\"audio/mpeg\"/>\n"; }
+std::string enclosure(const std::string& address) {
+  return "<enclosure url=\"" + address + "\" type=\"audio/mpeg\"/>\n";
+}
 
 const std::string kHost = "http://vento-home.test/podkastoj/";
 

@@ -155,12 +155,11 @@ void TestServer::State::answer(const Route& route, httplib::Response& response) 
                                     });
       return;
     case Kind::Trickle:
-      response.set_content_provider(
-          route.length, binary,
-          [this, piece = route.piece, pause = route.pause](std::size_t offset, std::size_t length,
-                                                           httplib::DataSink& sink) {
-            return !waitOrStop(pause) && writePattern(sink, offset, std::min(length, piece));
-          });
+      response.set_content_provider(route.length, binary,
+                                    [this, piece = route.piece, pause = route.pause](
+                                        std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      return !waitOrStop(pause) && writePattern(sink, offset, std::min(length, piece));
+                                    });
       return;
     case Kind::GeneratedChunked:
       response.set_chunked_content_provider(

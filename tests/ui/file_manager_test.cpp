@@ -149,8 +149,10 @@ class FileManagerTest : public QObject {
     World world;
     const std::string radio = world.folder("Radio");
     for (int i = 0; i < names.size(); ++i) {
-      if (names[i].endsWith('/')) world.folder("Radio/" + names[i].toStdString());
-      else world.file("Radio/" + names[i].toStdString(), at(times[i]));
+      if (names[i].endsWith('/'))
+        world.folder("Radio/" + names[i].toStdString());
+      else
+        world.file("Radio/" + names[i].toStdString(), at(times[i]));
     }
     world.state.sortOrder = 1;
     auto w = world.open(radio);
@@ -205,9 +207,12 @@ class FileManagerTest : public QObject {
   void label_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("label");
-    QTest::newRow("plain") << "/media/Radio" << "/media/Radio";
-    QTest::newRow("trailing separator") << "/media/Radio/" << "/media/Radio";
-    QTest::newRow("root") << "/" << "/";
+    QTest::newRow("plain") << "/media/Radio"
+                           << "/media/Radio";
+    QTest::newRow("trailing separator") << "/media/Radio/"
+                                        << "/media/Radio";
+    QTest::newRow("root") << "/"
+                          << "/";
   }
   void label() {
     QFETCH(QString, folder);
@@ -226,12 +231,12 @@ class FileManagerTest : public QObject {
   }
 
   void opensOnTheDownloadFolder_data() {
-    QTest::addColumn<QString>("stored");       // relative to the root
-    QTest::addColumn<bool>("trailing");        // stored with a trailing separator
-    QTest::addColumn<bool>("mounted");         // its volume is mounted
-    QTest::addColumn<QString>("dirPath");      // Dir1's current folder afterwards
-    QTest::addColumn<int>("highlighted");      // Dir1's highlight
-    QTest::addColumn<QString>("listed");       // the folder whose files show
+    QTest::addColumn<QString>("stored");   // relative to the root
+    QTest::addColumn<bool>("trailing");    // stored with a trailing separator
+    QTest::addColumn<bool>("mounted");     // its volume is mounted
+    QTest::addColumn<QString>("dirPath");  // Dir1's current folder afterwards
+    QTest::addColumn<int>("highlighted");  // Dir1's highlight
+    QTest::addColumn<QString>("listed");   // the folder whose files show
     QTest::addColumn<bool>("fallsBack");
     QTest::newRow("existing") << "P/Radio" << false << true << "P" << 1 << "P/Radio" << false;
     QTest::newRow("trailing separator") << "P/Radio" << true << true << "P" << -1 << "P/Radio/" << false;
@@ -276,21 +281,30 @@ class FileManagerTest : public QObject {
   }
 
   void folderKeys_data() {
-    QTest::addColumn<int>("from");        // highlighted entry when the key goes down
+    QTest::addColumn<int>("from");  // highlighted entry when the key goes down
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("listed");  // the listed folder afterwards, relative to the root
+    QTest::addColumn<QString>("listed");   // the listed folder afterwards, relative to the root
     QTest::addColumn<QString>("current");  // Dir1's current folder afterwards
     QTest::addColumn<int>("highlighted");
     // Dir1 on P: -2 the root, -1 P, then 0 A (holds A1), 1 B, 2 C.
-    QTest::newRow("down on first") << 0 << int(Qt::Key_Down) << "P/B" << "P" << 1;
-    QTest::newRow("down on middle") << 1 << int(Qt::Key_Down) << "P/C" << "P" << 2;
-    QTest::newRow("down on last") << 2 << int(Qt::Key_Down) << "P/B" << "P" << 2;
-    QTest::newRow("up on first") << 0 << int(Qt::Key_Up) << "P" << "P" << -1;
-    QTest::newRow("up on middle") << 1 << int(Qt::Key_Up) << "P/A" << "P" << 0;
-    QTest::newRow("up on top") << -2 << int(Qt::Key_Up) << "" << "P" << -2;
-    QTest::newRow("enter on last") << 2 << int(Qt::Key_Return) << "P/C" << "P" << 2;
-    QTest::newRow("right into sub-folders") << 0 << int(Qt::Key_Right) << "P/A/A1" << "P/A" << 0;
-    QTest::newRow("right into a leaf") << 2 << int(Qt::Key_Right) << "P/C" << "P/C" << -1;
+    QTest::newRow("down on first") << 0 << int(Qt::Key_Down) << "P/B"
+                                   << "P" << 1;
+    QTest::newRow("down on middle") << 1 << int(Qt::Key_Down) << "P/C"
+                                    << "P" << 2;
+    QTest::newRow("down on last") << 2 << int(Qt::Key_Down) << "P/B"
+                                  << "P" << 2;
+    QTest::newRow("up on first") << 0 << int(Qt::Key_Up) << "P"
+                                 << "P" << -1;
+    QTest::newRow("up on middle") << 1 << int(Qt::Key_Up) << "P/A"
+                                  << "P" << 0;
+    QTest::newRow("up on top") << -2 << int(Qt::Key_Up) << ""
+                               << "P" << -2;
+    QTest::newRow("enter on last") << 2 << int(Qt::Key_Return) << "P/C"
+                                   << "P" << 2;
+    QTest::newRow("right into sub-folders") << 0 << int(Qt::Key_Right) << "P/A/A1"
+                                            << "P/A" << 0;
+    QTest::newRow("right into a leaf") << 2 << int(Qt::Key_Right) << "P/C"
+                                       << "P/C" << -1;
   }
   void folderKeys() {
     QFETCH(int, from);
@@ -386,7 +400,7 @@ class FileManagerTest : public QObject {
 
   void deletes_data() {
     QTest::addColumn<int>("row");
-    QTest::addColumn<bool>("gone");       // the file vanished before the delete
+    QTest::addColumn<bool>("gone");  // the file vanished before the delete
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<int>("selected");
@@ -429,7 +443,8 @@ class FileManagerTest : public QObject {
     QCOMPARE(marks(world, 1), polishMarks);
     const bool deleted = answer && !gone;
     QCOMPARE(fs::exists(radio + "/" + name), !deleted && !gone);
-    QCOMPARE(world.prompter.messages, gone ? std::vector<std::string>{"ne povas forvisxi"} : std::vector<std::string>{});
+    QCOMPARE(world.prompter.messages,
+             gone ? std::vector<std::string>{"ne povas forvisxi"} : std::vector<std::string>{});
     QCOMPARE(world.view.freeSpaceShown, deleted ? 1 : 0);
   }
 
@@ -451,7 +466,7 @@ class FileManagerTest : public QObject {
   void changesTheDownloadFolder_data() {
     QTest::addColumn<qulonglong>("freeBytes");
     QTest::addColumn<qulonglong>("blockSize");
-    QTest::addColumn<bool>("listOther");  // list P/C rather than the download folder P/B
+    QTest::addColumn<bool>("listOther");   // list P/C rather than the download folder P/B
     QTest::addColumn<QString>("message");  // what the user is told; "" for the question
     const qulonglong mib = 1024 * 1024;
     QTest::newRow("96 MB refused") << 96 * mib << qulonglong(4096) << true << "Free space 96MB.\r\n ne povas sxansxi ";
@@ -475,7 +490,8 @@ class FileManagerTest : public QObject {
     action(*w, "sxangxu")->trigger();
     const std::string listed = world.path(listOther ? "P/C" : "P/B");
     if (message.isEmpty()) {
-      QCOMPARE(world.prompter.questions, std::vector<std::string>{"Cxu vi volas sxangxi dosierujon al " + listed + " ?"});
+      QCOMPARE(world.prompter.questions,
+               std::vector<std::string>{"Cxu vi volas sxangxi dosierujon al " + listed + " ?"});
       QVERIFY(world.prompter.messages.empty());
     } else {
       QVERIFY(world.prompter.questions.empty());
@@ -493,7 +509,8 @@ class FileManagerTest : public QObject {
     dir1(*w)->setListIndex(0);
     QTest::keyClick(dir1(*w), Qt::Key_Return);
     action(*w, "sxangxu")->trigger();
-    QCOMPARE(world.prompter.questions, std::vector<std::string>{"Cxu vi volas sxangxi dosierujon al " + world.path("P/B") + " ?"});
+    QCOMPARE(world.prompter.questions,
+             std::vector<std::string>{"Cxu vi volas sxangxi dosierujon al " + world.path("P/B") + " ?"});
     QCOMPARE(q(world.state.downloadFolder), q(world.path("P/B")));
   }
 

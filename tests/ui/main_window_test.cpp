@@ -180,9 +180,9 @@ class MainWindowTest : public QObject {
     row("OptionM_1", "temp.mp3(&1)", true, true, "Arial", 9.75);
     row("OptionM_2", "(propra nomo).MP3 (&2)", true, true, "Arial", 8.25);
     row("Command1", "Fermu(&X)", true, true, "Arial", 9.75);
-    const char* stations[] = {"&China Radio Int. ", "&Pola Retradio",   "Radio 3&ZZZ",      "Radio &Boa Nova",
-                              "Radio &Vatikana",    "R.H. &Kubo",       "Esp. Retradio",    "Radio Verda",
-                              "Varsovia Vento",     "Radio &Esperanto", "Radio Aktiva",     "Vocxoj el &Japanio",
+    const char* stations[] = {"&China Radio Int. ", "&Pola Retradio",   "Radio 3&ZZZ",   "Radio &Boa Nova",
+                              "Radio &Vatikana",    "R.H. &Kubo",       "Esp. Retradio", "Radio Verda",
+                              "Varsovia Vento",     "Radio &Esperanto", "Radio Aktiva",  "Vocxoj el &Japanio",
                               "Radio Cxerizo"};
     for (int k = 0; k < kStationCount; ++k) {
       row(QStringLiteral("Commandc_%1").arg(k), stations[k], true, true, "Arial", k >= 10 ? 9.75 : 9);
@@ -234,8 +234,8 @@ class MainWindowTest : public QObject {
     };
     QCOMPARE(captions("saisinMB"),
              (QStringList{"Radio 3ZZZ", "CxRI 2013-03-01(Ve)", "CxRI 2013-02-28(Jx)", "CxRI 2013-02-27(Me)",
-                          "CxRI 2013-02-26(Ma)", "CxRI 2013-02-25(Lu)", "CxRI 2013-02-24(Di)",
-                          "CxRI 2013-02-23(Sa)", "Vatikana(Me,Jxa)", "Vatikana(Di)"}));
+                          "CxRI 2013-02-26(Ma)", "CxRI 2013-02-25(Lu)", "CxRI 2013-02-24(Di)", "CxRI 2013-02-23(Sa)",
+                          "Vatikana(Me,Jxa)", "Vatikana(Di)"}));
     QCOMPARE(captions("fokusoMB"),
              (QStringList{"Cxina Radio Inernacia(&C)", "Pola Radio(&P) [off]", "Radio 3ZZZ(&Z) [off]",
                           "Radio Boa Nova(&B) [off]", "Radio Vatikana(&V) [off]", "Radio Havano Kubo(&K) [off]",
@@ -243,11 +243,10 @@ class MainWindowTest : public QObject {
                           "Radio Esperanto(&E) [off]", "Panama Radio(&M) [off]", "Vocxoj el Japanio(&J) [off]",
                           "Radio Cxerizo(&O) [off]", "Listu(&L)"}));
     QCOMPARE(captions("BMh"),
-             (QStringList{"Cxina Radio Internacia", "Pola Retradio", "Pola Radio", "Radio 3ZZZ (arkivo)",
-                          "Radio 3ZZZ ", "Radio Boa Nova", "Radio Vatikana Arkivo", "Radio Vatikana",
-                          "Radio Havano Kubo (podkasto)", "Radio Havano Kubo", "Radio Aktiva", "RadioVerda",
-                          "Varsovia Vento ", "Radio Esperanto", "Radio Aktiva", "Esperanta Retradio",
-                          "Gvido de Radio en Esperanto", "ZelVARIN"}));
+             (QStringList{"Cxina Radio Internacia", "Pola Retradio", "Pola Radio", "Radio 3ZZZ (arkivo)", "Radio 3ZZZ ",
+                          "Radio Boa Nova", "Radio Vatikana Arkivo", "Radio Vatikana", "Radio Havano Kubo (podkasto)",
+                          "Radio Havano Kubo", "Radio Aktiva", "RadioVerda", "Varsovia Vento ", "Radio Esperanto",
+                          "Radio Aktiva", "Esperanta Retradio", "Gvido de Radio en Esperanto", "ZelVARIN"}));
     QCOMPARE(action("stacioMB_10")->text(), QStringLiteral("Panama Radio(&M)"));
     QCOMPARE(action("hp_17")->text(), QStringLiteral("ZelVARIN"));
     QCOMPARE(action("saishin_9")->text(), QStringLiteral("Vatikana(Di)"));
@@ -279,8 +278,7 @@ class MainWindowTest : public QObject {
     world_->clock.date = {2013, 6, 1};
     action("saishin_1")->trigger();
     QCOMPARE(world_->desktop.opened.size(), std::size_t{1});
-    QVERIFY(world_->desktop.opened[0].find(captions[0].mid(5, 10).toStdString() + "_19-00-00.rm") !=
-            std::string::npos);
+    QVERIFY(world_->desktop.opened[0].find(captions[0].mid(5, 10).toStdString() + "_19-00-00.rm") != std::string::npos);
   }
 
   void tabOrder() {
@@ -288,10 +286,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(focusName(), QStringLiteral("CommandL"));
     // At start the lists are disabled and "marku  # " hidden: all skipped.
     // Of the option group only the chosen option is a stop.
-    QCOMPARE(tabRound(18), (QStringList{"OptionM_1",    "Commandc_0",  "Commandc_1",  "Commandc_2", "Commandc_3",
-                                        "Commandc_4",   "Commandc_5",  "Commandc_6",  "Commandc_7", "Commandc_8",
-                                        "Commandc_9",   "Commandc_10", "Text1",       "Commandc_11",
-                                        "Commandc_12",  "Command1",    "CommandL",    "OptionM_1"}));
+    QCOMPARE(tabRound(18),
+             (QStringList{"OptionM_1", "Commandc_0", "Commandc_1", "Commandc_2", "Commandc_3", "Commandc_4",
+                          "Commandc_5", "Commandc_6", "Commandc_7", "Commandc_8", "Commandc_9", "Commandc_10", "Text1",
+                          "Commandc_11", "Commandc_12", "Command1", "CommandL", "OptionM_1"}));
 
     // After a listing that filled every list.
     for (int k = 0; k < kStationCount; ++k) window_->enableStation(k);
@@ -300,11 +298,11 @@ class MainWindowTest : public QObject {
     window_->selectOption(2);
     child<QWidget>("Command1")->setFocus();
     QCOMPARE(tabRound(33),
-             (QStringList{"OptionM_2",   "list1_0",     "list1_1",     "list1_2",     "list1_3",     "list1_4",
-                          "list1_5",     "Commandc_0",  "Commandc_1",  "Commandc_2",  "Commandc_3",  "Commandc_4",
-                          "Commandc_5",  "Commandc_6",  "Commandc_7",  "Commandc_8",  "Commandc_9",  "list1_6",
-                          "list1_7",     "list1_8",     "list1_9",     "list1_10",    "Commandc_10", "Text1",
-                          "Commandc_11", "Commandc_12", "list1_11",    "list1_12",    "CommandDL_0", "Command1",
+             (QStringList{"OptionM_2",   "list1_0",     "list1_1",    "list1_2",    "list1_3",     "list1_4",
+                          "list1_5",     "Commandc_0",  "Commandc_1", "Commandc_2", "Commandc_3",  "Commandc_4",
+                          "Commandc_5",  "Commandc_6",  "Commandc_7", "Commandc_8", "Commandc_9",  "list1_6",
+                          "list1_7",     "list1_8",     "list1_9",    "list1_10",   "Commandc_10", "Text1",
+                          "Commandc_11", "Commandc_12", "list1_11",   "list1_12",   "CommandDL_0", "Command1",
                           "OptionM_2",   "list1_0",     "list1_1"}));
   }
 
@@ -423,8 +421,7 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(child<QPushButton>("CommandL"), Qt::LeftButton);
     QStringList seen;
     for (const auto& entry : world_->log) seen << qs(entry);
-    QCOMPARE(seen, (QStringList{"message:Malfelmos kiam finigxas elsxuti.", "cancel pages", "cancel transfer",
-                                "end"}));
+    QCOMPARE(seen, (QStringList{"message:Malfelmos kiam finigxas elsxuti.", "cancel pages", "cancel transfer", "end"}));
     // The pass stopped where it stood, without another word.
     QVERIFY(world_->pages.fetched.size() < world_->pages.prefetched.size());
     QCOMPARE(world_->prompter.messages.size(), std::size_t{1});
@@ -453,13 +450,24 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("station button") << "Commandc_5" << "" << "http://kubo.test:81/eo/sono.html";
-    QTest::newRow("web page") << "hp_14" << "" << "http://panama.test/";
-    QTest::newRow("3ZZZ programme") << "saishin_0" << "" << "http://zzz.test//rmFiles/MON13.ram";
-    QTest::newRow("CRI programme")
-        << "saishin_3" << "" << "rtsp://cri.test/spread/esperanto/2013/02/esperanto_3065_2013-02-27_19-00-00.rm";
-    QTest::newRow("typed line") << "Text1" << " no address, just words " << " no address, just words ";
-    QTest::newRow("empty line") << "Text1" << "" << "";
+    QTest::newRow("station button") << "Commandc_5"
+                                    << ""
+                                    << "http://kubo.test:81/eo/sono.html";
+    QTest::newRow("web page") << "hp_14"
+                              << ""
+                              << "http://panama.test/";
+    QTest::newRow("3ZZZ programme") << "saishin_0"
+                                    << ""
+                                    << "http://zzz.test//rmFiles/MON13.ram";
+    QTest::newRow("CRI programme") << "saishin_3"
+                                   << ""
+                                   << "rtsp://cri.test/spread/esperanto/2013/02/esperanto_3065_2013-02-27_19-00-00.rm";
+    QTest::newRow("typed line") << "Text1"
+                                << " no address, just words "
+                                << " no address, just words ";
+    QTest::newRow("empty line") << "Text1"
+                                << ""
+                                << "";
   }
   void sendUrl() {
     QFETCH(QString, control);

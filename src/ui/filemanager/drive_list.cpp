@@ -18,7 +18,8 @@ void DriveList::setVolumes(const std::vector<Volume>& volumes) {
   const QSignalBlocker quiet(this);
   clear();
   for (const auto& v : volumes) {
-    const QString text = v.name.empty() || v.name == v.root ? shown(v.root) : shown(v.root) + "  [" + shown(v.name) + "]";
+    const QString text =
+        v.name.empty() || v.name == v.root ? shown(v.root) : shown(v.root) + "  [" + shown(v.name) + "]";
     addItem(text, rootData(v.root));
   }
   setCurrentIndex(-1);

@@ -8,12 +8,18 @@ int keyCodeOf(const QKeyEvent& event) {
   const int key = event.key();
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    default: break;
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    default:
+      break;
   }
   // Qt's codes for Space, the digits and the letters are their upper-case
   // ASCII codes, as these key codes are.
@@ -22,8 +28,6 @@ int keyCodeOf(const QKeyEvent& event) {
   return 0;
 }
 
-bool shiftAlone(const QKeyEvent& event) {
-  return (event.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
-}
+bool shiftAlone(const QKeyEvent& event) { return (event.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier; }
 
 }  // namespace zelvarin

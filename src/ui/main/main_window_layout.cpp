@@ -42,8 +42,19 @@ struct ColumnWidths {
 };
 
 constexpr std::array<ColumnWidths, kStationCount> kColumns{{
-    {2295, 2295}, {2175, 2175}, {1695, 1695}, {1695, 1695}, {2175, 2175}, {1695, 1815}, {2295, 2295},
-    {1695, 1695}, {1815, 1815}, {2175, 2175}, {1815, 1815}, {3255, 3255}, {3015, 3015},
+    {2295, 2295},
+    {2175, 2175},
+    {1695, 1695},
+    {1695, 1695},
+    {2175, 2175},
+    {1695, 1815},
+    {2295, 2295},
+    {1695, 1695},
+    {1815, 1815},
+    {2175, 2175},
+    {1815, 1815},
+    {3255, 3255},
+    {3015, 3015},
 }};
 
 bool usesWindowFont(StationIndex k) { return k >= 10; }
@@ -52,9 +63,9 @@ bool listUsesArial(StationIndex k) { return k == 6 || k == 12; }
 constexpr std::array<const char*, 3> kOptionCaptions{"ne elsxutas(&0)", "temp.mp3(&1)", "(propra nomo).MP3 (&2)"};
 
 constexpr std::array<const char*, kStationCount> kFocusCaptions{
-    "Cxina Radio Inernacia(&C)", "Pola Radio(&P)",      "Radio 3ZZZ(&Z)",        "Radio Boa Nova(&B)",
-    "Radio Vatikana(&V)",        "Radio Havano Kubo(&K)", "Esp. Retradio(&R)",   "RadioVerda(&D)",
-    "Varsovia Vento(&T)",        "Radio Esperanto(&E)", "Panama Radio(&M)",      "Vocxoj el Japanio(&J)",
+    "Cxina Radio Inernacia(&C)", "Pola Radio(&P)",        "Radio 3ZZZ(&Z)",    "Radio Boa Nova(&B)",
+    "Radio Vatikana(&V)",        "Radio Havano Kubo(&K)", "Esp. Retradio(&R)", "RadioVerda(&D)",
+    "Varsovia Vento(&T)",        "Radio Esperanto(&E)",   "Panama Radio(&M)",  "Vocxoj el Japanio(&J)",
     "Radio Cxerizo(&O)"};
 
 }  // namespace
@@ -77,7 +88,8 @@ QWidget* MainWindow::buildCommandStrip() {
   auto* options = new QHBoxLayout(frame1_);
   options->setContentsMargins(px(120), px(30), px(120), px(30));
   for (int i = 0; i < 3; ++i) {
-    optionM_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(kOptionCaptions[static_cast<std::size_t>(i)]), frame1_);
+    optionM_[static_cast<std::size_t>(i)] =
+        new QRadioButton(QString::fromUtf8(kOptionCaptions[static_cast<std::size_t>(i)]), frame1_);
     QRadioButton* option = optionM_[static_cast<std::size_t>(i)];
     option->setObjectName(indexed("OptionM", i));
     option->setFocusPolicy(Qt::ClickFocus);
@@ -194,14 +206,16 @@ void MainWindow::buildMenus() {
 
   QMenu* realAudio = bar->addMenu(QStringLiteral("RealAuxdio(&R)"));
   realAudio->setObjectName(QStringLiteral("saisinMB"));
-  addItems(realAudio, "saishin", saishin_, [](int i) { return fromView(realAudioCaption(i)); },
-           [this](int i) { saishin_Click(i); });
+  addItems(
+      realAudio, "saishin", saishin_, [](int i) { return fromView(realAudioCaption(i)); },
+      [this](int i) { saishin_Click(i); });
 
   QMenu* focus = bar->addMenu(QStringLiteral("Fokuso(&F)"));
   focus->setObjectName(QStringLiteral("fokusoMB"));
-  addItems(focus, "stacioMB", stacioMB_,
-           [](int k) { return QString::fromUtf8(kFocusCaptions[static_cast<std::size_t>(k)]); },
-           [this](int k) { stacioMB_Click(k); });
+  addItems(
+      focus, "stacioMB", stacioMB_,
+      [](int k) { return QString::fromUtf8(kFocusCaptions[static_cast<std::size_t>(k)]); },
+      [this](int k) { stacioMB_Click(k); });
   // The station items open as their lists do, but for the first one.
   for (StationIndex k = 1; k < kStationCount; ++k) stacioMB_[static_cast<std::size_t>(k)]->setEnabled(false);
   hizukeMP_ = focus->addAction(QStringLiteral("Listu(&L)"));
@@ -210,7 +224,8 @@ void MainWindow::buildMenus() {
 
   QMenu* web = bar->addMenu(QStringLiteral("TTT(&T)"));
   web->setObjectName(QStringLiteral("BMh"));
-  addItems(web, "hp", hp_, [](int i) { return fromView(webPageCaption(i)); }, [this](int i) { hp_Click(i); });
+  addItems(
+      web, "hp", hp_, [](int i) { return fromView(webPageCaption(i)); }, [this](int i) { hp_Click(i); });
 
   // A top-level item of its own: it acts when chosen, it opens no menu.
   mp3MB_ = bar->addAction(QStringLiteral("MP3(&M)"));
