@@ -23,7 +23,7 @@
 #include "listing/listing_command.h"
 #include "platform/network_page_source.h"
 #include "platform/network_transfer.h"
-#include "stations/station_listers.h"
+#include "stations/listers.h"
 #include "support/test_server.h"
 
 namespace zelvarin {

@@ -32,6 +32,11 @@ std::string trimBlanks(std::string_view text) {
 
 std::string_view leftChars(std::string_view text, std::size_t n) { return text.substr(0, n); }
 
+std::string_view midChars(std::string_view text, std::size_t position, std::size_t n) {
+  if (position == 0 || position > text.size()) return {};
+  return text.substr(position - 1, n);
+}
+
 std::string_view rightChars(std::string_view text, std::size_t n) {
   return n >= text.size() ? text : text.substr(text.size() - n);
 }

@@ -18,6 +18,9 @@ std::string trimBlanks(std::string_view text);
 
 // The first n characters; the whole text when it is shorter.
 std::string_view leftChars(std::string_view text, std::size_t n);
+// `n` characters of `text` from `position`, counting from 1, fewer where the
+// text ends sooner (empty when it starts after the end, or at position 0).
+std::string_view midChars(std::string_view text, std::size_t position, std::size_t n);
 // The last n characters; the whole text when it is shorter.
 std::string_view rightChars(std::string_view text, std::size_t n);
 

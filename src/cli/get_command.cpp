@@ -7,12 +7,12 @@
 #include <iostream>
 #include <optional>
 
+#include "app/save_names.h"
 #include "app/text.h"
 #include "cli/cli_context.h"
 #include "cli/progress_bar.h"
 #include "listening/download_and_open.h"
-#include "listening/save_names.h"
-#include "listing/listing_command.h"
+#include "stations/listers.h"
 
 namespace zelvarin {
 namespace {

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "cli/cli_context.h"
-#include "listing/listing_command.h"
+#include "stations/listers.h"
 
 namespace zelvarin {
 namespace {

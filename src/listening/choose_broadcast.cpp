@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/save_names.h"
 #include "app/text.h"
 #include "listening/download_and_open.h"
 #include "listening/open_on_desktop.h"
-#include "listening/save_names.h"
 
 namespace zelvarin {
 

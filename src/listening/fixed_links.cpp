@@ -1,6 +1,7 @@
 #include "listening/fixed_links.h"
 
 #include "app/main_view.h"
+#include "app/text.h"
 
 namespace zelvarin {
 
@@ -100,12 +101,6 @@ constexpr Archive kNewArchive{HostKey::CriRtsp,
 
 constexpr std::string_view kProgrammeTime = "_19-00-00.rm";
 
-// Characters from 1-based position `from`, at most `count` of them.
-std::string_view mid(std::string_view text, std::size_t from, std::size_t count) {
-  if (from - 1 >= text.size()) return {};
-  return text.substr(from - 1, count);
-}
-
 }  // namespace
 
 std::string stationPageUrl(const Hosts& hosts, StationIndex k) {
@@ -141,15 +136,16 @@ std::array<std::string, kDatedItemCount> criDatedCaptions(const Date& today, con
 }
 
 std::string realAudioUrl(const Hosts& hosts, int index, std::string_view caption) {
-  if (isDatedItem(index)) return criRealAudioUrl(hosts, mid(caption, kDatedCaptionStart.size() + 1, caption.size()));
+  if (isDatedItem(index))
+    return criRealAudioUrl(hosts, midChars(caption, kDatedCaptionStart.size() + 1, caption.size()));
   const CaptionedLink* link = undatedRealAudio(index);
   return link ? hosts.http(link->key, link->path) : std::string{};
 }
 
 std::string criRealAudioUrl(const Hosts& hosts, std::string_view dateText) {
-  const std::string year(mid(dateText, 1, 4));
-  const std::string month(mid(dateText, 6, 2));
-  const std::string day(mid(dateText, 9, 2));
+  const std::string year(midChars(dateText, 1, 4));
+  const std::string month(midChars(dateText, 6, 2));
+  const std::string day(midChars(dateText, 9, 2));
   const auto date = parseDate(year + "-" + month + "-" + day);
   if (!date || year.size() != 4 || month.size() != 2 || day.size() != 2) return {};
 

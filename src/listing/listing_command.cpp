@@ -5,7 +5,6 @@
 
 #include "app/app_context.h"
 #include "app/main_view.h"
-#include "stations/station_listers.h"
 
 namespace zelvarin {
 namespace {
@@ -20,10 +19,6 @@ bool anyCountedStationFilled(const SharedState& state) {
 }
 
 }  // namespace
-
-void runListingCommand(AppContext& app, MainView& view, const ListerStarted& started) {
-  runListingCommand(app, view, stationListers(), started);
-}
 
 void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers, const ListerStarted& started) {
   if (!view.listButtonEnabled()) return;

@@ -18,9 +18,8 @@ using ListerStarted = std::function<void(StationIndex)>;
 // The listing command ("Listu (&L)", click or Enter): one pass over every
 // station; then the filled lists are opened for use, or, when stations 0 to
 // 10 got nothing, the command is back as it was before. Does nothing while
-// the button is disabled.
-void runListingCommand(AppContext& app, MainView& view, const ListerStarted& started = {});
-// The same over the given listers, in their order.
+// the button is disabled. Runs the given listers, in their order; the
+// program's own thirteen are assembled in stations/listers.h.
 void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers,
                        const ListerStarted& started = {});
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/paths.h"
+#include "app/save_names.h"
 #include "app/shared_state.h"
 #include "app/text.h"
-#include "listening/save_names.h"
 
 namespace zelvarin {
 

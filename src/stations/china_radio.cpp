@@ -2,7 +2,7 @@
 #include <array>
 
 #include "stations/lister_tools.h"
-#include "stations/listers_0_6.h"
+#include "stations/listers.h"
 
 namespace zelvarin {
 

@@ -6,11 +6,6 @@
 
 namespace zelvarin {
 
-std::string_view midChars(std::string_view text, std::size_t position, std::size_t n) {
-  if (position == 0 || position > text.size()) return {};
-  return text.substr(position - 1, n);
-}
-
 void forEachMarker(std::string_view text, std::string_view marker, std::size_t advance,
                    const std::function<bool(std::string_view fromMarker)>& visit) {
   if (marker.empty()) return;

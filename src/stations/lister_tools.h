@@ -10,10 +10,6 @@ namespace zelvarin {
 
 // Small steps that several station listers take the same way.
 
-// `n` characters of `text` from `position`, counting from 1, fewer where the
-// text ends sooner (empty when it starts after the end).
-std::string_view midChars(std::string_view text, std::size_t position, std::size_t n);
-
 // Walks the occurrences of `marker` in `text`: each visit gets the text
 // from the marker to the end of `text`; the next search starts `advance`
 // characters after the marker's first character (at least one). `visit`

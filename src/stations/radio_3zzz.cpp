@@ -1,7 +1,7 @@
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
 #include "stations/lister_tools.h"
-#include "stations/listers_0_6.h"
+#include "stations/listers.h"
 
 namespace zelvarin {
 

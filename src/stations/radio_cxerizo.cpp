@@ -2,7 +2,7 @@
 
 #include "stations/file_link_walk.h"
 #include "stations/lister_tools.h"
-#include "stations/listers_7_12.h"
+#include "stations/listers.h"
 
 namespace zelvarin {
 

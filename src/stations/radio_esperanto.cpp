@@ -1,6 +1,6 @@
 #include "stations/link_walk_pass.h"
 #include "stations/lister_tools.h"
-#include "stations/listers_7_12.h"
+#include "stations/listers.h"
 
 namespace zelvarin {
 

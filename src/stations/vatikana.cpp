@@ -1,6 +1,6 @@
 #include "app/text.h"
 #include "stations/lister_tools.h"
-#include "stations/listers_0_6.h"
+#include "stations/listers.h"
 
 namespace zelvarin {
 

@@ -13,7 +13,7 @@
 #include "app/settings.h"
 #include "app/shared_state.h"
 #include "fakes/fakes.h"
-#include "stations/station_listers.h"
+#include "stations/listers.h"
 
 namespace zelvarin {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/shared_state.h"
 #include "fakes/fakes.h"
 #include "listing/lister.h"
-#include "stations/station_listers.h"
+#include "stations/listers.h"
 
 namespace zelvarin::testing {
 

@@ -1,4 +1,4 @@
-#include "stations/listers_7_12.h"
+#include "stations/listers.h"
 
 #include <gtest/gtest.h>
 

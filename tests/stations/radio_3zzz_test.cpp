@@ -1,4 +1,4 @@
-#include "stations/listers_0_6.h"
+#include "stations/listers.h"
 
 #include <gtest/gtest.h>
 

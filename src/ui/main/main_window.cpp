@@ -14,7 +14,7 @@
 
 #include "app/paths.h"
 #include "listening/choose_broadcast.h"
-#include "listing/listing_command.h"
+#include "stations/listers.h"
 #include "ui/filemanager/file_manager_window.h"
 #include "ui/main/elided_label.h"
 #include "ui/main/station_list.h"

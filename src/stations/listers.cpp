@@ -1,7 +1,4 @@
-#include "stations/station_listers.h"
-
-#include "stations/listers_0_6.h"
-#include "stations/listers_7_12.h"
+#include "stations/listers.h"
 
 namespace zelvarin {
 
@@ -22,6 +19,10 @@ const std::array<Lister, kStationCount>& stationListers() {
       {12, radioCxerizoPages, listRadioCxerizo},
   }};
   return listers;
+}
+
+void runListingCommand(AppContext& app, MainView& view, const ListerStarted& started) {
+  runListingCommand(app, view, stationListers(), started);
 }
 
 }  // namespace zelvarin

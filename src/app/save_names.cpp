@@ -1,4 +1,4 @@
-#include "listening/save_names.h"
+#include "app/save_names.h"
 
 #include "app/paths.h"
 #include "app/text.h"
