@@ -6,27 +6,19 @@
 namespace zelvarin {
 
 std::string namePartFor(StationIndex k, std::string_view entryText) {
-  switch (k) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 7:
-    case 8:
+  if (k < 0 || k >= kStationCount) return {};
+  switch (stationInfo(k).naming) {
+    case NamingRule::Date:
       return std::string(leftChars(entryText, 10));
-    case 3:
-    case 6:
-    case 9:
-    case 10:
-    case 11:
-    case 12: {
+    case NamingRule::Name: {
       const char last = lastChar(entryText);
       if (last == '*' || last == '#') entryText.remove_suffix(1);
       return std::string(entryText);
     }
-    default:
-      return {};
+    case NamingRule::None:
+      break;
   }
+  return {};
 }
 
 std::string saveFileNameFor(const SharedState& state, StationIndex k, std::string_view entryText) {
@@ -38,7 +30,7 @@ SaveTarget saveNameFor(const SharedState& state, StationIndex k, int n, std::str
   SaveTarget out;
   if (k < 0 || k >= kStationCount) return out;
   out.url = state.station(k).url(n);
-  if (k == 5) out.url = trimBlanks(out.url);
+  if (stationInfo(k).trimsUrl) out.url = trimBlanks(out.url);
   out.path = withBackslash(state.downloadFolder) + saveFileNameFor(state, k, entryText);
   if (lastChar(entryText) == '#') out.path += '#';
   return out;

@@ -7,14 +7,14 @@
 
 namespace zelvarin {
 
-// The name part of an entry's save name: the date (first ten characters)
-// for stations 1, 2, 4, 5, 7 and 8; the entry text less one final "*" or "#"
-// for stations 3, 6, 9, 10, 11 and 12; empty for station 0.
+// The name part of an entry's save name, by the station's naming rule: the
+// date (first ten characters) for the date stations; the entry text less one
+// final "*" or "#" for the name stations; empty for a station never saved.
 std::string namePartFor(StationIndex k, std::string_view entryText);
 
 struct SaveTarget {
   std::string path;  // save path, ending in "#" for a queued entry; empty for k outside 0..12
-  std::string url;   // the entry's URL (station 5's trimmed of blanks)
+  std::string url;   // the entry's URL (trimmed of blanks where the station's are)
 };
 
 // saveNameFor: withBackslash(downloadFolder) + prefix + name part + ".mp3",

@@ -2,23 +2,38 @@
 
 namespace zelvarin {
 
+namespace {
+constexpr bool yes = true;
+constexpr bool no = false;
+constexpr NamingRule kNone = NamingRule::None;
+constexpr NamingRule kDate = NamingRule::Date;
+constexpr NamingRule kName = NamingRule::Name;
+}  // namespace
+
 const std::array<StationInfo, kStationCount>& stationTable() {
+  // clang-format off
   static constexpr std::array<StationInfo, kStationCount> table{{
-      {"China Radio International", "&China Radio Int. ", "cxri-", 501},
-      {"Polish Radio", "&Pola Retradio", "pola-", 111},
-      {"Radio 3ZZZ", "Radio 3&ZZZ", "3zzz-", 201},
-      {"Radio Boa Nova", "Radio &Boa Nova", "boanova-", 201},
-      {"Radio Vatikana", "Radio &Vatikana", "vatikana-", 151},
-      {"Radio Habana Cuba", "R.H. &Kubo", "kubo-", 201},
-      {"Esperanta Retradio", "Esp. Retradio", "esret-", 511},
-      {"Radio Verda", "Radio Verda", "verda-", 101},
-      {"Varsovia Vento", "Varsovia Vento", "vento-", 101},
-      {"Radio Esperanto", "Radio &Esperanto", "esp-", 101},
-      {"Radio Aktiva", "Radio Aktiva", "aktiva-", 101},
-      {"Vocxoj el Japanio", "Vocxoj el &Japanio", "vej-", 101},
-      {"Radio Cxerizo", "Radio Cxerizo", "cxerizo-", 101},
+      // Columns in the order of StationInfo: name, caption, prefix, URL slots,
+      // counts as filled, takes "#", in the queue, marks follow files, opens
+      // remotely, naming rule, URL trimmed.
+      {"China Radio International",  "&China Radio Int. ", "cxri-",     501, yes, no,  no,  no,  yes, kNone, no},
+      {"Polish Radio",               "&Pola Retradio",     "pola-",     111, yes, yes, yes, yes, no,  kDate, no},
+      {"Radio 3ZZZ",                 "Radio 3&ZZZ",        "3zzz-",     201, yes, yes, yes, yes, no,  kDate, no},
+      {"Radio Boa Nova",             "Radio &Boa Nova",    "boanova-",  201, yes, yes, yes, yes, no,  kName, no},
+      {"Radio Vatikana",             "Radio &Vatikana",    "vatikana-", 151, yes, yes, yes, yes, no,  kDate, no},
+      {"Radio Habana Cuba",          "R.H. &Kubo",         "kubo-",     201, yes, yes, yes, yes, no,  kDate, yes},
+      {"Esperanta Retradio",         "Esp. Retradio",      "esret-",    511, yes, yes, yes, yes, no,  kName, no},
+      {"Radio Verda",                "Radio Verda",        "verda-",    101, yes, yes, yes, yes, no,  kDate, no},
+      {"Varsovia Vento",             "Varsovia Vento",     "vento-",    101, yes, yes, yes, yes, no,  kDate, no},
+      {"Radio Esperanto",            "Radio &Esperanto",   "esp-",      101, yes, yes, yes, yes, no,  kName, no},
+      {"Radio Aktiva",               "Radio Aktiva",       "aktiva-",   101, yes, yes, no,  no,  no,  kName, no},
+      {"Vocxoj el Japanio",          "Vocxoj el &Japanio", "vej-",      101, no,  yes, no,  no,  no,  kName, no},
+      {"Radio Cxerizo",              "Radio Cxerizo",      "cxerizo-",  101, no,  yes, no,  no,  no,  kName, no},
   }};
+  // clang-format on
   return table;
 }
+
+const StationInfo& stationInfo(StationIndex k) { return stationTable().at(static_cast<std::size_t>(k)); }
 
 }  // namespace zelvarin

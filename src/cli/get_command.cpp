@@ -17,11 +17,13 @@
 namespace zelvarin {
 namespace {
 
-// Station 0 is only ever opened remotely, so it has nothing to download.
+// A station whose entries are only ever opened remotely has nothing to download.
 std::optional<StationIndex> stationArgument(const std::string& word) {
   int k = -1;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), k);
-  if (ec != std::errc() || end != word.data() + word.size() || k < 1 || k >= kStationCount) return std::nullopt;
+  if (ec != std::errc() || end != word.data() + word.size() || k < 0 || k >= kStationCount ||
+      stationInfo(k).opensRemotely)
+    return std::nullopt;
   return k;
 }
 

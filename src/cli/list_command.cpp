@@ -40,7 +40,7 @@ int runList(CliContext& cli, const std::vector<std::string>& args) {
     const EpisodeList& list = app.state.station(k);
     for (int n = 0; n < list.size(); ++n)
       std::cout << k << '\t' << n << '\t' << shown(list.text(n)) << '\t' << shown(list.url(n)) << '\n';
-    if (k <= 10 && !list.empty()) counted = true;
+    if (stationInfo(k).countsAsFilled && !list.empty()) counted = true;
   }
   std::cout.flush();
   return counted ? kExitDone : kExitNothing;

@@ -11,18 +11,17 @@ namespace zelvarin {
 
 namespace {
 constexpr const char* kBusy = "\xE3\x83\x80\xE3\x82\xA6\xE3\x83\xB3\xE3\x83\xAD\xE3\x83\xBC\xE3\x83\x89\xE4\xB8\xAD";
-constexpr StationIndex kFirstQueued = 1;
-constexpr StationIndex kLastQueued = 9;
 
 bool validEntry(const SharedState& state, StationIndex k, int n) {
   return k >= 0 && k < kStationCount && n >= 0 && n < state.station(k).size();
 }
 
-// The entries marked "#" in stations 1 to 9, one after another, each saved
+// The entries marked "#" in the queue's stations, one after another, each saved
 // under its own name and not opened. The list is read afresh at every step:
 // entries marked during a download are taken too.
 void runQueue(AppContext& app, MainView& view) {
-  for (StationIndex i = kFirstQueued; i <= kLastQueued; ++i) {
+  for (StationIndex i = 0; i < kStationCount; ++i) {
+    if (!stationInfo(i).inDownloadQueue) continue;
     for (int j = 0; j < app.state.station(i).size(); ++j) {
       const std::string text = app.state.station(i).text(j);
       if (lastChar(text) != '#') continue;
@@ -47,7 +46,7 @@ void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n) {
   const SaveTarget target = saveNameFor(state, k, n, text);
   const bool idle = state.downloadState == 0;
 
-  if (k == 0) return openAddress(app, view, target.url);
+  if (stationInfo(k).opensRemotely) return openAddress(app, view, target.url);
   switch (lastChar(text)) {
     case '*':
       return openSavedFile(app, view, target.path);
@@ -80,10 +79,11 @@ bool stationListKey(AppContext& app, MainView& view, StationIndex k, int selecte
       chooseBroadcast(app, view, k, selected);
       return false;
     case kKeySpace:
-      if (k >= 1 && lastChar(text) == '#') setListEntry(state, k, selected, text.substr(0, text.size() - 1));
+      if (stationInfo(k).takesQueueMark && lastChar(text) == '#')
+        setListEntry(state, k, selected, text.substr(0, text.size() - 1));
       return false;
     case kKeyS:
-      if (k >= 1) setListEntry(state, k, selected, text + "#");
+      if (stationInfo(k).takesQueueMark) setListEntry(state, k, selected, text + "#");
       return false;
     case kKeyLeft:
     case kKeyRight:
@@ -98,7 +98,7 @@ bool stationListKey(AppContext& app, MainView& view, StationIndex k, int selecte
 void markForQueue(AppContext& app, int selected) {
   SharedState& state = app.state;
   const StationIndex k = state.focusedStation;
-  if (k == 0 || !validEntry(state, k, selected)) return;
+  if (!validEntry(state, k, selected) || !stationInfo(k).takesQueueMark) return;
   const std::string text = trimBlanks(state.station(k).text(selected));
   const char last = lastChar(text);
   if (last == '*' || last == '#') return;

@@ -14,7 +14,7 @@ inline constexpr int kKeyS = 83;
 
 // Entry n of list1(k) chosen (double click, Enter): opens its remote
 // address or its saved file, or downloads it (then the queued entries of
-// stations 1 to 9), by its mark, the download mode and whether a download
+// the queue's stations), by its mark, the download mode and whether a download
 // runs already.
 void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n);
 
@@ -24,7 +24,7 @@ void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n);
 bool stationListKey(AppContext& app, MainView& view, StationIndex k, int selected, int keyCode, bool shiftAlone);
 
 // "marku  # " on entry `selected` of list focusedStation (-1: none): queues
-// it with "#" unless it ends in "*" or "#" already. Station 0 is never queued.
+// it with "#" unless it ends in "*" or "#" already, on the stations that take "#".
 void markForQueue(AppContext& app, int selected);
 
 }  // namespace zelvarin

@@ -6,8 +6,9 @@
 
 namespace zelvarin {
 
-std::string ListerContext::fetchPage(const std::string& url) {
-  FetchResult result = pages_.fetch(url);
+std::string ListerContext::page(std::size_t i) {
+  if (i >= pageUrls_.size()) return {};
+  FetchResult result = pages_.fetch(pageUrls_[i]);
   if (!result.ok) {
     if (result.cancelled)
       cancelled_ = true;
@@ -18,9 +19,9 @@ std::string ListerContext::fetchPage(const std::string& url) {
   return std::move(result.body);
 }
 
-std::string ListerContext::savedMarkOn(StationIndex k, std::string_view namePart) {
-  const std::string& prefix = state_.stationPrefix.at(static_cast<std::size_t>(k));
-  return savedMark(savePath(state_.downloadFolder, prefix, namePart), state_.downloadFolder, disk_);
+std::string ListerContext::savedMark(std::string_view namePart) {
+  const std::string& prefix = state_.stationPrefix.at(static_cast<std::size_t>(station_));
+  return zelvarin::savedMark(savePath(state_.downloadFolder, prefix, namePart), state_.downloadFolder, disk_);
 }
 
 std::string ListerContext::dateWithDay(std::string_view text) const {

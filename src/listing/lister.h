@@ -12,25 +12,33 @@ class Disk;
 class PageSource;
 class Prompter;
 
-// What a station lister works with: its pages, the shared state, the saved
-// marks. A fetch failure is shown to the user here and reads as "". A fetch
-// that was cancelled (the program is ending) reads as "" without a word.
+// What one station's lister works with: its own list, the pages it declared,
+// the hosts, the saved marks of its own save names. A fetch failure is shown
+// to the user here and reads as "". A fetch that was cancelled (the program
+// is ending) reads as "" without a word.
 class ListerContext {
  public:
-  ListerContext(SharedState& state, PageSource& pages, Prompter& prompter, Disk& disk)
-      : state_(state), pages_(pages), prompter_(prompter), disk_(disk) {}
+  ListerContext(SharedState& state, PageSource& pages, Prompter& prompter, Disk& disk, StationIndex station,
+                std::vector<std::string> pageUrls)
+      : state_(state),
+        pages_(pages),
+        prompter_(prompter),
+        disk_(disk),
+        station_(station),
+        pageUrls_(std::move(pageUrls)) {}
 
-  std::string fetchPage(const std::string& url);
+  // The i-th of the pages the lister declared; "" for an index beyond them.
+  std::string page(std::size_t i);
+  std::size_t pageCount() const { return pageUrls_.size(); }
   // True once a fetch came back cancelled.
   bool cancelled() const { return cancelled_; }
 
-  SharedState& state() { return state_; }
   const Hosts& hosts() const { return state_.hosts; }
-  EpisodeList& list(StationIndex k) { return state_.station(k); }
+  EpisodeList& list() { return state_.station(station_); }
 
-  // The saved mark ("*" or "") of a name part on station k: whether the
-  // file the station saves that name part under is in the download folder.
-  std::string savedMarkOn(StationIndex k, std::string_view namePart);
+  // The saved mark ("*" or "") of a name part: whether the file the station
+  // saves that name part under is in the download folder.
+  std::string savedMark(std::string_view namePart);
 
   std::string dateWithDay(std::string_view text) const;
 
@@ -39,6 +47,8 @@ class ListerContext {
   PageSource& pages_;
   Prompter& prompter_;
   Disk& disk_;
+  StationIndex station_;
+  std::vector<std::string> pageUrls_;
   bool cancelled_ = false;
 };
 

@@ -9,12 +9,10 @@
 namespace zelvarin {
 namespace {
 
-// Stations 11 and 12 alone do not make a pass worth keeping.
-constexpr StationIndex kLastCountedStation = 10;
-
+// Some stations alone do not make a pass worth keeping.
 bool anyCountedStationFilled(const SharedState& state) {
-  for (StationIndex k = 0; k <= kLastCountedStation; ++k)
-    if (!state.station(k).empty()) return true;
+  for (StationIndex k = 0; k < kStationCount; ++k)
+    if (stationInfo(k).countsAsFilled && !state.station(k).empty()) return true;
   return false;
 }
 
@@ -48,17 +46,19 @@ void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> 
 }
 
 bool listAllStations(AppContext& app, std::span<const Lister> listers, const ListerStarted& started) {
-  std::vector<std::string> pages;
+  std::vector<std::vector<std::string>> pagesOf;
+  std::vector<std::string> all;
   for (const Lister& lister : listers) {
-    if (!lister.run || !lister.pages) continue;
-    for (std::string& url : lister.pages(app.state.hosts)) pages.push_back(std::move(url));
+    pagesOf.push_back(lister.run && lister.pages ? lister.pages(app.state.hosts) : std::vector<std::string>{});
+    all.insert(all.end(), pagesOf.back().begin(), pagesOf.back().end());
   }
-  app.pages.prefetch(pages);
+  app.pages.prefetch(all);
 
-  ListerContext context(app.state, app.pages, app.prompter, app.disk);
-  for (const Lister& lister : listers) {
+  for (std::size_t i = 0; i < listers.size(); ++i) {
+    const Lister& lister = listers[i];
     if (!lister.run) continue;
     if (started) started(lister.station);
+    ListerContext context(app.state, app.pages, app.prompter, app.disk, lister.station, std::move(pagesOf[i]));
     lister.run(context);
     if (context.cancelled()) return false;
   }

@@ -12,8 +12,9 @@ namespace zelvarin {
 
 namespace {
 
-constexpr StationIndex kFirstMarked = 1;
-constexpr StationIndex kLastMarked = 9;
+// Station 1's list stands for all of them: while it is empty, no listing
+// has filled the lists yet.
+constexpr StationIndex kListingWitness = 1;
 constexpr std::string_view kExtension = ".mp3";
 
 const std::string& prefixOf(const SharedState& state, StationIndex k) {
@@ -54,7 +55,7 @@ void markSaved(SharedState& state, std::string_view fileName, bool add) {
     const auto separator = name.rfind(kSeparator);
     if (separator != std::string_view::npos) name.remove_prefix(separator + 1);
   }
-  if (state.station(kFirstMarked).empty()) return;
+  if (state.station(kListingWitness).empty()) return;
 
   const auto dash = name.find('-');
   if (dash == std::string_view::npos) return;
@@ -62,8 +63,8 @@ void markSaved(SharedState& state, std::string_view fileName, bool add) {
   std::string_view part = name.substr(dash + 1);
   if (const auto dot = part.find('.'); dot != std::string_view::npos) part = part.substr(0, dot);
 
-  for (StationIndex k = kFirstMarked; k <= kLastMarked; ++k) {
-    if (prefixOf(state, k) != prefix) continue;
+  for (StationIndex k = 0; k < kStationCount; ++k) {
+    if (!stationInfo(k).marksFollowFiles || prefixOf(state, k) != prefix) continue;
     EpisodeList& list = state.station(k);
     for (int n = 0; n < list.size(); ++n) {
       if (savedNamePart(state, k, list.text(n)).find(part) == std::string::npos) continue;
@@ -74,8 +75,9 @@ void markSaved(SharedState& state, std::string_view fileName, bool add) {
 }
 
 void refreshSavedMarks(SharedState& state, Disk& disk) {
-  if (state.station(kFirstMarked).empty()) return;
-  for (StationIndex k = kFirstMarked; k <= kLastMarked; ++k) {
+  if (state.station(kListingWitness).empty()) return;
+  for (StationIndex k = 0; k < kStationCount; ++k) {
+    if (!stationInfo(k).marksFollowFiles) continue;
     EpisodeList& list = state.station(k);
     for (int n = 0; n < list.size(); ++n) {
       const std::string name = saveFileNameFor(state, k, list.text(n));

@@ -7,10 +7,11 @@ namespace zelvarin {
 class Disk;
 struct SharedState;
 
-// Stations 1 to 9 keep their "*" marks in line with the saved files; the
-// entries of stations 10 to 12 keep the marks their lister or a download
-// gave them. Neither procedure changes anything while station 1 has no
-// entries (no listing has filled the lists yet).
+// The stations whose marks follow their files (marksFollowFiles) keep their
+// "*" marks in line with the saved files; the entries of the others keep the
+// marks their lister or a download gave them. Neither procedure changes
+// anything while station 1 has no entries (no listing has filled the lists
+// yet).
 
 // Sets (`add`) or takes off the "*" of the entry that belongs to a saved file
 // name, bare or with its folder: in the station whose prefix starts the name,
@@ -19,7 +20,7 @@ struct SharedState;
 // being downloaded is left to its download.
 void markSaved(SharedState& state, std::string_view fileName, bool add);
 
-// Re-checks every entry of stations 1 to 9 against the download folder: "*"
+// Re-checks every entry of those stations against the download folder: "*"
 // exactly when the entry's own save file is there.
 void refreshSavedMarks(SharedState& state, Disk& disk);
 

@@ -8,8 +8,6 @@ namespace zelvarin {
 
 namespace {
 
-constexpr StationIndex kStation = 0;
-
 // One scan: a page, the archive prefix its marker names, the extensions at
 // the first of which a link ends (all four characters long), and the code
 // of its entries.
@@ -67,8 +65,8 @@ bool runScan(ListerContext& ctx, std::string_view page, const Scan& scan, std::s
     const std::string link(page.substr(start, end + 4 - start));
     const std::string_view path = std::string_view(link).substr(prefix.size(), link.size() - prefix.size() - 4);
     if (scan.topFolderOnly && path.find('/') != std::string_view::npos) return true;
-    if (isKnownChinaLink(ctx.state(), link)) return true;
-    full = !ctx.list(kStation).addEpisode(std::string(scan.code) + std::string(path), link);
+    if (isKnownChinaLink(ctx.list(), link)) return true;
+    full = !ctx.list().addEpisode(std::string(scan.code) + std::string(path), link);
     return !full;
   });
   return !full;
@@ -82,23 +80,20 @@ std::vector<std::string> chinaRadioPages(const Hosts& hosts) {
           hosts.http(HostKey::CriSite, "/radio/video.htm")};
 }
 
-bool isKnownChinaLink(const SharedState& state, const std::string& link) {
-  return state.station(kStation).hasUrl(link);
-}
+bool isKnownChinaLink(const EpisodeList& list, const std::string& link) { return list.hasUrl(link); }
 
 void listChinaRadio(ListerContext& ctx) {
-  EpisodeList& list = ctx.list(kStation);
+  EpisodeList& list = ctx.list();
   if (!list.empty()) return;
   list.count = 0;
 
-  const auto pages = chinaRadioPages(ctx.hosts());
   const std::string primary = ctx.hosts().url("mms", HostKey::CriMms, "/esperanto/");
   const std::string alternative = ctx.hosts().url("mms", HostKey::CriMmsAlt, "/esperanto/");
   std::string text;
-  std::size_t fetched = pages.size();
+  std::size_t fetched = ctx.pageCount();  // none yet
   for (const Scan& scan : kScans) {
     if (scan.page != fetched) {
-      text = ctx.fetchPage(pages[scan.page]);
+      text = ctx.page(scan.page);
       fetched = scan.page;
     }
     if (!runScan(ctx, text, scan, scan.alternativePrefix ? alternative : primary)) return;

@@ -4,26 +4,22 @@
 
 namespace zelvarin {
 
-namespace {
-constexpr StationIndex kStation = 5;
-}  // namespace
-
 std::vector<std::string> havanoKuboPages(const Hosts& hosts) {
   return {hosts.http(HostKey::KuboSite, "/eo/sono.html")};
 }
 
 void listHavanoKubo(ListerContext& ctx) {
-  EpisodeList& list = ctx.list(kStation);
+  EpisodeList& list = ctx.list();
   if (list.count != 0) return;
 
   const std::string addressStart = ctx.hosts().http(HostKey::KuboSite, "/eo/audio/mp3/Esperanto-");
-  forEachMarker(ctx.fetchPage(havanoKuboPages(ctx.hosts()).front()), addressStart, 3, [&](std::string_view fromStart) {
+  forEachMarker(ctx.page(0), addressStart, 3, [&](std::string_view fromStart) {
     // The file name is read as dd-mm-yy.mp3; nothing checks it. No duplicate test here.
     const std::string_view address = leftChars(fromStart, addressStart.size() + 12);
     const std::string_view name = rightChars(address, 12);
     const std::string date = "20" + std::string(midChars(name, 7, 2)) + "-" + std::string(midChars(name, 4, 2)) + "-" +
                              std::string(midChars(name, 1, 2));
-    return list.addEpisode(date + ctx.savedMarkOn(kStation, date), std::string(address));
+    return list.addEpisode(date + ctx.savedMark(date), std::string(address));
   });
 }
 

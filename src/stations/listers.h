@@ -17,7 +17,7 @@ namespace zelvarin {
 std::vector<std::string> chinaRadioPages(const Hosts& hosts);
 void listChinaRadio(ListerContext& ctx);
 // True when `link` is one of the links station 0 has gathered so far.
-bool isKnownChinaLink(const SharedState& state, const std::string& link);
+bool isKnownChinaLink(const EpisodeList& list, const std::string& link);
 
 // Station 1, Polish Radio: the proxied MP3 addresses of its feed.
 std::vector<std::string> polaRadioPages(const Hosts& hosts);

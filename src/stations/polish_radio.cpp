@@ -1,20 +1,17 @@
 #include "app/text.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
 
 namespace {
-constexpr StationIndex kStation = 1;
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::vector<std::string> polaRadioPages(const Hosts& hosts) { return {hosts.http(HostKey::FeedHub, "/retradio")}; }
 
 void listPolaRadio(ListerContext& ctx) {
-  EpisodeList& list = ctx.list(kStation);
-  const std::string feed = ctx.fetchPage(polaRadioPages(ctx.hosts()).front());
+  EpisodeList& list = ctx.list();
+  const std::string feed = ctx.page(0);
   const std::string addressStart = ctx.hosts().http(HostKey::FeedProxy, "/~r/retradio/");
 
   std::string_view text = feed;
@@ -34,9 +31,7 @@ void listPolaRadio(ListerContext& ctx) {
     if (s.empty() || !isDigit(s.front())) continue;
     std::string date =
         std::string(midChars(s, 7, 4)) + "-" + std::string(midChars(s, 4, 2)) + "-" + std::string(midChars(s, 1, 2));
-    if (date != previous &&
-        !list.addEpisode(ctx.dateWithDay(date) + ctx.savedMarkOn(kStation, date), std::string(address)))
-      return;
+    if (date != previous && !list.addEpisode(ctx.dateWithDay(date) + ctx.savedMark(date), std::string(address))) return;
     previous = std::move(date);
   }
 }

@@ -1,13 +1,8 @@
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
-
-namespace {
-constexpr StationIndex kStation = 2;
-}  // namespace
 
 std::vector<std::string> radio3zzzPages(const Hosts& hosts) {
   return {hosts.http(HostKey::ZzzBlog, "/3ZZZradio/"), hosts.http(HostKey::ZzzBlog, "/3ZZZradio/page/2/"),
@@ -15,15 +10,15 @@ std::vector<std::string> radio3zzzPages(const Hosts& hosts) {
 }
 
 void listRadio3zzz(ListerContext& ctx) {
-  EpisodeList& list = ctx.list(kStation);
-  for (const std::string& url : radio3zzzPages(ctx.hosts())) {
+  EpisodeList& list = ctx.list();
+  for (std::size_t i = 0; i < ctx.pageCount(); ++i) {
     bool full = false;
-    walkMp3Links(ctx.fetchPage(url), [&](std::string_view link, std::string_view fileName) {
+    walkMp3Links(ctx.page(i), [&](std::string_view link, std::string_view fileName) {
       if (link.empty() || fileName.empty()) return true;
       const std::string_view date = leftChars(fileName, 10);
       // Links gathered from earlier pages count too.
       if (list.hasUrl(std::string(link))) return true;
-      full = !list.addEpisode(std::string(date) + ctx.savedMarkOn(kStation, date), std::string(link));
+      full = !list.addEpisode(std::string(date) + ctx.savedMark(date), std::string(link));
       return !full;
     });
     if (full) return;

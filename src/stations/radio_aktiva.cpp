@@ -1,13 +1,10 @@
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
 
 namespace {
-
-constexpr StationIndex kStation = 10;
 
 // At most the last thirteen characters before ".mp3", without a leading "-".
 std::string_view shortName(std::string_view fileName) {
@@ -39,15 +36,15 @@ std::vector<std::string> radioAktivaPages(const Hosts& hosts) {
 
 // One entry per short name, at its first place; it opens the link met last.
 void listRadioAktiva(ListerContext& ctx) {
-  EpisodeList& list = ctx.list(kStation);
-  const std::string page = ctx.fetchPage(radioAktivaPages(ctx.hosts()).front());
+  EpisodeList& list = ctx.list();
+  const std::string page = ctx.page(0);
   walkMp3Links(page, [&](std::string_view link, std::string_view fileName) {
     if (link.empty() || fileName.empty()) return true;
     const std::string name(shortName(fileName));
     if (const int listed = entryNamed(list, name); listed >= 0)
       list.setUrl(listed, std::string(link));
     else
-      list.addEpisode(name + ctx.savedMarkOn(kStation, name), std::string(link));
+      list.addEpisode(name + ctx.savedMark(name), std::string(link));
     return true;  // a full list still takes later links of its names
   });
 }

@@ -1,14 +1,12 @@
 #include <algorithm>
 
 #include "stations/file_link_walk.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
 
 namespace {
 
-constexpr StationIndex kStation = 12;
 constexpr std::string_view kFolder = "/podkasto/";
 
 // The file name, taken backwards from the end of the link to the last "/" of
@@ -36,16 +34,16 @@ std::vector<std::string> radioCxerizoPages(const Hosts& hosts) {
 
 // One entry per distinct link into the podcast folder.
 void listRadioCxerizo(ListerContext& ctx) {
-  EpisodeList& list = ctx.list(kStation);
+  EpisodeList& list = ctx.list();
   const std::string start = ctx.hosts().http(HostKey::CxerizoSite, kFolder);
-  const std::string page = ctx.fetchPage(radioCxerizoPages(ctx.hosts()).front());
+  const std::string page = ctx.page(0);
   // The count starts again from 0, so the list does too: entries and URLs
   // stay paired on a repeated pass.
   list.clear();
   walkFileLinks(page, start, [&](std::string_view link) {
     if (list.hasUrl(std::string(link))) return true;
     const std::string name = nameOf(link, start.size());
-    return list.addEpisode(name + ctx.savedMarkOn(kStation, name), std::string(link));
+    return list.addEpisode(name + ctx.savedMark(name), std::string(link));
   });
 }
 

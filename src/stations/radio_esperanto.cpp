@@ -1,12 +1,9 @@
 #include "stations/link_walk_pass.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
 
 namespace {
-
-constexpr StationIndex kStation = 9;
 
 // The file name is the text after the link's last "/" at the fourth
 // character or later; empty when there is none.
@@ -30,14 +27,14 @@ std::vector<std::string> radioEsperantoPages(const Hosts& hosts) { return {hosts
 // One entry per MP3 file, named by its file name without ".mp3".
 void listRadioEsperanto(ListerContext& ctx) {
   constexpr std::string_view extension = ".mp3";
-  EpisodeList& list = ctx.list(kStation);
-  const std::string page = ctx.fetchPage(radioEsperantoPages(ctx.hosts()).front());
+  EpisodeList& list = ctx.list();
+  const std::string page = ctx.page(0);
   walkMp3Links(page, [&](std::string_view link, std::string_view) {
     if (!link.ends_with(extension)) return true;
     const std::string_view fileName = fileNameOf(link);
     if (fileName.empty() || fileListed(list, fileName)) return true;
     const std::string name(fileName.substr(0, fileName.size() - extension.size()));
-    return list.addEpisode(name + ctx.savedMarkOn(kStation, name), std::string(link));
+    return list.addEpisode(name + ctx.savedMark(name), std::string(link));
   });
 }
 

@@ -3,14 +3,11 @@
 
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
 
 namespace {
-
-constexpr StationIndex kStation = 7;
 
 std::string twoDigits(std::string_view number) { return std::string(rightChars("00" + std::string(number), 2)); }
 
@@ -54,16 +51,16 @@ std::vector<std::string> radioVerdaPages(const Hosts& hosts) {
 
 // The k-th absolute MP3 link, counted over all pages, takes the k-th date.
 void listRadioVerda(ListerContext& ctx) {
-  EpisodeList& list = ctx.list(kStation);
+  EpisodeList& list = ctx.list();
   std::vector<std::string> dates;
-  for (const std::string& address : radioVerdaPages(ctx.hosts())) {
-    const std::string page = ctx.fetchPage(address);
+  for (std::size_t i = 0; i < ctx.pageCount(); ++i) {
+    const std::string page = ctx.page(i);
     collectDates(page, dates, static_cast<std::size_t>(list.urlSlots()));
     walkMp3Links(page, [&](std::string_view link, std::string_view) {
       if (link.empty() || link.find("//") == std::string_view::npos) return true;
       const auto slot = static_cast<std::size_t>(list.count);
       const std::string date = slot < dates.size() ? dates[slot] : std::string();
-      return list.addEpisode(date + ctx.savedMarkOn(kStation, date), std::string(link));
+      return list.addEpisode(date + ctx.savedMark(date), std::string(link));
     });
   }
 }

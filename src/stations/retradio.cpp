@@ -1,22 +1,20 @@
 #include <algorithm>
 
 #include "app/text.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
 
 namespace {
-constexpr StationIndex kStation = 6;
 constexpr int kMaxEntries = 500;
 }  // namespace
 
 std::vector<std::string> retradioPages(const Hosts& hosts) { return {hosts.http(HostKey::PerantoBlog, "/")}; }
 
 void listRetradio(ListerContext& ctx) {
-  EpisodeList& list = ctx.list(kStation);
+  EpisodeList& list = ctx.list();
   list.count = 0;
-  std::string page = ctx.fetchPage(retradioPages(ctx.hosts()).front());
+  std::string page = ctx.page(0);
   // Links in single quotes then end like links in double quotes.
   std::replace(page.begin(), page.end(), '\'', '"');
 
@@ -40,9 +38,7 @@ void listRetradio(ListerContext& ctx) {
     const auto slash = link.rfind('/');
     if (slash != std::string_view::npos && slash >= 9) fileName = link.substr(slash + 1);
     const std::string_view stem = fileName.substr(0, fileName.empty() ? 0 : fileName.size() - 4);
-    if (stem != previousStem &&
-        !list.addEpisode(std::string(stem) + ctx.savedMarkOn(kStation, stem), std::string(link)))
-      return;
+    if (stem != previousStem && !list.addEpisode(std::string(stem) + ctx.savedMark(stem), std::string(link))) return;
     previousStem = stem;
   }
 }

@@ -7,8 +7,6 @@ namespace zelvarin {
 
 namespace {
 
-constexpr StationIndex kStation = 8;
-
 // The date a file name carries as yymmdd, after an optional "VV_".
 std::string dateOfFileName(std::string_view name) {
   constexpr std::string_view lead = "VV_";
@@ -25,13 +23,13 @@ std::vector<std::string> varsoviaVentoPages(const Hosts& hosts) {
 
 // One entry per broadcast date, with the first link that carries it.
 void listVarsoviaVento(ListerContext& ctx) {
-  EpisodeList& list = ctx.list(kStation);
-  const std::string feed = ctx.fetchPage(varsoviaVentoPages(ctx.hosts()).front());
+  EpisodeList& list = ctx.list();
+  const std::string feed = ctx.page(0);
   walkMp3Links(feed, [&](std::string_view link, std::string_view fileName) {
     if (link.empty() || lowerAscii(link).find("mp3") == std::string::npos) return true;
     const std::string date = dateOfFileName(fileName);
     if (hasEntryDated(list, date)) return true;
-    return list.addEpisode(date + ctx.savedMarkOn(kStation, date), std::string(link));
+    return list.addEpisode(date + ctx.savedMark(date), std::string(link));
   });
 }
 

@@ -5,7 +5,6 @@
 namespace zelvarin {
 
 namespace {
-constexpr StationIndex kStation = 4;
 constexpr std::string_view kMarker = "href=\"elsendo.php?d=";
 
 // The broadcast's MP3 address, built from the date: /yyyy/mmdd/rvyymmdd.mp3.
@@ -21,15 +20,14 @@ std::string broadcastAddress(const Hosts& hosts, std::string_view date) {
 std::vector<std::string> vatikanaPages(const Hosts& hosts) { return {hosts.http(HostKey::VatikanaSite, "/index.php")}; }
 
 void listVatikana(ListerContext& ctx) {
-  EpisodeList& list = ctx.list(kStation);
+  EpisodeList& list = ctx.list();
   if (!list.empty()) return;
   list.count = 0;  // counted afresh on every run
 
-  forEachMarker(ctx.fetchPage(vatikanaPages(ctx.hosts()).front()), kMarker, 3, [&](std::string_view fromMarker) {
+  forEachMarker(ctx.page(0), kMarker, 3, [&](std::string_view fromMarker) {
     const std::string_view date = midChars(fromMarker, kMarker.size() + 1, 10);
     if (hasEntryDated(list, date)) return true;
-    return list.addEpisode(ctx.dateWithDay(date) + ctx.savedMarkOn(kStation, date),
-                           broadcastAddress(ctx.hosts(), date));
+    return list.addEpisode(ctx.dateWithDay(date) + ctx.savedMark(date), broadcastAddress(ctx.hosts(), date));
   });
 }
 

@@ -1,12 +1,10 @@
 #include "stations/file_link_walk.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
 
 namespace {
 
-constexpr StationIndex kStation = 11;
 constexpr std::string_view kExtension = ".mp3";
 
 }  // namespace
@@ -17,8 +15,8 @@ std::vector<std::string> vocxojElJapanioPages(const Hosts& hosts) { return {host
 // once for each, and each distinct link is one entry named by its file.
 void listVocxojElJapanio(ListerContext& ctx) {
   const Hosts& hosts = ctx.hosts();
-  EpisodeList& list = ctx.list(kStation);
-  const std::string page = ctx.fetchPage(vocxojElJapanioPages(hosts).front());
+  EpisodeList& list = ctx.list();
+  const std::string page = ctx.page(0);
   // The count starts again from 0, so the list does too: entries and URLs
   // stay paired on a repeated pass.
   list.clear();
@@ -31,7 +29,7 @@ void listVocxojElJapanio(ListerContext& ctx) {
       if (list.hasUrl(std::string(link))) return true;
       const std::string_view fileName = link.substr(link.rfind('/') + 1);
       const std::string stem(fileName.substr(0, fileName.size() - kExtension.size()));
-      return list.addEpisode(stem + ctx.savedMarkOn(kStation, stem), std::string(link));
+      return list.addEpisode(stem + ctx.savedMark(stem), std::string(link));
     });
   }
 }

@@ -34,8 +34,8 @@ std::vector<std::string> onePage(const Hosts&) {
 
 template <StationIndex K>
 void listLines(ListerContext& context) {
-  std::istringstream lines(context.fetchPage(pageOf(K)));
-  for (std::string line; std::getline(lines, line);) context.list(K).addEpisode(line, pageOf(K) + line + ".mp3");
+  std::istringstream lines(context.page(0));
+  for (std::string line; std::getline(lines, line);) context.list().addEpisode(line, pageOf(K) + line + ".mp3");
 }
 
 template <std::size_t... K>

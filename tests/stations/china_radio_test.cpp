@@ -62,9 +62,9 @@ TEST(ChinaRadio, KnownLinksAreTheOnesGatheredSoFar) {
   auto& list = f.state.station(kChina);
   list.addEpisode("n-a", kArchive + "a.mp3");
   list.setUrl(1, kArchive + "b.mp3");  // beyond the count: not gathered
-  EXPECT_TRUE(isKnownChinaLink(f.state, kArchive + "a.mp3"));
-  EXPECT_FALSE(isKnownChinaLink(f.state, kArchive + "A.mp3"));
-  EXPECT_FALSE(isKnownChinaLink(f.state, kArchive + "b.mp3"));
+  EXPECT_TRUE(isKnownChinaLink(f.state.station(0), kArchive + "a.mp3"));
+  EXPECT_FALSE(isKnownChinaLink(f.state.station(0), kArchive + "A.mp3"));
+  EXPECT_FALSE(isKnownChinaLink(f.state.station(0), kArchive + "b.mp3"));
 }
 
 // A host name holding an extension must not end a link inside its prefix.

@@ -40,14 +40,17 @@ class ListerFixture {
     return stationListers().at(static_cast<std::size_t>(k)).pages(state.hosts);
   }
 
-  void run(StationIndex k) { stationListers().at(static_cast<std::size_t>(k)).run(ctx); }
+  // Runs station k's lister in a context of its own, as a pass does.
+  void run(StationIndex k) {
+    ListerContext ctx(state, pages, prompter, disk, k, pageUrls(k));
+    stationListers().at(static_cast<std::size_t>(k)).run(ctx);
+  }
 
   FakePageSource pages;
   FakePrompter prompter;
   FakeDisk disk;
   TempFolder folder;
   SharedState state;
-  ListerContext ctx{state, pages, prompter, disk};
 };
 
 // A row of a lister's table: its pages, the files already saved, and what
