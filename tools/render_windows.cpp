@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   world.clock.date = Date{2013, 3, 1};
   SharedState& state = world.state;
   AppContext& app = world.app;
-  state.downloadMode = 2;
+  state.downloadMode = DownloadMode::SavePath;
   state.downloadFolder = "/home/uzanto/Muziko/ZelVarin";
   state.fillStationPrefixes();
 

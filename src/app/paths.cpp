@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/entry_marks.h"
 #include "app/services.h"
 
 namespace zelvarin {
@@ -20,7 +21,7 @@ int fileFound(std::string_view path, std::string_view downloadFolder, Disk& disk
 }
 
 std::string savedMark(std::string_view path, std::string_view downloadFolder, Disk& disk) {
-  return fileFound(path, downloadFolder, disk) != 0 ? "*" : "";
+  return std::string(markText(fileFound(path, downloadFolder, disk) != 0 ? EntryMark::Saved : EntryMark::None));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "app/save_names.h"
 
+#include "app/entry_marks.h"
 #include "app/paths.h"
 #include "app/text.h"
 
@@ -10,11 +11,8 @@ std::string namePartFor(StationIndex k, std::string_view entryText) {
   switch (stationInfo(k).naming) {
     case NamingRule::Date:
       return std::string(leftChars(entryText, 10));
-    case NamingRule::Name: {
-      const char last = lastChar(entryText);
-      if (last == '*' || last == '#') entryText.remove_suffix(1);
-      return std::string(entryText);
-    }
+    case NamingRule::Name:
+      return std::string(withoutMarks(entryText));
     case NamingRule::None:
       break;
   }
@@ -32,7 +30,6 @@ SaveTarget saveNameFor(const SharedState& state, StationIndex k, int n, std::str
   out.url = state.station(k).url(n);
   if (stationInfo(k).trimsUrl) out.url = trimBlanks(out.url);
   out.path = withBackslash(state.downloadFolder) + saveFileNameFor(state, k, entryText);
-  if (lastChar(entryText) == '#') out.path += '#';
   return out;
 }
 

@@ -8,21 +8,20 @@
 namespace zelvarin {
 
 // The name part of an entry's save name, by the station's naming rule: the
-// date (first ten characters) for the date stations; the entry text less one
-// final "*" or "#" for the name stations; empty for a station never saved.
+// date (first ten characters) for the date stations; the entry text without
+// the marks it ends in for the name stations; empty for a station never saved.
 std::string namePartFor(StationIndex k, std::string_view entryText);
 
 struct SaveTarget {
-  std::string path;  // save path, ending in "#" for a queued entry; empty for k outside 0..12
+  std::string path;  // the save path; empty for k outside 0..12
   std::string url;   // the entry's URL (trimmed of blanks where the station's are)
 };
 
-// saveNameFor: withBackslash(downloadFolder) + prefix + name part + ".mp3",
-// with "#" appended when the entry ends in "#". The name part is made safe
-// for the file system, as every save name is.
+// saveNameFor: withBackslash(downloadFolder) + prefix + name part + ".mp3".
+// The name part is made safe for the file system, as every save name is.
 SaveTarget saveNameFor(const SharedState& state, StationIndex k, int n, std::string_view entryText);
 
-// The save file name alone (no folder, no "#"), as the marks look it up.
+// The save file name alone (no folder), as the marks look it up.
 std::string saveFileNameFor(const SharedState& state, StationIndex k, std::string_view entryText);
 
 }  // namespace zelvarin

@@ -10,6 +10,25 @@
 
 namespace zelvarin {
 
+// How a chosen broadcast is played. The value is also the index of its
+// option OptionM(k) and the number the setting "mp3" stores.
+enum class DownloadMode {
+  OpenRemotely = 0,  // "ne elsxutas(&0)": the desktop opens the remote address
+  TempFile = 1,      // "temp.mp3(&1)": downloaded to "temp.mp3", then opened
+  SavePath = 2,      // "(propra nomo).MP3 (&2)": downloaded under its save name, then opened
+};
+
+enum class ListingState {
+  Idle,
+  Listing,  // the listing command runs (closing the window warns then)
+};
+
+enum class DownloadState {
+  Idle,
+  Preparing,     // from the start of a download until its transfer is set up
+  Transferring,  // the data is being transferred and written
+};
+
 // The state the windows and the listers share for the whole run. One object,
 // made at start-up and passed by reference.
 struct SharedState {
@@ -20,10 +39,10 @@ struct SharedState {
   std::array<std::string, kStationCount> stationPrefix;  // filled at start-up
   DayAbbreviations dayAbbrev;                            // filled at start-up
 
-  int downloadMode = 0;  // 0 open remotely, 1 "temp.mp3", 2 save path
+  DownloadMode downloadMode = DownloadMode::OpenRemotely;
   std::string downloadFolder;
-  int listingState = 0;    // 1 while the listing command runs
-  int downloadState = 0;   // 0 idle, 1 preparing, 2 transferring
+  ListingState listingState = ListingState::Idle;
+  DownloadState downloadState = DownloadState::Idle;
   int focusedStation = 0;  // the station list that last had the focus
   int sortOrder = 0;       // the file manager's sort order
 

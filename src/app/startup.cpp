@@ -6,12 +6,12 @@
 
 namespace zelvarin {
 
-int downloadModeFrom(std::string_view text) {
+DownloadMode downloadModeFrom(std::string_view text) {
   int value = -1;
   const auto* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || value < 0 || value > 2) return 1;
-  return value;
+  if (ec != std::errc() || ptr != end || value < 0 || value > 2) return DownloadMode::TempFile;
+  return static_cast<DownloadMode>(value);
 }
 
 StartupSettings readStartupSettings(const Settings& settings, std::string_view ownFolder) {

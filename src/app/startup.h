@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/shared_state.h"
+
 namespace zelvarin {
 
 class Settings;
 
 struct StartupSettings {
-  int downloadMode = 1;
+  DownloadMode downloadMode = DownloadMode::TempFile;
   std::string downloadFolder;
 };
 
@@ -18,6 +20,6 @@ struct StartupSettings {
 StartupSettings readStartupSettings(const Settings& settings, std::string_view ownFolder);
 
 // "mp3" text to a mode: a whole number 0..2, else 1.
-int downloadModeFrom(std::string_view text);
+DownloadMode downloadModeFrom(std::string_view text);
 
 }  // namespace zelvarin

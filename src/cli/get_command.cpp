@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/entry_marks.h"
 #include "app/save_names.h"
 #include "app/text.h"
 #include "cli/cli_context.h"
@@ -27,17 +28,11 @@ std::optional<StationIndex> stationArgument(const std::string& word) {
   return k;
 }
 
-std::string_view withoutMark(std::string_view text) {
-  const char last = lastChar(text);
-  if (last == '*' || last == '#' || last == '@') text.remove_suffix(1);
-  return text;
-}
-
 // The first entry named `name`, else the first whose date (its first ten
 // characters) is `name`.
 std::optional<int> findEntry(const EpisodeList& list, const std::string& name) {
   for (int n = 0; n < list.size(); ++n)
-    if (withoutMark(list.text(n)) == name) return n;
+    if (withoutMarks(list.text(n)) == name) return n;
   for (int n = 0; n < list.size(); ++n)
     if (leftChars(list.text(n), 10) == name) return n;
   return std::nullopt;
@@ -65,9 +60,8 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
   }
   const std::string text = list.text(*n);
   const SaveTarget target = saveNameFor(app.state, k, *n, text);
-  std::string path = target.path;
-  if (lastChar(path) == '#') path.pop_back();
-  if (lastChar(text) == '*') {
+  const std::string& path = target.path;
+  if (markOf(text) == EntryMark::Saved) {
     std::cerr << "zelvarin-cli get: already saved, not downloaded again\n";
     std::cout << path << '\n';
     return kExitDone;
@@ -77,7 +71,7 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   ProgressBarView view(cli.view(), std::cerr, ::isatty(STDERR_FILENO) == 1);
-  switch (downloadAndOpen(app, view, target.url, path + "#", k, *n)) {
+  switch (downloadAndOpen(app, view, target.url, path, k, *n, AfterSaving::KeepOut)) {
     case DownloadResult::Saved:
       std::cout << path << '\n';
       return kExitDone;

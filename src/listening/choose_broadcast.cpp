@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/entry_marks.h"
 #include "app/save_names.h"
 #include "app/text.h"
 #include "listening/download_and_open.h"
@@ -24,17 +25,18 @@ void runQueue(AppContext& app, MainView& view) {
     if (!stationInfo(i).inDownloadQueue) continue;
     for (int j = 0; j < app.state.station(i).size(); ++j) {
       const std::string text = app.state.station(i).text(j);
-      if (lastChar(text) != '#') continue;
+      if (markOf(text) != EntryMark::Queued) continue;
       view.selectEntry(i, j);
       const SaveTarget target = saveNameFor(app.state, i, j, text);
-      if (downloadAndOpen(app, view, target.url, target.path, i, j) == DownloadResult::Cancelled) return;
+      if (downloadAndOpen(app, view, target.url, target.path, i, j, AfterSaving::KeepOut) == DownloadResult::Cancelled)
+        return;
     }
   }
 }
 
 void downloadThenQueue(AppContext& app, MainView& view, const std::string& url, const std::string& path, StationIndex k,
-                       int n) {
-  if (downloadAndOpen(app, view, url, path, k, n) == DownloadResult::Cancelled) return;
+                       int n, AfterSaving after = AfterSaving::Open) {
+  if (downloadAndOpen(app, view, url, path, k, n, after) == DownloadResult::Cancelled) return;
   runQueue(app, view);
 }
 }  // namespace
@@ -44,27 +46,27 @@ void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n) {
   if (!validEntry(state, k, n)) return;
   const std::string text = state.station(k).text(n);
   const SaveTarget target = saveNameFor(state, k, n, text);
-  const bool idle = state.downloadState == 0;
+  const bool idle = state.downloadState == DownloadState::Idle;
 
   if (stationInfo(k).opensRemotely) return openAddress(app, view, target.url);
-  switch (lastChar(text)) {
-    case '*':
+  switch (markOf(text)) {
+    case EntryMark::Saved:
       return openSavedFile(app, view, target.path);
-    case '@':
+    case EntryMark::Downloading:
       return app.prompter.message(kBusy);
-    case '#':
-      if (idle) return downloadThenQueue(app, view, target.url, target.path, k, n);
+    case EntryMark::Queued:
+      if (idle) return downloadThenQueue(app, view, target.url, target.path, k, n, AfterSaving::KeepOut);
       return app.prompter.message(kBusy);
-    default:
+    case EntryMark::None:
       break;
   }
   switch (state.downloadMode) {
-    case 0:
+    case DownloadMode::OpenRemotely:
       return openAddress(app, view, target.url);
-    case 1:
+    case DownloadMode::TempFile:
       if (idle) return downloadThenQueue(app, view, target.url, "temp.mp3", k, n);
       return openSavedFile(app, view, target.path);
-    default:
+    case DownloadMode::SavePath:
       if (idle) return downloadThenQueue(app, view, target.url, target.path, k, n);
       return app.prompter.message(kBusy);
   }
@@ -79,11 +81,11 @@ bool stationListKey(AppContext& app, MainView& view, StationIndex k, int selecte
       chooseBroadcast(app, view, k, selected);
       return false;
     case kKeySpace:
-      if (stationInfo(k).takesQueueMark && lastChar(text) == '#')
-        setListEntry(state, k, selected, text.substr(0, text.size() - 1));
+      if (stationInfo(k).takesQueueMark && markOf(text) == EntryMark::Queued)
+        setListEntry(state, k, selected, std::string(withoutMark(text, EntryMark::Queued)));
       return false;
     case kKeyS:
-      if (stationInfo(k).takesQueueMark) setListEntry(state, k, selected, text + "#");
+      if (stationInfo(k).takesQueueMark) setListEntry(state, k, selected, withMark(text, EntryMark::Queued));
       return false;
     case kKeyLeft:
     case kKeyRight:
@@ -100,9 +102,9 @@ void markForQueue(AppContext& app, int selected) {
   const StationIndex k = state.focusedStation;
   if (!validEntry(state, k, selected) || !stationInfo(k).takesQueueMark) return;
   const std::string text = trimBlanks(state.station(k).text(selected));
-  const char last = lastChar(text);
-  if (last == '*' || last == '#') return;
-  setListEntry(state, k, selected, text + "#");
+  const EntryMark mark = markOf(text);
+  if (mark == EntryMark::Saved || mark == EntryMark::Queued) return;
+  setListEntry(state, k, selected, withMark(text, EntryMark::Queued));
 }
 
 }  // namespace zelvarin

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "app/entry_marks.h"
 #include "app/text.h"
 #include "listening/broadcast_address.h"
 #include "listening/open_on_desktop.h"
@@ -53,20 +54,17 @@ void setListEntry(SharedState& state, StationIndex k, int n, std::string text) {
   state.station(k).setText(n, std::move(text));
 }
 
-DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::string& url, std::string targetPath,
-                               StationIndex k, int n) {
+DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::string& url, const std::string& targetPath,
+                               StationIndex k, int n, AfterSaving after) {
   SharedState& state = app.state;
   if (k < 0 || k >= kStationCount || n < 0 || n >= state.station(k).size()) return DownloadResult::Failed;
 
-  state.downloadState = 1;
-  const bool openAfterwards = lastChar(targetPath) != '#';
-  if (!openAfterwards) targetPath.pop_back();
+  state.downloadState = DownloadState::Preparing;
   view.setUrlText(url);
-  std::string entry = trimBlanks(state.station(k).text(n));
-  if (lastChar(entry) == '#') entry.pop_back();
-  setListEntry(state, k, n, entry + "@");
+  const std::string entry(withoutMark(trimBlanks(state.station(k).text(n)), EntryMark::Queued));
+  setListEntry(state, k, n, withMark(entry, EntryMark::Downloading));
 
-  state.downloadState = 2;
+  state.downloadState = DownloadState::Transferring;
   view.setStatusText("elsxutanta...");
   // A busy bar from the start: a server may take long to answer at all.
   view.showProgress(0, -1);
@@ -82,7 +80,7 @@ DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::strin
     if (!message.empty()) app.prompter.message(message);
     view.setStatusText("");
     setListEntry(state, k, n, entry);
-    state.downloadState = 0;
+    state.downloadState = DownloadState::Idle;
     return result;
   };
   switch (outcome.status) {
@@ -106,9 +104,9 @@ DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::strin
   std::filesystem::rename(partial, targetPath, ec);
   if (ec) return giveUp("Ne povas konservi " + targetPath + ": " + ec.message(), DownloadResult::Failed);
 
-  setListEntry(state, k, n, targetPath == kTempFile ? entry : entry + "*");
-  state.downloadState = 0;
-  if (openAfterwards) openSavedFile(app, view, targetPath);
+  setListEntry(state, k, n, targetPath == kTempFile ? entry : markedSaved(entry));
+  state.downloadState = DownloadState::Idle;
+  if (after == AfterSaving::Open) openSavedFile(app, view, targetPath);
   return DownloadResult::Saved;
 }
 

@@ -16,30 +16,41 @@ bool anyCountedStationFilled(const SharedState& state) {
   return false;
 }
 
+// While a pass runs, listingState says so and the pointer is the
+// hourglass; every way out of the pass puts both back.
+class ListingUnderWay {
+ public:
+  ListingUnderWay(SharedState& state, MainView& view) : state_(state), view_(view) {
+    view_.setBusyPointer(true);
+    state_.listingState = ListingState::Listing;
+  }
+  ~ListingUnderWay() {
+    view_.setBusyPointer(false);
+    state_.listingState = ListingState::Idle;
+  }
+  ListingUnderWay(const ListingUnderWay&) = delete;
+  ListingUnderWay& operator=(const ListingUnderWay&) = delete;
+
+ private:
+  SharedState& state_;
+  MainView& view_;
+};
+
 }  // namespace
 
 void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers, const ListerStarted& started) {
   if (!view.listButtonEnabled()) return;
   view.setListButtonEnabled(false);
-  view.setBusyPointer(true);
-  app.state.listingState = 1;
-
-  const bool finished = listAllStations(app, listers, started);
-  if (!finished) {
-    app.state.listingState = 0;
-    view.setBusyPointer(false);
-    return;
+  {
+    const ListingUnderWay pass(app.state, view);
+    if (!listAllStations(app, listers, started)) return;
+    if (!anyCountedStationFilled(app.state)) {
+      view.setListButtonEnabled(true);
+      return;
+    }
+    enableFilledLists(app, view);
+    view.hideListButton();
   }
-  if (!anyCountedStationFilled(app.state)) {
-    view.setBusyPointer(false);
-    view.setListButtonEnabled(true);
-    app.state.listingState = 0;
-    return;
-  }
-  enableFilledLists(app, view);
-  view.hideListButton();
-  view.setBusyPointer(false);
-  app.state.listingState = 0;
   view.beep();
   view.showMarkButton();
   view.disableListMenu();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/entry_marks.h"
 #include "app/paths.h"
 #include "app/save_names.h"
 #include "app/shared_state.h"
@@ -30,19 +31,12 @@ std::string savedNamePart(const SharedState& state, StationIndex k, std::string_
 }
 
 void setMark(EpisodeList& list, int n, bool add) {
-  std::string text = list.text(n);
-  const char last = lastChar(text);
-  if (add) {
-    // "@": the download under way writes the entry's mark when it ends.
-    if (last == '*' || last == '@') return;
-    // A saved broadcast needs no queueing, and one entry holds one mark.
-    if (last == '#') text.pop_back();
-    text += '*';
-  } else {
-    if (last != '*') return;
-    text.pop_back();
-  }
-  list.setText(n, std::move(text));
+  const std::string& text = list.text(n);
+  // "@": the download under way writes the entry's mark when it ends.
+  if (markOf(text) == EntryMark::Downloading) return;
+  // A saved broadcast needs no queueing, and one entry holds one "*".
+  std::string marked = add ? markedSaved(text) : unmarkedSaved(text);
+  if (marked != text) list.setText(n, std::move(marked));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/entry_marks.h"
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
 #include "stations/listers.h"
@@ -21,9 +22,7 @@ std::string_view shortName(std::string_view fileName) {
 // The entry whose text, less a final "*", is `name`; -1 when none.
 int entryNamed(const EpisodeList& list, std::string_view name) {
   for (int i = 0; i < list.count && i < list.size(); ++i) {
-    std::string_view text = list.text(i);
-    if (lastChar(text) == '*') text.remove_suffix(1);
-    if (text == name) return i;
+    if (withoutMark(list.text(i), EntryMark::Saved) == name) return i;
   }
   return -1;
 }

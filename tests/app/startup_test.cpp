@@ -19,7 +19,7 @@ TEST_P(StartupModeTest, UnusableModesGiveOne) {
   testing::MemorySettingsStore store;
   store.text = GetParam().file;
   const auto s = readStartupSettings(Settings(store), "/own");
-  EXPECT_EQ(s.downloadMode, GetParam().mode);
+  EXPECT_EQ(static_cast<int>(s.downloadMode), GetParam().mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartupModeTest,

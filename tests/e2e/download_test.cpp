@@ -57,7 +57,7 @@ TEST_F(DownloadE2eTest, ChosenBroadcastIsSavedMarkedAndOpenedThenTheQueueRunsInS
   // Choices made while the first download runs, as the window lets the user.
   std::vector<std::string> seenDuring;
   QTimer::singleShot(0, [&] {
-    seenDuring = {f.entry(1, entry), std::to_string(f.state.downloadState), f.view.statusText,
+    seenDuring = {f.entry(1, entry), std::to_string(static_cast<int>(f.state.downloadState)), f.view.statusText,
                   f.view.progressVisible ? "bar" : "no bar"};
     chooseBroadcast(f.app, f.view, 1, entry);      // the entry being downloaded
     chooseBroadcast(f.app, f.view, 2, queued[2]);  // a queued one
@@ -83,7 +83,7 @@ TEST_F(DownloadE2eTest, ChosenBroadcastIsSavedMarkedAndOpenedThenTheQueueRunsInS
 
 TEST_F(DownloadE2eTest, Mode1SavesTempInTheWorkingFolderWithoutAMark) {
   server.serveGenerated("/pola.mp3", 60'000, true);
-  f.state.downloadMode = 1;
+  f.state.downloadMode = DownloadMode::TempFile;
   chooseBroadcast(f.app, f.view, 1, entry);
   EXPECT_EQ(f.entry(1, entry), "2008-02-26(Ma)");
   EXPECT_TRUE(holdsGeneratedBody(f.inFolder("temp.mp3"), 60'000));
@@ -126,7 +126,7 @@ class DownloadFailureE2eTest : public DownloadE2eTest, public ::testing::WithPar
 TEST_P(DownloadFailureE2eTest, SaysWhyAndKeepsTheSavedFile) {
   f.folder.write("pola-2008-02-26.mp3", "saved before");
   GetParam().serve(server);
-  f.state.downloadMode = 2;
+  f.state.downloadMode = DownloadMode::SavePath;
   downloadAndOpen(f.app, f.view, server.url("/pola.mp3"), saved(), 1, entry);
   ASSERT_EQ(f.prompter.messages.size(), 1u);
   EXPECT_EQ(f.prompter.messages[0].rfind(GetParam().messageStart, 0), 0u) << f.prompter.messages[0];
@@ -134,7 +134,7 @@ TEST_P(DownloadFailureE2eTest, SaysWhyAndKeepsTheSavedFile) {
   EXPECT_EQ(f.files(), std::vector<std::string>{"pola-2008-02-26.mp3"});
   std::ifstream in(saved());
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "saved before");
-  EXPECT_EQ(f.state.downloadState, 0);
+  EXPECT_EQ(f.state.downloadState, DownloadState::Idle);
   EXPECT_EQ(f.view.statusText, "");
   EXPECT_TRUE(f.desktop.opened.empty());
 }
@@ -159,7 +159,7 @@ TEST_F(DownloadE2eTest, FolderThatCannotBeWrittenFailsSilently) {
   EXPECT_TRUE(f.prompter.messages.empty());
   EXPECT_EQ(f.entry(1, entry), "2008-02-26(Ma)");
   EXPECT_TRUE(f.files().empty());
-  EXPECT_EQ(f.state.downloadState, 0);
+  EXPECT_EQ(f.state.downloadState, DownloadState::Idle);
 }
 
 TEST_F(DownloadE2eTest, ClosingTheWindowMidTransferLeavesNoPartialFile) {

@@ -25,7 +25,7 @@ struct Choice {
   const char* name;
   StationIndex k;
   std::string text;
-  int mode;
+  DownloadMode mode;
   bool busy;
   std::vector<std::string> opened;  // what the desktop was asked to open ({dir}: the folder)
   std::vector<std::string> messages;
@@ -42,7 +42,7 @@ TEST_P(ChooseBroadcastTest, DecidesByStationMarkModeAndRunningDownload) {
   const int n = f.addEntry(c.k, c.text, url);
   f.fakeTransfer.serve(url, kBroadcast);
   f.state.downloadMode = c.mode;
-  if (c.busy) f.state.downloadState = 2;
+  if (c.busy) f.state.downloadState = DownloadState::Transferring;
 
   chooseBroadcast(f.app, f.view, c.k, n);
 
@@ -55,98 +55,119 @@ TEST_P(ChooseBroadcastTest, DecidesByStationMarkModeAndRunningDownload) {
   std::vector<std::string> files;
   if (!c.savedAs.empty()) files.push_back(c.savedAs);
   EXPECT_EQ(f.files(), files);
-  EXPECT_EQ(f.state.downloadState, c.busy ? 2 : 0);
+  EXPECT_EQ(f.state.downloadState, c.busy ? DownloadState::Transferring : DownloadState::Idle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DecisionTable, ChooseBroadcastTest,
-    ::testing::Values(
-        Choice{"Station0OpensRemotelyWhateverTheMark",
-               0,
-               "2013-03-01*",
-               2,
-               false,
-               {"url:http://radio.test/0.mp3"},
-               {},
-               "",
-               "2013-03-01*"},
-        Choice{"Station0OpensRemotelyDuringADownload",
-               0,
-               "2013-03-01@",
-               1,
-               true,
-               {"url:http://radio.test/0.mp3"},
-               {},
-               "",
-               "2013-03-01@"},
-        Choice{"SavedEntryOpensTheFileEvenInMode0",
-               1,
-               "2008-02-26(Ma)*",
-               0,
-               false,
-               {"file:{dir}/pola-2008-02-26.mp3"},
-               {},
-               "",
-               "2008-02-26(Ma)*"},
-        Choice{"EntryBeingDownloadedIsRefused", 1, "2008-02-26(Ma)@", 2, false, {}, {kBusy}, "", "2008-02-26(Ma)@"},
-        Choice{"QueuedEntryIsSavedNotOpened",
-               1,
-               "2008-02-26(Ma)#",
-               0,
-               false,
-               {},
-               {},
-               "pola-2008-02-26.mp3",
-               "2008-02-26(Ma)*"},
-        Choice{
-            "QueuedEntryDuringADownloadIsRefused", 1, "2008-02-26(Ma)#", 2, true, {}, {kBusy}, "", "2008-02-26(Ma)#"},
-        Choice{"Mode0OpensTheAddress",
-               1,
-               "2008-02-26(Ma)",
-               0,
-               false,
-               {"url:http://radio.test/1.mp3"},
-               {},
-               "",
-               "2008-02-26(Ma)"},
-        Choice{"Mode1DownloadsToTempAndLeavesNoMark",
-               1,
-               "2008-02-26(Ma)",
-               1,
-               false,
-               {"file:{dir}/temp.mp3"},
-               {},
-               "temp.mp3",
-               "2008-02-26(Ma)"},
-        Choice{"Mode1DuringADownloadOpensTheSavePath",
-               1,
-               "2008-02-26(Ma)",
-               1,
-               true,
-               {"file:{dir}/pola-2008-02-26.mp3"},
-               {},
-               "",
-               "2008-02-26(Ma)"},
-        Choice{"Mode2DownloadsUnderTheSaveNameAndOpens",
-               1,
-               "2008-02-26(Ma)",
-               2,
-               false,
-               {"file:{dir}/pola-2008-02-26.mp3"},
-               {},
-               "pola-2008-02-26.mp3",
-               "2008-02-26(Ma)*"},
-        Choice{"Mode2DuringADownloadIsRefused", 1, "2008-02-26(Ma)", 2, true, {}, {kBusy}, "", "2008-02-26(Ma)"},
-        Choice{"WholeTextNamesABoaNovaBroadcast",
-               3,
-               "Programo 12#",
-               2,
-               false,
-               {},
-               {},
-               "boanova-Programo 12.mp3",
-               "Programo 12*"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DecisionTable, ChooseBroadcastTest,
+                         ::testing::Values(Choice{"Station0OpensRemotelyWhateverTheMark",
+                                                  0,
+                                                  "2013-03-01*",
+                                                  DownloadMode::SavePath,
+                                                  false,
+                                                  {"url:http://radio.test/0.mp3"},
+                                                  {},
+                                                  "",
+                                                  "2013-03-01*"},
+                                           Choice{"Station0OpensRemotelyDuringADownload",
+                                                  0,
+                                                  "2013-03-01@",
+                                                  DownloadMode::TempFile,
+                                                  true,
+                                                  {"url:http://radio.test/0.mp3"},
+                                                  {},
+                                                  "",
+                                                  "2013-03-01@"},
+                                           Choice{"SavedEntryOpensTheFileEvenInMode0",
+                                                  1,
+                                                  "2008-02-26(Ma)*",
+                                                  DownloadMode::OpenRemotely,
+                                                  false,
+                                                  {"file:{dir}/pola-2008-02-26.mp3"},
+                                                  {},
+                                                  "",
+                                                  "2008-02-26(Ma)*"},
+                                           Choice{"EntryBeingDownloadedIsRefused",
+                                                  1,
+                                                  "2008-02-26(Ma)@",
+                                                  DownloadMode::SavePath,
+                                                  false,
+                                                  {},
+                                                  {kBusy},
+                                                  "",
+                                                  "2008-02-26(Ma)@"},
+                                           Choice{"QueuedEntryIsSavedNotOpened",
+                                                  1,
+                                                  "2008-02-26(Ma)#",
+                                                  DownloadMode::OpenRemotely,
+                                                  false,
+                                                  {},
+                                                  {},
+                                                  "pola-2008-02-26.mp3",
+                                                  "2008-02-26(Ma)*"},
+                                           Choice{"QueuedEntryDuringADownloadIsRefused",
+                                                  1,
+                                                  "2008-02-26(Ma)#",
+                                                  DownloadMode::SavePath,
+                                                  true,
+                                                  {},
+                                                  {kBusy},
+                                                  "",
+                                                  "2008-02-26(Ma)#"},
+                                           Choice{"Mode0OpensTheAddress",
+                                                  1,
+                                                  "2008-02-26(Ma)",
+                                                  DownloadMode::OpenRemotely,
+                                                  false,
+                                                  {"url:http://radio.test/1.mp3"},
+                                                  {},
+                                                  "",
+                                                  "2008-02-26(Ma)"},
+                                           Choice{"Mode1DownloadsToTempAndLeavesNoMark",
+                                                  1,
+                                                  "2008-02-26(Ma)",
+                                                  DownloadMode::TempFile,
+                                                  false,
+                                                  {"file:{dir}/temp.mp3"},
+                                                  {},
+                                                  "temp.mp3",
+                                                  "2008-02-26(Ma)"},
+                                           Choice{"Mode1DuringADownloadOpensTheSavePath",
+                                                  1,
+                                                  "2008-02-26(Ma)",
+                                                  DownloadMode::TempFile,
+                                                  true,
+                                                  {"file:{dir}/pola-2008-02-26.mp3"},
+                                                  {},
+                                                  "",
+                                                  "2008-02-26(Ma)"},
+                                           Choice{"Mode2DownloadsUnderTheSaveNameAndOpens",
+                                                  1,
+                                                  "2008-02-26(Ma)",
+                                                  DownloadMode::SavePath,
+                                                  false,
+                                                  {"file:{dir}/pola-2008-02-26.mp3"},
+                                                  {},
+                                                  "pola-2008-02-26.mp3",
+                                                  "2008-02-26(Ma)*"},
+                                           Choice{"Mode2DuringADownloadIsRefused",
+                                                  1,
+                                                  "2008-02-26(Ma)",
+                                                  DownloadMode::SavePath,
+                                                  true,
+                                                  {},
+                                                  {kBusy},
+                                                  "",
+                                                  "2008-02-26(Ma)"},
+                                           Choice{"WholeTextNamesABoaNovaBroadcast",
+                                                  3,
+                                                  "Programo 12#",
+                                                  DownloadMode::SavePath,
+                                                  false,
+                                                  {},
+                                                  {},
+                                                  "boanova-Programo 12.mp3",
+                                                  "Programo 12*"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChooseBroadcast, SecondMode1DownloadOverwritesTemp) {
   DownloadFixture f;
@@ -154,7 +175,7 @@ TEST(ChooseBroadcast, SecondMode1DownloadOverwritesTemp) {
   const int b = f.addEntry(1, "2008-02-27(Me)", "http://radio.test/b.mp3");
   f.fakeTransfer.serve("http://radio.test/a.mp3", std::string(60'000, 'a'));
   f.fakeTransfer.serve("http://radio.test/b.mp3", std::string(70'000, 'b'));
-  f.state.downloadMode = 1;
+  f.state.downloadMode = DownloadMode::TempFile;
   chooseBroadcast(f.app, f.view, 1, a);
   chooseBroadcast(f.app, f.view, 1, a);
   chooseBroadcast(f.app, f.view, 1, b);
@@ -208,7 +229,7 @@ TEST(ChooseBroadcast, RefusesToDownloadOtherThanHttp) {
   ASSERT_EQ(f.prompter.messages.size(), 1u);
   EXPECT_NE(f.prompter.messages[0].find("rtsp://radio.test/a.rm"), std::string::npos);
   EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)");
-  EXPECT_EQ(f.state.downloadState, 0);
+  EXPECT_EQ(f.state.downloadState, DownloadState::Idle);
 }
 
 // The queue: entries marked in lists 2, 5 and 9, and one in list 11.
@@ -331,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StationListKey, EnterChoosesTheSelectedEntry) {
   DownloadFixture f;
-  f.state.downloadMode = 0;
+  f.state.downloadMode = DownloadMode::OpenRemotely;
   f.addEntry(4, "2013-02-28", "http://radio.test/a.mp3");
   const int n = f.addEntry(4, "2013-03-01", "http://radio.test/b.mp3");
   EXPECT_FALSE(stationListKey(f.app, f.view, 4, n, kKeyEnter, true));

@@ -43,7 +43,7 @@ TEST_F(DownloadAndOpenTest, MarksTheEntryWhileTransferringThenSavesAndOpens) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
   std::vector<std::string> seen;
   f.fakeTransfer.during = [&] {
-    seen = {f.entry(1, n), std::to_string(f.state.downloadState), f.view.statusText, f.view.urlText,
+    seen = {f.entry(1, n), std::to_string(static_cast<int>(f.state.downloadState)), f.view.statusText, f.view.urlText,
             f.view.progressVisible ? "bar" : "no bar"};
     EXPECT_FALSE(std::filesystem::exists(target));
   };
@@ -53,7 +53,7 @@ TEST_F(DownloadAndOpenTest, MarksTheEntryWhileTransferringThenSavesAndOpens) {
   EXPECT_EQ(f.fakeTransfer.calls.at(0).idleTimeoutSeconds, 600);
   EXPECT_EQ(f.fakeTransfer.calls.at(0).path, partialPathFor(target));
   EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)*");
-  EXPECT_EQ(f.state.downloadState, 0);
+  EXPECT_EQ(f.state.downloadState, DownloadState::Idle);
   EXPECT_EQ(f.view.statusText, "");
   EXPECT_FALSE(f.view.progressVisible);
   EXPECT_EQ(f.view.urlText, target);
@@ -70,7 +70,7 @@ TEST_F(DownloadAndOpenTest, MarksTheEntryWhileTransferringThenSavesAndOpens) {
 
 TEST_F(DownloadAndOpenTest, QueuedTargetIsSavedButNotOpened) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
-  EXPECT_EQ(download(target + "#"), DownloadResult::Saved);
+  EXPECT_EQ(downloadAndOpen(f.app, f.view, kUrl, target, 1, n, AfterSaving::KeepOut), DownloadResult::Saved);
   EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)*");
   EXPECT_TRUE(f.desktop.opened.empty());
   EXPECT_EQ(f.view.urlText, kUrl);
@@ -100,7 +100,7 @@ TEST_P(MinimumSizeTest, RejectsAnythingBelow50Kilobytes) {
   EXPECT_EQ(f.entry(1, n), GetParam().saved ? "2008-02-26(Ma)*" : "2008-02-26(Ma)");
   EXPECT_EQ(f.prompter.messages, GetParam().saved ? std::vector<std::string>{} : std::vector<std::string>{"eraro "});
   EXPECT_EQ(f.desktop.opened.size(), GetParam().saved ? 1u : 0u);
-  EXPECT_EQ(f.state.downloadState, 0);
+  EXPECT_EQ(f.state.downloadState, DownloadState::Idle);
   EXPECT_EQ(f.view.statusText, "");
   EXPECT_EQ(f.files().size(), GetParam().saved ? 1u : 0u);
 }
@@ -131,7 +131,7 @@ TEST_P(DownloadFailureTest, LeavesTheSavedFileEntryAndStateAsTheyWere) {
   EXPECT_EQ(contents(target), "the broadcast saved before");
   EXPECT_EQ(f.files(), std::vector<std::string>{"pola-2008-02-26.mp3"});
   EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)");
-  EXPECT_EQ(f.state.downloadState, 0);
+  EXPECT_EQ(f.state.downloadState, DownloadState::Idle);
   EXPECT_EQ(f.view.statusText, "");
   EXPECT_FALSE(f.view.progressVisible);
   EXPECT_FALSE(f.view.busy);

@@ -19,7 +19,7 @@ class DownloadFixture {
         previousFolder_(std::filesystem::current_path()) {
     state.fillStationPrefixes();
     state.downloadFolder = folder.str();
-    state.downloadMode = 2;
+    state.downloadMode = DownloadMode::SavePath;
     std::filesystem::current_path(folder.path());
   }
   ~DownloadFixture() { std::filesystem::current_path(previousFolder_); }

@@ -85,7 +85,7 @@ TEST_F(ListingCommandTest, FilledPassOpensTheFilledListsOnly) {
   serve(1, "2013-03-01\n2013-02-22\n");
   serve(11, "kanto\n");
   struct During {
-    int listingState;
+    ListingState listingState;
     bool busy, buttonEnabled;
   };
   std::vector<During> during;
@@ -94,7 +94,7 @@ TEST_F(ListingCommandTest, FilledPassOpensTheFilledListsOnly) {
 
   ASSERT_EQ(during.size(), 13u);
   for (const During& d : during) {
-    EXPECT_EQ(d.listingState, 1);
+    EXPECT_EQ(d.listingState, ListingState::Listing);
     EXPECT_TRUE(d.busy);
     EXPECT_FALSE(d.buttonEnabled);
   }
@@ -106,7 +106,7 @@ TEST_F(ListingCommandTest, FilledPassOpensTheFilledListsOnly) {
   EXPECT_TRUE(view.markButtonVisible);
   EXPECT_FALSE(view.listMenuEnabled);
   EXPECT_EQ(view.beeps, 1);
-  EXPECT_EQ(state.listingState, 0);
+  EXPECT_EQ(state.listingState, ListingState::Idle);
   EXPECT_THAT(view.log, ElementsAre("busy", "arrow"));
   EXPECT_EQ(prompter.messages.size(), 11u);  // the stations without a page
 }
@@ -129,7 +129,7 @@ TEST_P(EmptyPassTest, PutsTheCommandBackAsItWas) {
   EXPECT_TRUE(view.listMenuEnabled);
   EXPECT_EQ(view.beeps, 0);
   EXPECT_FALSE(view.busy);
-  EXPECT_EQ(state.listingState, 0);
+  EXPECT_EQ(state.listingState, ListingState::Idle);
   for (StationIndex k : GetParam().filled) EXPECT_EQ(state.station(k).size(), 1);
 }
 
@@ -188,7 +188,7 @@ TEST_F(ListingCommandTest, ClosingDuringThePassEndsItWithoutAWord) {
   run();
   EXPECT_THAT(pages.fetched, ElementsAre(pageOf(0), pageOf(1), pageOf(2)));
   EXPECT_THAT(prompter.messages, ElementsAre("no page: " + pageOf(0), "no page: " + pageOf(2)));
-  EXPECT_EQ(state.listingState, 0);
+  EXPECT_EQ(state.listingState, ListingState::Idle);
   EXPECT_FALSE(view.busy);
   EXPECT_EQ(view.beeps, 0);
   EXPECT_FALSE(view.listButtonOn);

@@ -26,7 +26,7 @@ class EndToEndTest : public QObject {
   struct World {
     World() {
       for (const auto& info : hostKeyTable()) state.hosts.set(info.key, server.hostPort());
-      state.downloadMode = 2;
+      state.downloadMode = DownloadMode::SavePath;
       state.downloadFolder = folder.str();
       state.fillStationPrefixes();
       state.fillDayAbbreviations();
@@ -125,7 +125,7 @@ class EndToEndTest : public QObject {
     QCOMPARE(w.state.station(1).text(0), std::string("2013-02-27(Me)"));
     QVERIFY(!std::filesystem::exists(w.folder.path() / "pola-2013-02-27.mp3"));
     QVERIFY(w.desktop.opened.empty());
-    QCOMPARE(w.state.downloadState, 0);
+    QCOMPARE(w.state.downloadState, DownloadState::Idle);
   }
 };
 

@@ -63,7 +63,7 @@ struct World {
   explicit World(Date today = {2013, 3, 1}) : clock(today) {
     prompter.log = pages.log = transfer.log = &log;
     // As start-up leaves them around the window's making.
-    state.downloadMode = 1;
+    state.downloadMode = DownloadMode::TempFile;
     state.downloadFolder = "/data/radio";
     state.fillStationPrefixes();
   }
@@ -295,7 +295,7 @@ class MainWindowTest : public QObject {
     for (int k = 0; k < kStationCount; ++k) window_->enableStation(k);
     window_->hideListButton();
     window_->showMarkButton();
-    window_->selectOption(2);
+    window_->selectOption(DownloadMode::SavePath);
     child<QWidget>("Command1")->setFocus();
     QCOMPARE(tabRound(33),
              (QStringList{"OptionM_2",   "list1_0",     "list1_1",    "list1_2",    "list1_3",     "list1_4",
@@ -312,7 +312,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(focusName(), QStringLiteral("OptionM_2"));
     QVERIFY(child<QRadioButton>("OptionM_2")->isChecked());
     QCOMPARE(storedMp3(), QStringLiteral(" 2"));
-    QCOMPARE(world_->state.downloadMode, 1);
+    QCOMPARE(world_->state.downloadMode, DownloadMode::TempFile);
 
     // The arrow keys move within the group, storing as they go.
     QTest::keyClick(child<QRadioButton>("OptionM_2"), Qt::Key_Left);
@@ -320,16 +320,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(storedMp3(), QStringLiteral(" 1"));
 
     // Tabbing into the group stores the option already chosen.
-    window_->selectOption(0);
+    window_->selectOption(DownloadMode::OpenRemotely);
     child<QWidget>("CommandL")->setFocus();
     QTest::keyClick(child<QWidget>("CommandL"), Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("OptionM_0"));
     QCOMPARE(storedMp3(), QStringLiteral(" 0"));
-    QCOMPARE(world_->state.downloadMode, 1);
+    QCOMPARE(world_->state.downloadMode, DownloadMode::TempFile);
   }
 
   void startModeSelectsItsOption() {
-    world_->state.downloadMode = 2;
+    world_->state.downloadMode = DownloadMode::SavePath;
     MainWindow other(world_->app);
     QVERIFY(other.findChild<QRadioButton*>("OptionM_2")->isChecked());
     QVERIFY(!other.findChild<QRadioButton*>("OptionM_1")->isChecked());
@@ -374,7 +374,7 @@ class MainWindowTest : public QObject {
     QFETCH(int, listingState);
     QFETCH(QStringList, log);
     showActive();
-    world_->state.listingState = listingState;
+    world_->state.listingState = listingState ? ListingState::Listing : ListingState::Idle;
     if (byButton)
       QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
     else
@@ -407,7 +407,7 @@ class MainWindowTest : public QObject {
     // as it was before the pass.
     QVERIFY(!world_->pages.fetched.empty());
     QVERIFY(!world_->prompter.messages.empty());
-    QCOMPARE(world_->state.listingState, 0);
+    QCOMPARE(world_->state.listingState, ListingState::Idle);
     QVERIFY(window_->listButtonEnabled());
     QVERIFY(!child<QWidget>("CommandDL_0")->isVisibleTo(window_.get()));
     QVERIFY(!list(1)->isEnabled());
@@ -425,7 +425,7 @@ class MainWindowTest : public QObject {
     // The pass stopped where it stood, without another word.
     QVERIFY(world_->pages.fetched.size() < world_->pages.prefetched.size());
     QCOMPARE(world_->prompter.messages.size(), std::size_t{1});
-    QCOMPARE(world_->state.listingState, 0);
+    QCOMPARE(world_->state.listingState, ListingState::Idle);
   }
 
   void closingEndsEveryWindowAndTheEventLoop() {

@@ -61,7 +61,7 @@ class StartupTest : public QObject {
     splash.show();
     QVERIFY(splash.Form_Load(false));
     QVERIFY(w.prompter.messages.empty());
-    QCOMPARE(w.state.downloadMode, 1);
+    QCOMPARE(w.state.downloadMode, DownloadMode::TempFile);
     QCOMPARE(QString::fromStdString(w.state.downloadFolder), QStringLiteral("/home/u/Music/ZelVarin"));
     QVERIFY(splash.mainWindow() != nullptr);
     QVERIFY(splash.mainWindow()->isVisible());
@@ -89,7 +89,7 @@ class StartupTest : public QObject {
     w.store.text = file.toStdString();
     SplashWindow splash(w.app, QStringLiteral("/own"));
     QVERIFY(splash.Form_Load(false));
-    QCOMPARE(w.state.downloadMode, mode);
+    QCOMPARE(static_cast<int>(w.state.downloadMode), mode);
     QCOMPARE(QString::fromStdString(w.state.downloadFolder), QStringLiteral("/media/r"));
     auto* option = splash.mainWindow()->findChild<QRadioButton*>(QStringLiteral("OptionM_%1").arg(mode));
     QVERIFY(option && option->isChecked());

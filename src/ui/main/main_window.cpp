@@ -85,8 +85,8 @@ void MainWindow::Form_Load() {
         QString::fromStdString(captions[static_cast<std::size_t>(i)]));
 }
 
-void MainWindow::selectOption(int mode) {
-  if (QRadioButton* option = at(optionM_, mode)) option->setChecked(true);
+void MainWindow::selectOption(DownloadMode mode) {
+  if (QRadioButton* option = at(optionM_, static_cast<int>(mode))) option->setChecked(true);
 }
 
 void MainWindow::setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
@@ -94,7 +94,7 @@ void MainWindow::setProgramEnd(std::function<void()> end) { programEnd_ = std::m
 void MainWindow::owarisb() {
   if (ending_) return;
   ending_ = true;
-  if (app_.state.listingState != 0) app_.prompter.message(kClosingDuringListing);
+  if (app_.state.listingState == ListingState::Listing) app_.prompter.message(kClosingDuringListing);
   app_.pages.cancelAll();
   app_.transfer.cancel();
   programEnd_();

@@ -36,7 +36,7 @@ class MainWindow : public QMainWindow, public MainView {
   ~MainWindow() override;
 
   // Checks OptionM(mode) without storing anything (start-up step 4).
-  void selectOption(int mode);
+  void selectOption(DownloadMode mode);
 
   // The close routine: warns when a listing is under way, abandons what is
   // in flight and ends the program.
