@@ -1,13 +1,11 @@
 #include "listing/saved_marks.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/entry_marks.h"
 #include "app/paths.h"
 #include "app/save_names.h"
 #include "app/shared_state.h"
-#include "app/text.h"
 
 namespace zelvarin {
 
@@ -16,18 +14,9 @@ namespace {
 // Station 1's list stands for all of them: while it is empty, no listing
 // has filled the lists yet.
 constexpr StationIndex kListingWitness = 1;
-constexpr std::string_view kExtension = ".mp3";
 
 const std::string& prefixOf(const SharedState& state, StationIndex k) {
   return state.stationPrefix[static_cast<std::size_t>(k)];
-}
-
-// The entry's name part as its file is named (made safe), so that a name
-// taken from a file finds the entry that file was saved for.
-std::string savedNamePart(const SharedState& state, StationIndex k, std::string_view entryText) {
-  const std::string name = saveFileNameFor(state, k, entryText);
-  const std::size_t prefixLength = prefixOf(state, k).size();
-  return name.substr(prefixLength, name.size() - prefixLength - kExtension.size());
 }
 
 void setMark(EpisodeList& list, int n, bool add) {
@@ -42,26 +31,21 @@ void setMark(EpisodeList& list, int n, bool add) {
 }  // namespace
 
 void markSaved(SharedState& state, std::string_view fileName, bool add) {
-  if (fileName.empty()) return;
+  if (fileName.empty() || state.station(kListingWitness).empty()) return;
   std::string_view name = fileName;
-  if (name.find(kSeparator) != std::string_view::npos) {
-    name.remove_suffix(std::min(name.size(), kExtension.size()));
-    const auto separator = name.rfind(kSeparator);
-    if (separator != std::string_view::npos) name.remove_prefix(separator + 1);
-  }
-  if (state.station(kListingWitness).empty()) return;
+  if (const auto separator = name.rfind(kSeparator); separator != std::string_view::npos)
+    name.remove_prefix(separator + 1);
 
   const auto dash = name.find('-');
   if (dash == std::string_view::npos) return;
   const std::string_view prefix = name.substr(0, dash + 1);
-  std::string_view part = name.substr(dash + 1);
-  if (const auto dot = part.find('.'); dot != std::string_view::npos) part = part.substr(0, dot);
-
   for (StationIndex k = 0; k < kStationCount; ++k) {
     if (!stationInfo(k).marksFollowFiles || prefixOf(state, k) != prefix) continue;
     EpisodeList& list = state.station(k);
+    // Only the entry saved under exactly this name: a name that merely holds
+    // the file's date or name part belongs to another broadcast.
     for (int n = 0; n < list.size(); ++n) {
-      if (savedNamePart(state, k, list.text(n)).find(part) == std::string::npos) continue;
+      if (saveFileNameFor(state, k, list.text(n)) != name) continue;
       setMark(list, n, add);
       break;
     }

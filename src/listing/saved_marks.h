@@ -15,9 +15,11 @@ struct SharedState;
 
 // Sets (`add`) or takes off the "*" of the entry that belongs to a saved file
 // name, bare or with its folder: in the station whose prefix starts the name,
-// the first entry whose save name holds the name's part after the prefix (up
-// to its first "."). A queued entry that becomes saved loses its "#"; an entry
-// being downloaded is left to its download.
+// the first entry whose own save name is that name. Setting the mark leaves
+// exactly one "*" at the end, whatever marks stood there (a queued entry that
+// becomes saved loses its "#"); taking it off keeps any "#". An entry being
+// downloaded is left to its download. The caller says whether the file is in
+// the download folder.
 void markSaved(SharedState& state, std::string_view fileName, bool add);
 
 // Re-checks every entry of those stations against the download folder: "*"

@@ -65,7 +65,21 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"adds", 2, {"2008-02-26"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26*"}},
         MarkCase{"removeUnmarkedKeepsIt", 2, {"2008-02-26"}, "3zzz-2008-02-26.mp3", false, {"2008-02-26"}},
         MarkCase{"onlyFirstContaining", 3, {"prog*", "prog2*"}, "boanova-prog.mp3", false, {"prog", "prog2*"}},
-        MarkCase{"nameCutAtDot", 6, {"ep.1*"}, "esret-ep.1.mp3", false, {"ep.1"}},
+        MarkCase{"dotInTheName", 6, {"ep.1*"}, "esret-ep.1.mp3", false, {"ep.1"}},
+        // Only the entry saved under exactly the file's name.
+        MarkCase{"nameHoldingTheFilesNameIsAnother",
+                 3,
+                 {"Programo 12*", "Programo 1*"},
+                 "boanova-Programo 1.mp3",
+                 false,
+                 {"Programo 12*", "Programo 1"}},
+        MarkCase{"strayFileUnmarksNothing", 1, {"2008-02-26(Ma)*"}, "pola-2.mp3", false, {"2008-02-26(Ma)*"}},
+        MarkCase{"otherExtensionIsAnotherFile", 2, {"2013-02-25*"}, "3zzz-2013-02-25.mpga", false, {"2013-02-25*"}},
+        // S on a saved entry leaves "*#": saved again, it ends in one "*".
+        MarkCase{"savedAndQueuedAgainTakesOneStar", 2, {"2008-02-26*#"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26*"}},
+        MarkCase{
+            "nameStationSavedAndQueuedAgain", 3, {"Programo 1*#"}, "boanova-Programo 1.mp3", true, {"Programo 1*"}},
+        MarkCase{"removingKeepsTheQueueMark", 3, {"Programo 1*#"}, "boanova-Programo 1.mp3", false, {"Programo 1#"}},
         MarkCase{"unsafeNameAgreesWithFile", 9, {"a/b*"}, "esp-a_b.mp3", false, {"a/b"}},
         MarkCase{"station10Untouched", 10, {"prog*"}, "aktiva-prog.mp3", false, {"prog*"}},
         MarkCase{"station12Untouched", 12, {"prog*"}, "cxerizo-prog.mp3", false, {"prog*"}},
@@ -86,10 +100,12 @@ TEST_F(SavedMarksTest, NothingChangesWhileStationOneIsEmpty) {
 TEST_F(SavedMarksTest, RefreshFollowsTheDownloadFolder) {
   fill(1, {"2008-02-26(Ma)*", "2008-02-27(Me)"});
   fill(3, {"prog2*", "prog"});
+  fill(6, {"Kongreso*#"});
   fill(9, {"a/b"});
   fill(10, {"aktiva*"});
   folder.file("pola-2008-02-27.mp3");
   folder.file("boanova-prog2.mp3");
+  folder.file("esret-Kongreso.mp3");
   folder.file("esp-a_b.mp3");
   TempFolder empty;
 
@@ -97,6 +113,8 @@ TEST_F(SavedMarksTest, RefreshFollowsTheDownloadFolder) {
   EXPECT_EQ(state.station(1).texts(), (std::vector<std::string>{"2008-02-26(Ma)", "2008-02-27(Me)*"}));
   // Each entry by its own file, even where one name holds another.
   EXPECT_EQ(state.station(3).texts(), (std::vector<std::string>{"prog2*", "prog"}));
+  // The name part of a saved entry queued again is its name without either mark.
+  EXPECT_EQ(entry(6, 0), "Kongreso*");
   EXPECT_EQ(entry(9, 0), "a/b*");
 
   const std::string saved = state.downloadFolder;
