@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/hosts.h"
+
+namespace zelvarin::demo {
+
+struct CalendarDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+// One broadcast of the demo: where its file lies and what it says.
+struct Broadcast {
+  int station = 0;
+  // The page of the station's site that links it (a path on the station's
+  // page host); several stations spread their broadcasts over pages.
+  std::string_view page;
+  std::string_view scheme;  // "http", or "mms" for the archive the site cannot serve
+  HostKey host;
+  // The file's path on `host`; "{blog-files}" stands for that key's host,
+  // which one station's addresses carry inside their path.
+  std::string_view path;
+  CalendarDate date;
+  // The name under which the broadcast is already in the demo download
+  // folder; empty when it is not.
+  std::string_view savedAs;
+};
+
+// A station as the demo shows it: its name and the host of its pages.
+struct DemoStation {
+  std::string_view name;  // as a listener would say it
+  HostKey pageHost;
+};
+
+const std::vector<DemoStation>& demoStations();  // by station index, 0 to 12
+const std::vector<Broadcast>& demoBroadcasts();  // by station, newest first
+
+// False for the hosts of streams and archives that no HTTP server can stand
+// in for (rtsp, mms and RealAudio): they keep their own hosts.
+bool servedByDemo(HostKey key);
+
+// The broadcast's path with its host placeholders filled in.
+std::string filePath(const Broadcast& broadcast, const Hosts& hosts);
+// The broadcast's address as its page links it.
+std::string fileUrl(const Broadcast& broadcast, const Hosts& hosts);
+
+}  // namespace zelvarin::demo
