@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libcpp-httplib-dev
   fonts-liberation2 fonts-ipafont-gothic fonts-urw-base35
   curl
+  espeak-ng lame
 )
 
 missing=()

@@ -96,11 +96,12 @@ std::string clipName(const std::string& sentence) {
 }  // namespace
 
 AudioMaker::AudioMaker(std::filesystem::path cacheFolder) : cache_(std::move(cacheFolder)) {
-  std::string absent;
+  std::vector<std::string> absent;
   for (const char* program : {"espeak-ng", "lame"})
-    if (!onPath(program)) absent += absent.empty() ? program : std::string(" and ") + program;
-  if (!absent.empty())
-    missing_ = "the demo's audio needs " + absent + ", which are not installed (apt-get install espeak-ng lame)";
+    if (!onPath(program)) absent.emplace_back(program);
+  if (absent.size() == 1) missing_ = "the demo's audio needs " + absent[0] + ", which is not installed";
+  if (absent.size() == 2) missing_ = "the demo's audio needs espeak-ng and lame, which are not installed";
+  if (!absent.empty()) missing_ += " (apt-get install espeak-ng lame)";
 }
 
 std::optional<std::filesystem::path> AudioMaker::clip(const std::string& sentence, std::string& error) {

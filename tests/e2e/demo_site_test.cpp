@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QThread>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/cli_runner.h"
+#include "fakes/fakes.h"
+
+namespace zelvarin {
+namespace {
+
+using ::testing::IsEmpty;
+
+// One row of `zelvarin-cli list`: station, index, text, URL.
+struct Row {
+  int station = -1;
+  std::string text;
+  std::string url;
+};
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line) {
+    if (c == '\t')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  return fields;
+}
+
+std::vector<Row> rowsOf(const test::CliRun& run) {
+  std::vector<Row> rows;
+  for (const std::string& line : run.out) {
+    const std::vector<std::string> fields = fieldsOf(line);
+    EXPECT_EQ(fields.size(), 4u) << line;
+    if (fields.size() == 4) rows.push_back({std::stoi(fields[0]), fields[2], fields[3]});
+  }
+  return rows;
+}
+
+bool audioToolsInstalled() {
+  return !QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("lame")).isEmpty();
+}
+
+// The demo site, run as the demo script runs it, for as long as the object
+// lives; the program's hosts are what it announces.
+class DemoSite {
+ public:
+  DemoSite(const testing::TempFolder& home, const std::string& seedFolder) {
+    const QString hostsFile = QString::fromStdString(home.str() + "/hosts");
+    QStringList args{QStringLiteral("--hosts-file"),  hostsFile,
+                     QStringLiteral("--rate"),        QStringLiteral("0"),
+                     QStringLiteral("--audio-cache"), QString::fromStdString(home.str() + "/audio")};
+    if (!seedFolder.empty()) args << QStringLiteral("--seed") << QString::fromStdString(seedFolder);
+    site_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    site_.start(QStringLiteral(ZELVARIN_DEMO_SITE_PATH), args);
+    const QDeadlineTimer deadline(30000);
+    while (!QFile::exists(hostsFile) && site_.state() != QProcess::NotRunning && !deadline.hasExpired())
+      QThread::msleep(20);
+    QFile file(hostsFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+      ADD_FAILURE() << "the demo site announced no hosts";
+      return;
+    }
+    for (const QByteArray& line : file.readAll().split('\n')) {
+      const auto at = line.indexOf('=');
+      if (at > 0) hosts[line.left(at).toStdString()] = line.mid(at + 1).toStdString();
+    }
+  }
+  ~DemoSite() {
+    site_.terminate();
+    if (!site_.waitForFinished(10000)) {
+      ADD_FAILURE() << "the demo site did not stop on SIGTERM";
+      site_.kill();
+      site_.waitForFinished();
+    }
+    EXPECT_EQ(site_.exitCode(), 0);
+  }
+
+  test::HostOverrides hosts;
+
+ private:
+  QProcess site_;
+};
+
+class DemoSiteTest : public ::testing::Test {
+ protected:
+  test::CliRun run(const DemoSite& site, const QStringList& args) {
+    test::writeCliSettings(home, saved(), site.hosts);
+    return test::runCli(home, args);
+  }
+  std::string saved() const { return home.str() + "/saved"; }
+
+  testing::TempFolder home;
+};
+
+// Every station lists three to six broadcasts from the site's pages, with no
+// error and no host outside the site for what can be downloaded; this needs
+// no audio.
+TEST_F(DemoSiteTest, EveryStationListsItsBroadcastsWithNoError) {
+  const DemoSite site(home, {});
+  std::set<std::string> siteHosts;
+  for (const auto& [key, host] : site.hosts) siteHosts.insert(host);
+
+  const test::CliRun listed = run(site, {QStringLiteral("list")});
+  EXPECT_EQ(listed.exitCode, 0);
+  EXPECT_THAT(listed.err, IsEmpty()) << listed.errText;
+
+  std::array<int, 13> perStation{};
+  for (const Row& row : rowsOf(listed)) {
+    ASSERT_GE(row.station, 0);
+    ASSERT_LT(row.station, 13);
+    ++perStation[static_cast<std::size_t>(row.station)];
+    EXPECT_NE(row.text.find_first_not_of("*#@"), std::string::npos) << row.url;
+    EXPECT_NE(row.text.back(), '*') << "nothing is saved yet: " << row.text;
+    EXPECT_EQ(row.text.find("error"), std::string::npos) << row.text;
+    if (row.station == 0) continue;  // its archive is mms, which no demo host serves
+    ASSERT_EQ(row.url.rfind("http://", 0), 0u) << row.url;
+    const std::string host = row.url.substr(7, row.url.find('/', 7) - 7);
+    EXPECT_TRUE(siteHosts.contains(host)) << row.url;
+  }
+  for (std::size_t k = 0; k < perStation.size(); ++k) {
+    EXPECT_GE(perStation[k], 3) << "station " << k;
+    EXPECT_LE(perStation[k], 6) << "station " << k;
+  }
+}
+
+// What one MP3 clip is made of, read from its frame headers.
+struct ClipShape {
+  bool mp3 = false;
+  std::set<int> kilobitRates;
+  double seconds = 0;
+};
+
+// Walks the MPEG-1 Layer III frames of `bytes` (the only kind the site makes).
+ClipShape shapeOf(const std::string& bytes) {
+  static constexpr std::array<int, 15> kRates{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+  static constexpr std::array<int, 3> kSampleRates{44100, 48000, 32000};
+  ClipShape shape;
+  std::size_t at = 0;
+  int frames = 0;
+  int sampleRate = 0;
+  while (at + 4 <= bytes.size()) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
+    if (byte(0) != 0xff || (byte(1) & 0xfe) != 0xfa) break;  // MPEG-1, Layer III
+    const int rate = kRates[static_cast<std::size_t>(std::min(byte(2) >> 4, 14))];
+    const int sampleIndex = (byte(2) >> 2) & 3;
+    if (rate == 0 || sampleIndex == 3) break;
+    sampleRate = kSampleRates[static_cast<std::size_t>(sampleIndex)];
+    shape.kilobitRates.insert(rate);
+    at += static_cast<std::size_t>(144 * rate * 1000 / sampleRate + ((byte(2) >> 1) & 1));
+    ++frames;
+  }
+  shape.mp3 = frames > 0 && at == bytes.size();
+  if (sampleRate) shape.seconds = frames * 1152.0 / sampleRate;
+  return shape;
+}
+
+// The broadcasts already saved show their marks, and every listed broadcast
+// downloads as a spoken clip of 4 to 10 seconds at 128 kbps constant bit
+// rate, larger than the 50,176 bytes below which a download is refused.
+TEST_F(DemoSiteTest, SavedBroadcastsShowAndEveryBroadcastIsASpokenClip) {
+  if (!audioToolsInstalled()) GTEST_SKIP() << "espeak-ng or lame is not installed: the demo's audio cannot be made";
+  const DemoSite site(home, saved());
+  const auto seeded = std::distance(std::filesystem::directory_iterator(saved()), {});
+  EXPECT_GE(seeded, 3);
+
+  const test::CliRun listed = run(site, {QStringLiteral("list")});
+  EXPECT_THAT(listed.err, IsEmpty()) << listed.errText;
+  int marked = 0;
+  std::map<std::string, ClipShape> clips;
+  for (const Row& row : rowsOf(listed)) {
+    marked += row.text.back() == '*';
+    if (row.station == 0) continue;
+    const std::string origin = row.url.substr(0, row.url.find('/', 7));
+    httplib::Client client(origin);
+    const auto response = client.Get(row.url.substr(origin.size()));
+    ASSERT_TRUE(response) << row.url;
+    EXPECT_EQ(response->status, 200) << row.url;
+    EXPECT_EQ(response->get_header_value("Content-Type"), "audio/mpeg") << row.url;
+    EXPECT_GT(response->body.size(), 50176u) << row.url;
+    clips[row.url] = shapeOf(response->body);
+  }
+  EXPECT_EQ(marked, seeded) << "each saved broadcast marks its own entry";
+  for (const auto& [url, shape] : clips) {
+    EXPECT_TRUE(shape.mp3) << url;
+    EXPECT_EQ(shape.kilobitRates, std::set<int>{128}) << url;
+    EXPECT_GE(shape.seconds, 4.0) << url;
+    EXPECT_LE(shape.seconds, 10.0) << url;
+  }
+
+  // And through the program itself, into the download folder.
+  const test::CliRun got = run(site, {QStringLiteral("get"), QStringLiteral("7"), QStringLiteral("2013-03-01")});
+  EXPECT_EQ(got.exitCode, 0) << got.errText;
+  EXPECT_GT(std::filesystem::file_size(saved() + "/verda-2013-03-01.mp3"), 50176u);
+}
+
+}  // namespace
+}  // namespace zelvarin
