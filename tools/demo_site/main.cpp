@@ -8,6 +8,8 @@
 // SIGINT, SIGTERM or SIGHUP.
 
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +90,11 @@ int main(int argc, char** argv) {
   sigemptyset(&ending);
   for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, s);
   pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+  // A parent that dies without stopping the site (killed outright) still
+  // ends it; the parent the site started under may already be gone.
+  const pid_t parent = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) return 1;
 
   DemoSite site(arguments.site);
   std::string error;

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Tries ZelVarin without the internet (installing and building what is
+# missing): starts the demo broadcaster site on loopback, then runs the
+# window against it, or with `cli ARGS...` runs zelvarin-cli ARGS...
+# instead. The demo has settings, a single-instance lock, a cache, a
+# download folder and a working folder of its own under build/demo, so the
+# user's own zelvarin.ini and a ZelVarin already running are never touched.
+# The site stops when the window or the command ends.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+if [[ $# -gt 0 && $1 != cli ]]; then
+  echo "usage: bash scripts/demo.sh [cli ARGS...]" >&2
+  exit 2
+fi
+
+"$here/scripts/setup.sh"
+build="$here/build/release"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVARIN_TESTS=OFF >/dev/null
+cmake --build "$build" --target zelvarin zelvarin-cli zelvarin-demo-site >&2
+
+demo="$here/build/demo"
+mkdir -p "$demo/config" "$demo/cache" "$demo/work" "$demo/downloads" "$demo/runtime"
+chmod 700 "$demo/runtime"
+hosts="$demo/runtime/hosts"
+rm -f "$hosts"
+
+site=
+stop_site() {
+  if [[ -n $site ]]; then
+    kill "$site" 2>/dev/null || true
+    wait "$site" 2>/dev/null || true
+  fi
+}
+trap stop_site EXIT
+trap 'exit 130' INT TERM HUP
+
+"$build/tools/demo_site/zelvarin-demo-site" --hosts-file "$hosts" --seed "$demo/downloads" &
+site=$!
+for _ in $(seq 300); do
+  [[ -f $hosts ]] && break
+  kill -0 "$site" 2>/dev/null || { echo "demo.sh: the demo site did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[[ -f $hosts ]] || { echo "demo.sh: the demo site did not start within 30 seconds" >&2; exit 1; }
+
+# Downloads go under the station's own names, so that saved marks show.
+{
+  printf '[ZELVARIN]\nmp3= 2\nhozon=%s\n[HOSTS]\n' "$demo/downloads"
+  cat "$hosts"
+} >"$demo/config/zelvarin.ini"
+
+env=(XDG_CONFIG_HOME="$demo/config" XDG_RUNTIME_DIR="$demo/runtime" XDG_CACHE_HOME="$demo/cache")
+# The desktop's own sockets live in the user's runtime folder: keep the
+# display, the session bus and the sound server reachable for the window and
+# for the player it starts.
+if [[ -n ${XDG_RUNTIME_DIR:-} ]]; then
+  user_runtime=$XDG_RUNTIME_DIR
+  [[ -n ${WAYLAND_DISPLAY:-} && $WAYLAND_DISPLAY != /* ]] && env+=(WAYLAND_DISPLAY="$user_runtime/$WAYLAND_DISPLAY")
+  [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} && -S $user_runtime/bus ]] &&
+    env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$user_runtime/bus")
+  [[ -z ${PULSE_SERVER:-} && -S $user_runtime/pulse/native ]] && env+=(PULSE_SERVER="unix:$user_runtime/pulse/native")
+  [[ -z ${PIPEWIRE_RUNTIME_DIR:-} ]] && env+=(PIPEWIRE_RUNTIME_DIR="$user_runtime")
+fi
+# The desktop's choice of player is kept too.
+[[ -f ${XDG_CONFIG_HOME:-$HOME/.config}/mimeapps.list && ! -e $demo/config/mimeapps.list ]] &&
+  ln -s "${XDG_CONFIG_HOME:-$HOME/.config}/mimeapps.list" "$demo/config/mimeapps.list"
+
+cd "$demo/work"
+status=0
+if [[ $# -gt 0 ]]; then
+  shift
+  env "${env[@]}" "$build/zelvarin-cli" "$@" || status=$?
+else
+  env "${env[@]}" "$build/zelvarin" || status=$?
+fi
+exit "$status"
