@@ -2,24 +2,32 @@
 # Tries ZelVarin without the internet (installing and building what is
 # missing): starts the demo broadcaster site on loopback, then runs the
 # window against it, or with `cli ARGS...` runs zelvarin-cli ARGS...
-# instead. The demo has settings, a single-instance lock, a cache, a
+# instead; `pictures` takes the README's pictures from a fresh demo into
+# docs/. The demo has settings, a single-instance lock, a cache, a
 # download folder and a working folder of its own under build/demo, so the
 # user's own zelvarin.ini and a ZelVarin already running are never touched.
 # The site stops when the window or the command ends.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
-if [[ $# -gt 0 && $1 != cli ]]; then
-  echo "usage: bash scripts/demo.sh [cli ARGS...]" >&2
+mode=${1:-window}
+if [[ $mode != window && $mode != cli && $mode != pictures ]] || [[ $mode == pictures && $# -gt 1 ]]; then
+  echo "usage: bash scripts/demo.sh [cli ARGS... | pictures]" >&2
   exit 2
 fi
 
 "$here/scripts/setup.sh"
 build="$here/build/release"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVARIN_TESTS=OFF >/dev/null
-cmake --build "$build" --target zelvarin zelvarin-cli zelvarin-demo-site >&2
+cmake --build "$build" --target zelvarin zelvarin-cli zelvarin-demo-site demo_pictures >&2
 
-demo="$here/build/demo"
+# The pictures start from a demo of their own, gone afterwards; the window
+# and the command keep theirs, so downloads stay from one run to the next.
+if [[ $mode == pictures ]]; then
+  demo=$(mktemp -d "${TMPDIR:-/tmp}/zelvarin-demo.XXXXXX")
+else
+  demo="$here/build/demo"
+fi
 mkdir -p "$demo/config" "$demo/cache" "$demo/work" "$demo/downloads" "$demo/runtime"
 chmod 700 "$demo/runtime"
 hosts="$demo/runtime/hosts"
@@ -31,6 +39,7 @@ stop_site() {
     kill "$site" 2>/dev/null || true
     wait "$site" 2>/dev/null || true
   fi
+  [[ $mode != pictures ]] || rm -rf "$demo"
 }
 trap stop_site EXIT
 trap 'exit 130' INT TERM HUP
@@ -68,10 +77,9 @@ fi
 
 cd "$demo/work"
 status=0
-if [[ $# -gt 0 ]]; then
-  shift
-  env "${env[@]}" "$build/zelvarin-cli" "$@" || status=$?
-else
-  env "${env[@]}" "$build/zelvarin" || status=$?
-fi
+case $mode in
+  cli) shift; env "${env[@]}" "$build/zelvarin-cli" "$@" || status=$? ;;
+  pictures) env "${env[@]}" QT_QPA_PLATFORM=offscreen "$build/tools/demo_pictures" "$here/docs" || status=$? ;;
+  *) env "${env[@]}" "$build/zelvarin" || status=$? ;;
+esac
 exit "$status"
