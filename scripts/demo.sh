@@ -34,11 +34,12 @@ hosts="$demo/runtime/hosts"
 rm -f "$hosts"
 
 site=
+child=
 stop_site() {
-  if [[ -n $site ]]; then
-    kill "$site" 2>/dev/null || true
-    wait "$site" 2>/dev/null || true
-  fi
+  for pid in $child $site; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   [[ $mode != pictures ]] || rm -rf "$demo"
 }
 trap stop_site EXIT
@@ -76,10 +77,18 @@ fi
   ln -s "${XDG_CONFIG_HOME:-$HOME/.config}/mimeapps.list" "$demo/config/mimeapps.list"
 
 cd "$demo/work"
+# The program runs as a child the script waits for, so that a signal to the
+# script ends it and the site at once.
 status=0
+run() {
+  env "${env[@]}" "$@" <&0 &
+  child=$!
+  wait "$child" || status=$?
+  child=
+}
 case $mode in
-  cli) shift; env "${env[@]}" "$build/zelvarin-cli" "$@" || status=$? ;;
-  pictures) env "${env[@]}" QT_QPA_PLATFORM=offscreen "$build/tools/demo_pictures" "$here/docs" || status=$? ;;
-  *) env "${env[@]}" "$build/zelvarin" || status=$? ;;
+  cli) shift; run "$build/zelvarin-cli" "$@" ;;
+  pictures) run QT_QPA_PLATFORM=offscreen "$build/tools/demo_pictures" "$here/docs" ;;
+  *) run "$build/zelvarin" ;;
 esac
 exit "$status"
