@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/paths.h"
+#include "app/version.h"
 #include "listening/choose_broadcast.h"
 #include "stations/listers.h"
 #include "ui/filemanager/file_manager_window.h"
@@ -46,7 +47,7 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
       app_(app),
       programEnd_(endProgram) {
   setObjectName(QStringLiteral("zelvarine"));
-  setWindowTitle(QStringLiteral("ZelVARIN (Ver. 7.42)  "));
+  setWindowTitle(QStringLiteral("ZelVARIN (Ver. %1)  ").arg(QLatin1String(kVersion)));
   setFont(fontOf("Arial", 9.75));
 
   auto* central = new QWidget(this);
