@@ -1,5 +1,7 @@
 #include "app/hosts.h"
 
+#include <cctype>
+
 #include "app/text.h"
 
 namespace zelvarin {
@@ -48,20 +50,90 @@ std::optional<HostKey> hostKeyByName(std::string_view name) {
   return std::nullopt;
 }
 
-void Hosts::set(HostKey key, std::string host) {
-  if (host.empty())
+namespace {
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isScheme(std::string_view text) {
+  if (text.empty() || !isAsciiLetter(text.front())) return false;
+  for (char c : text)
+    if (!isAsciiLetter(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
+  return true;
+}
+
+// A name's bytes: letters, digits, "-._~", percent escapes and the bytes of
+// non-ASCII names. Nothing that would end the host in an address ("/?#@\\:"),
+// no blanks and no control characters.
+bool isHostName(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!isAsciiLetter(c) && !isDigit(c) && byte < 0x80 && std::string_view("-._~%").find(c) == std::string_view::npos)
+      return false;
+  }
+  return true;
+}
+
+// "[" IPv6 address "]".
+bool isBracketedAddress(std::string_view text) {
+  if (text.size() < 3 || text.front() != '[' || text.back() != ']') return false;
+  for (char c : text.substr(1, text.size() - 2))
+    if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return false;
+  return true;
+}
+
+bool isPort(std::string_view text) {
+  if (text.empty() || text.size() > 5) return false;
+  int port = 0;
+  for (char c : text) {
+    if (!isDigit(c)) return false;
+    port = port * 10 + (c - '0');
+  }
+  return port >= 1 && port <= 65535;
+}
+
+bool isHostPort(std::string_view text) {
+  const auto bracketEnd = text.front() == '[' ? text.find(']') : std::string_view::npos;
+  const auto colon = text.find(':', bracketEnd == std::string_view::npos ? 0 : bracketEnd);
+  const std::string_view host = text.substr(0, colon);
+  if (!(bracketEnd != std::string_view::npos ? isBracketedAddress(host) : isHostName(host))) return false;
+  return colon == std::string_view::npos || isPort(text.substr(colon + 1));
+}
+
+}  // namespace
+
+std::optional<HostValue> parseHostValue(std::string_view value) {
+  HostValue out;
+  if (const auto separator = value.find("://"); separator != std::string_view::npos) {
+    out.scheme = value.substr(0, separator);
+    if (!isScheme(out.scheme)) return std::nullopt;
+    value.remove_prefix(separator + 3);
+  }
+  if (value.empty() || !isHostPort(value)) return std::nullopt;
+  out.hostPort = value;
+  return out;
+}
+
+bool Hosts::set(HostKey key, std::string_view value) {
+  if (value.empty()) {
     overrides_.erase(key);
-  else
-    overrides_[key] = std::move(host);
+    return true;
+  }
+  auto parsed = parseHostValue(value);
+  if (!parsed) return false;
+  overrides_[key] = std::move(*parsed);
+  return true;
 }
 
 std::string Hosts::host(HostKey key) const {
-  if (auto it = overrides_.find(key); it != overrides_.end()) return it->second;
+  if (auto it = overrides_.find(key); it != overrides_.end()) return it->second.hostPort;
   return std::string(hostKeyTable()[static_cast<std::size_t>(key)].defaultHost);
 }
 
 std::string Hosts::url(std::string_view scheme, HostKey key, std::string_view path) const {
-  std::string out(scheme);
+  const auto it = overrides_.find(key);
+  std::string out(it != overrides_.end() && !it->second.scheme.empty() ? std::string_view(it->second.scheme) : scheme);
   out += "://";
   out += host(key);
   out += path;

@@ -55,22 +55,38 @@ struct HostKeyInfo {
 const std::array<HostKeyInfo, kHostKeyCount>& hostKeyTable();
 std::optional<HostKey> hostKeyByName(std::string_view name);  // case-blind
 
+// A value of section HOSTS: host or host:port, either of them after a
+// scheme ("https://www.polskieradio.pl"). The scheme is empty when the value
+// has none.
+struct HostValue {
+  std::string scheme;
+  std::string hostPort;
+};
+
+// Nothing when the value is not of that form: a path, a user name, blanks,
+// an empty host, a port that is not a number from 1 to 65535.
+std::optional<HostValue> parseHostValue(std::string_view value);
+
 class Hosts {
  public:
   // Built-in defaults only.
   Hosts() = default;
 
-  // Overrides one key; an empty value keeps the default.
-  void set(HostKey key, std::string host);
+  // Overrides one key with a HOSTS value; an empty value keeps the default.
+  // A malformed value changes nothing and gives false.
+  bool set(HostKey key, std::string_view value);
 
+  // Host or host:port, never a scheme: what stands for the key inside a
+  // path or a search text.
   std::string host(HostKey key) const;
 
-  // The one place that builds a built-in address: scheme "://" host path.
+  // The one place that builds a built-in address: scheme "://" host path,
+  // the scheme of the key's setting replacing `scheme` where it has one.
   std::string url(std::string_view scheme, HostKey key, std::string_view path) const;
   std::string http(HostKey key, std::string_view path) const { return url("http", key, path); }
 
  private:
-  std::map<HostKey, std::string> overrides_;
+  std::map<HostKey, HostValue> overrides_;
 };
 
 }  // namespace zelvarin

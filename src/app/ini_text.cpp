@@ -76,6 +76,23 @@ std::optional<std::string> iniLookup(std::string_view text, std::string_view sec
   return std::nullopt;
 }
 
+std::vector<std::string> iniKeys(std::string_view text, std::string_view section) {
+  std::vector<std::string> keys;
+  LineCursor cursor(text);
+  Line line{};
+  bool inSection = false;
+  while (cursor.next(line)) {
+    const auto content = text.substr(line.begin, line.end - line.begin);
+    if (const auto header = sectionHeader(content)) {
+      inSection = equalsIgnoringCase(*header, section);
+      continue;
+    }
+    const auto eq = content.find('=');
+    if (inSection && eq != std::string_view::npos) keys.emplace_back(trimmed(content.substr(0, eq)));
+  }
+  return keys;
+}
+
 std::string iniAssign(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
   std::string newLine(key);
   newLine += '=';

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvarin {
 
@@ -14,6 +15,10 @@ namespace zelvarin {
 // The value of `key` in `section`, or nothing when the section or key is
 // missing. Any bytes at all are accepted.
 std::optional<std::string> iniLookup(std::string_view text, std::string_view section, std::string_view key);
+
+// The keys of `section`, trimmed, in the order of their lines, repeats
+// included.
+std::vector<std::string> iniKeys(std::string_view text, std::string_view section);
 
 // `text` with `key` of `section` set to `value`: the first matching key line
 // is replaced, or a new line goes at the end of the section, or the section

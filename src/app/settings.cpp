@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/hosts.h"
@@ -26,13 +27,23 @@ void Settings::writeSetting(std::string_view key, std::string_view value) {
   store_.save(iniAssign(text ? *text : std::string(), kSettingsSection, key, value));
 }
 
-Hosts Settings::hosts() const {
-  Hosts hosts;
+HostSettings Settings::readHosts() const {
+  HostSettings out;
   const auto text = store_.load();
-  if (!text) return hosts;
-  for (const auto& info : hostKeyTable())
-    if (auto value = iniLookup(*text, kHostsSection, info.name)) hosts.set(info.key, std::move(*value));
-  return hosts;
+  if (!text) return out;
+  std::vector<std::string> unknown;
+  for (const std::string& key : iniKeys(*text, kHostsSection))
+    if (!hostKeyByName(key) && std::none_of(unknown.begin(), unknown.end(),
+                                            [&](const std::string& seen) { return equalsIgnoringCase(seen, key); }))
+      unknown.push_back(key);
+  for (const std::string& key : unknown) out.problems.push_back("HOSTS: unknown host key \"" + key + "\", ignored");
+  for (const auto& info : hostKeyTable()) {
+    const auto value = iniLookup(*text, kHostsSection, info.name);
+    if (value && !out.hosts.set(info.key, *value))
+      out.problems.push_back("HOSTS: " + std::string(info.name) + "=" + *value +
+                             " is not a host, host:port or scheme://host[:port], ignored");
+  }
+  return out;
 }
 
 }  // namespace zelvarin

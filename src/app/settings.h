@@ -3,10 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "app/hosts.h"
 
 namespace zelvarin {
-
-class Hosts;
 
 // Where the settings text lives. The desktop keeps it in zelvarin.ini in the
 // user's configuration folder and replaces it atomically.
@@ -22,6 +23,14 @@ class SettingsStore {
 inline constexpr std::string_view kSettingsSection = "ZELVARIN";
 inline constexpr std::string_view kHostsSection = "HOSTS";
 
+// Section HOSTS as read: the hosts, and one line for each key that is not a
+// host key and each value that is malformed, which the program tells the
+// user once and otherwise ignores.
+struct HostSettings {
+  Hosts hosts;
+  std::vector<std::string> problems;
+};
+
 class Settings {
  public:
   explicit Settings(SettingsStore& store) : store_(store) {}
@@ -35,7 +44,8 @@ class Settings {
   void writeSetting(std::string_view key, std::string_view value);
 
   // The built-in hosts with the overrides of section HOSTS.
-  Hosts hosts() const;
+  HostSettings readHosts() const;
+  Hosts hosts() const { return readHosts().hosts; }
 
  private:
   // Any key of any section (blanks and tabs around it removed); nothing

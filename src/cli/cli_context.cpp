@@ -1,5 +1,7 @@
 #include "cli/cli_context.h"
 
+#include <iostream>
+
 #include "app/startup.h"
 #include "platform/locations.h"
 
@@ -10,7 +12,9 @@ CliContext::CliContext()
                                                                                                  pages_,   transfer_,
                                                                                                  desktop_, prompter_,
                                                                                                  disk_,    clock_} {
-  state_.hosts = settings_.hosts();
+  HostSettings hosts = settings_.readHosts();
+  state_.hosts = std::move(hosts.hosts);
+  settingsProblems_ = std::move(hosts.problems);
   // The default folder is made by the command that saves into it, not here:
   // listing only looks for saved files.
   const StartupSettings startup = readStartupSettings(settings_, ownFolder(false).toStdString());
@@ -18,6 +22,12 @@ CliContext::CliContext()
   state_.downloadFolder = startup.downloadFolder;
   state_.fillDayAbbreviations();
   state_.fillStationPrefixes();
+}
+
+AppContext& CliContext::app() {
+  for (const std::string& problem : settingsProblems_) std::cerr << "zelvarin-cli: " << problem << '\n';
+  settingsProblems_.clear();
+  return app_;
 }
 
 }  // namespace zelvarin

@@ -20,7 +20,7 @@
 namespace zelvarin {
 
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitNothing = 1;  // the command found nothing to do its work on
+inline constexpr int kExitNothing = 1;  // nothing to work on, the work failed, or stdout could not be written
 inline constexpr int kExitUsage = 2;    // the command line was wrong
 
 // What every command works with: the desktop program's settings file,
@@ -32,7 +32,9 @@ class CliContext {
   CliContext(const CliContext&) = delete;
   CliContext& operator=(const CliContext&) = delete;
 
-  AppContext& app() { return app_; }
+  // The first use tells the problems of the settings on stderr, so that a
+  // command line found wrong before is told alone.
+  AppContext& app();
   TerminalView& view() { return view_; }
   TerminalPrompter& prompter() { return prompter_; }
 
@@ -49,6 +51,7 @@ class CliContext {
   SystemClock clock_;
   AppContext app_;
   TerminalView view_;
+  std::vector<std::string> settingsProblems_;
 };
 
 // A command: the words after its name; returns the exit status.

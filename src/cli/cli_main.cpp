@@ -4,9 +4,12 @@
 // Adding a command: write `int runX(CliContext&, const std::vector<std::string>&)`
 // in src/cli/x_command.{h,cpp}, include its header below and add its line to
 // kCommands. A command checks its own arguments; on a wrong command line it
-// says what is wrong on stderr and returns kExitUsage, and the usage text
-// follows.
+// says what is wrong in one line on stderr and returns kExitUsage, and the
+// pointer to the help follows.
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -14,9 +17,11 @@
 
 #include <QCoreApplication>
 
+#include "app/version.h"
 #include "cli/cli_context.h"
 #include "cli/get_command.h"
 #include "cli/list_command.h"
+#include "cli/stations_command.h"
 
 namespace zelvarin {
 namespace {
@@ -24,64 +29,128 @@ namespace {
 struct CommandInfo {
   std::string_view name;
   std::string_view arguments;  // as the usage shows them, after the name
-  std::string_view summary;
-  CliCommand run;
+  std::string_view summary;    // lines, indented where printed
+  CliCommand run;              // null for help, which run() answers itself
 };
 
 constexpr CommandInfo kCommands[] = {
-    {"list", "",
+    {"list", "[--json]",
      "Reads every station's pages and prints each list entry as\n"
-     "      station TAB entry TAB text TAB URL   (stations 0-12, entries from 0, UTF-8).\n"
-     "      Fetch errors go to stderr as \"station: description\". Exit status 0\n"
-     "      when one of stations 0-10 got an entry, 1 when none did.",
+     "station TAB entry TAB text TAB URL   (stations 0-12, entries from 0, UTF-8).\n"
+     "With --json, one JSON object a line: station, name, index, text (without\n"
+     "its mark), mark (\"saved\", \"queued\", \"downloading\" or null) and url.\n"
+     "Fetch errors go to stderr as \"station: description\". Exit status 0\n"
+     "when one of stations 0-10 got an entry, 1 when none did.",
      runList},
     {"get", "K NAME",
      "Lists as above, then downloads the first entry of station K (1-12) whose\n"
-     "      text without its mark is NAME, or else whose date (first ten characters)\n"
-     "      is NAME, into the download folder under its save name. Prints the saved\n"
-     "      path; progress on stderr when it is a terminal. Exit status 0 when\n"
-     "      saved (or saved before), 1 when there is no such entry or it failed.",
+     "text without its mark is NAME, or else whose date (first ten characters)\n"
+     "is NAME, into the download folder under its save name. Prints the saved\n"
+     "path; progress on stderr when it is a terminal. Exit status 0 when\n"
+     "saved (or saved before), 1 when there is no such entry or it failed.",
      runGet},
+    {"stations", "",
+     "Prints every page each station reads, with the hosts of section HOSTS:\n"
+     "station TAB name TAB save-name prefix TAB address. Fetches nothing.",
+     runStations},
+    {"help", "[COMMAND]", "Prints this help, or the help of one command.", nullptr},
 };
+
+constexpr std::string_view kTryHelp = "Try 'zelvarin-cli --help'.\n";
+
+void printIndented(std::ostream& out, std::string_view text, std::string_view indent) {
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    out << indent << text.substr(0, end) << '\n';
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+}
+
+void printUsageLine(std::ostream& out, const CommandInfo& command) {
+  out << command.name;
+  if (!command.arguments.empty()) out << ' ' << command.arguments;
+  out << '\n';
+}
 
 void printUsage(std::ostream& out) {
   out << "Usage: zelvarin-cli COMMAND [ARGUMENTS]\n"
-         "       zelvarin-cli --help\n\n"
+         "       zelvarin-cli COMMAND --help\n"
+         "       zelvarin-cli --help | --version\n\n"
          "Commands:\n";
   for (const CommandInfo& command : kCommands) {
-    out << "  " << command.name;
-    if (!command.arguments.empty()) out << ' ' << command.arguments;
-    out << "\n      " << command.summary << '\n';
+    out << "  ";
+    printUsageLine(out, command);
+    printIndented(out, command.summary, "      ");
   }
   out << "\nSettings, the download folder (\"hozon\") and the hosts (section HOSTS)\n"
          "come from the desktop program's zelvarin.ini. A wrong command line exits\n"
-         "with status 2.\n";
+         "with status 2. More in zelvarin-cli(1).\n";
+}
+
+void printCommandHelp(std::ostream& out, const CommandInfo& command) {
+  out << "Usage: zelvarin-cli ";
+  printUsageLine(out, command);
+  out << '\n';
+  printIndented(out, command.summary, "  ");
 }
 
 int usageError(std::string_view problem) {
-  if (!problem.empty()) std::cerr << "zelvarin-cli: " << problem << "\n\n";
-  printUsage(std::cerr);
+  std::cerr << "zelvarin-cli: " << problem << '\n' << kTryHelp;
   return kExitUsage;
+}
+
+const CommandInfo* findCommand(std::string_view name) {
+  for (const CommandInfo& command : kCommands)
+    if (command.name == name) return &command;
+  return nullptr;
+}
+
+bool isHelpOption(std::string_view word) { return word == "--help" || word == "-h"; }
+
+int help(const std::vector<std::string>& topics) {
+  if (topics.empty()) {
+    printUsage(std::cout);
+    return kExitDone;
+  }
+  if (topics.size() > 1) return usageError("help takes one command at most");
+  const CommandInfo* command = findCommand(topics.front());
+  if (!command) return usageError("no command '" + topics.front() + "'");
+  printCommandHelp(std::cout, *command);
+  return kExitDone;
 }
 
 int run(const std::vector<std::string>& words) {
   if (words.empty()) return usageError("no command given");
-  if (words.front() == "--help" || words.front() == "-h") {
-    if (words.size() > 1) return usageError("--help takes no arguments");
-    printUsage(std::cout);
+  const std::string& first = words.front();
+  const std::vector<std::string> rest(words.begin() + 1, words.end());
+  if (isHelpOption(first) || first == "help") return help(rest);
+  if (first == "--version") {
+    if (!rest.empty()) return usageError("--version takes no arguments");
+    std::cout << "zelvarin-cli " << kVersion << '\n';
     return kExitDone;
   }
-  for (const CommandInfo& command : kCommands) {
-    if (words.front() != command.name) continue;
-    CliContext cli;
-    const int status = command.run(cli, {words.begin() + 1, words.end()});
-    if (status == kExitUsage) {
-      std::cerr << '\n';
-      printUsage(std::cerr);
-    }
-    return status;
-  }
-  return usageError("unknown command '" + words.front() + "'");
+  if (first.starts_with('-')) return usageError("unknown option '" + first + "'");
+  const CommandInfo* command = findCommand(first);
+  if (!command) return usageError("unknown command '" + first + "'");
+  for (const std::string& word : rest)
+    if (isHelpOption(word)) return help({first});
+
+  CliContext cli;
+  const int status = command->run(cli, rest);
+  if (status == kExitUsage) std::cerr << kTryHelp;
+  return status;
+}
+
+// What the command printed must have reached stdout: a full disk or a
+// closed pipe (when SIGPIPE does not end the program first) is a failure.
+int withOutputWritten(int status) {
+  std::cout.flush();
+  if (std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  const int error = errno;
+  std::cerr << "zelvarin-cli: cannot write the output";
+  if (error != 0) std::cerr << ": " << std::strerror(error);
+  std::cerr << '\n';
+  return kExitNothing;
 }
 
 }  // namespace
@@ -92,5 +161,5 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("ZelVarin"));
   std::vector<std::string> words;
   for (const QString& word : QCoreApplication::arguments().mid(1)) words.push_back(word.toStdString());
-  return zelvarin::run(words);
+  return zelvarin::withOutputWritten(zelvarin::run(words));
 }

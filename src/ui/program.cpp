@@ -21,7 +21,8 @@ int runProgram(QApplication& application) {
   FileSettingsStore store(settingsFilePath());
   Settings settings(store);
   SharedState state;
-  state.hosts = settings.hosts();
+  const HostSettings hosts = settings.readHosts();
+  state.hosts = hosts.hosts;
 
   DesktopServices services;
   AppContext app = services.contextFor(state, settings);
@@ -30,6 +31,11 @@ int runProgram(QApplication& application) {
   splash.show();
   if (!splash.Form_Load(instance.anotherInstanceRuns())) return 0;
   services.prompter.setParent(splash.mainWindow());
+  if (!hosts.problems.empty()) {
+    std::string told;
+    for (const std::string& problem : hosts.problems) told += (told.empty() ? "" : "\n") + problem;
+    services.prompter.message(told);
+  }
 
   // Downloads a crash cut short are never mistaken for broadcasts.
   removeStalePartials(state.downloadFolder);
