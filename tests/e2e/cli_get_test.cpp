@@ -126,7 +126,9 @@ class CliGetUsageTest : public CliGetTest, public ::testing::WithParamInterface<
 TEST_P(CliGetUsageTest, WrongArgumentsExitWithTwoBeforeAnyRequest) {
   const GetRun run = get(GetParam());
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_THAT(run.err, HasSubstr("Usage: zelvarin-cli"));
+  EXPECT_EQ(run.err,
+            "zelvarin-cli get: needs a station K from 1 to 12 and an entry NAME\n"
+            "Try 'zelvarin-cli --help'.\n");
   EXPECT_EQ(server.hits("/"), 0);
 }
 

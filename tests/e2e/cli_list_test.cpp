@@ -91,30 +91,30 @@ TEST_F(CliListTest, EntriesOfStation11AloneAreListedButExitWithOne) {
   EXPECT_THAT(run.out, ElementsAre("11\t0\tkanto\thttp://files1.test/getfile/a/kanto.mp3"));
 }
 
-class CliUsageTest : public CliListTest, public ::testing::WithParamInterface<std::vector<const char*>> {};
+// The same entries as JSON Lines: text without its mark, the mark by name,
+// and what the page held (tabs, line breaks) escaped rather than blanked.
+TEST_F(CliListTest, JsonPrintsOneObjectAnEntryEscapedAsJsonEscapes) {
+  boaNova.serve("/", anchor("http://b.test/dulingve/falamundo-2013-02-24.mp3") +
+                         "<p>\n\thttp://b.test/dulingve/falamundo-2013-03-10.mp3</p>\n");
+  blog.serve("/", anchor("http://files1.test/getfile/a/ka\\nto.mp3") +
+                      anchor("http://files1.test/getfile/b/sono\xE9\x01.mp3"));
+  hosts["boanova-site"] = boaNova.hostPort();
+  hosts["vej-blog"] = blog.hostPort();
+  home.write("saved/boanova-2013-02-24.mp3", "mp3");
 
-TEST_P(CliUsageTest, WrongCommandLineExitsWithTwoAndTheUsage) {
-  QStringList args;
-  for (const char* word : GetParam()) args << QString::fromUtf8(word);
-  const CliRun run = runCli(args);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_THAT(run.out, IsEmpty());
-  EXPECT_THAT(run.errText, HasSubstr("Usage: zelvarin-cli"));
-  EXPECT_EQ(boaNova.hits("/") + blank.hits("/"), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(CommandLines, CliUsageTest,
-                         ::testing::Values(std::vector<const char*>{}, std::vector<const char*>{"lsit"},
-                                           std::vector<const char*>{"list", "now"},
-                                           std::vector<const char*>{"--help", "list"}));
-
-TEST_F(CliListTest, HelpDescribesTheCommands) {
-  const CliRun run = runCli({"--help"});
+  const CliRun run = runCli({"list", "--json"});
   EXPECT_EQ(run.exitCode, 0);
-  ASSERT_FALSE(run.out.empty());
-  EXPECT_EQ(run.out[0], "Usage: zelvarin-cli COMMAND [ARGUMENTS]");
-  EXPECT_THAT(run.out, ::testing::Contains("  list"));
-  EXPECT_THAT(run.err, IsEmpty());
+  EXPECT_THAT(
+      run.out,
+      ElementsAre(R"({"station":3,"name":"Radio Boa Nova","index":0,"text":"2013-02-24","mark":"saved",)"
+                  R"("url":"http://b.test/dulingve/falamundo-2013-02-24.mp3"})",
+                  R"({"station":3,"name":"Radio Boa Nova","index":1,"text":"2013-03-10","mark":null,)"
+                  R"("url":"\n\thttp://b.test/dulingve/falamundo-2013-03-10.mp3"})",
+                  R"({"station":11,"name":"Vocxoj el Japanio","index":0,"text":"ka\\nto","mark":null,)"
+                  R"("url":"http://files1.test/getfile/a/ka\\nto.mp3"})",
+                  "{\"station\":11,\"name\":\"Vocxoj el Japanio\",\"index\":1,\"text\":\"sono\xEF\xBF\xBD\\u0001\","
+                  "\"mark\":null,\"url\":\"http://files1.test/getfile/b/sono\xEF\xBF\xBD\\u0001.mp3\"}"));
+  EXPECT_THAT(run.err, IsEmpty()) << run.errText;
 }
 
 }  // namespace

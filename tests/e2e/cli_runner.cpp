@@ -41,22 +41,49 @@ void writeCliSettings(const testing::TempFolder& home, const std::string& downlo
   home.write("config/zelvarin.ini", ini);
 }
 
-CliRun runCli(const testing::TempFolder& home, const QStringList& args) {
-  QProcess cli;
+namespace {
+
+QProcessEnvironment homeAt(const testing::TempFolder& home) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("HOME"), QString::fromStdString(home.str()));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.str() + "/config"));
-  cli.setProcessEnvironment(env);
-  cli.start(QStringLiteral(ZELVARIN_CLI_PATH), args);
-  const bool ended = cli.waitForFinished(60000);
-  EXPECT_TRUE(ended) << "zelvarin-cli did not end within a minute";
+  return env;
+}
+
+CliRun runProgram(const QString& program, const QProcessEnvironment& env, const QStringList& args,
+                  const QString& stdoutFile = {}) {
+  QProcess process;
+  process.setProcessEnvironment(env);
+  if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
+  process.start(program, args);
+  const bool ended = process.waitForFinished(60000);
+  EXPECT_TRUE(ended) << program.toStdString() << " did not end within a minute";
   if (!ended) {
-    cli.kill();
-    cli.waitForFinished();
+    process.kill();
+    process.waitForFinished();
   }
-  const QByteArray err = cli.readAllStandardError();
-  const bool normal = ended && cli.exitStatus() == QProcess::NormalExit;
-  return CliRun{normal ? cli.exitCode() : -1, linesOf(cli.readAllStandardOutput()), linesOf(err), err.toStdString()};
+  const QByteArray err = process.readAllStandardError();
+  const bool normal = ended && process.exitStatus() == QProcess::NormalExit;
+  return CliRun{normal ? process.exitCode() : -1, linesOf(process.readAllStandardOutput()), linesOf(err),
+                err.toStdString()};
+}
+
+}  // namespace
+
+CliRun runCli(const testing::TempFolder& home, const QStringList& args) {
+  return runProgram(QStringLiteral(ZELVARIN_CLI_PATH), homeAt(home), args);
+}
+
+CliRun runCliInto(const testing::TempFolder& home, const QStringList& args, const QString& stdoutFile) {
+  return runProgram(QStringLiteral(ZELVARIN_CLI_PATH), homeAt(home), args, stdoutFile);
+}
+
+CliRun runWindowProgramWithoutDisplay(const testing::TempFolder& home, const QStringList& args) {
+  QProcessEnvironment env = homeAt(home);
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  return runProgram(QStringLiteral(ZELVARIN_PATH), env, args);
 }
 
 }  // namespace zelvarin::test

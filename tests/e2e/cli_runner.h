@@ -31,4 +31,12 @@ void writeCliSettings(const testing::TempFolder& home, const std::string& downlo
 // settings under `home`/config) and waits for it to end.
 CliRun runCli(const testing::TempFolder& home, const QStringList& args);
 
+// The same, with stdout written into `stdoutFile` (such as /dev/full).
+CliRun runCliInto(const testing::TempFolder& home, const QStringList& args, const QString& stdoutFile);
+
+// The window program with `args` where no display can be reached: no
+// DISPLAY or WAYLAND_DISPLAY, and the xcb platform, which would abort at
+// once if a window were made.
+CliRun runWindowProgramWithoutDisplay(const testing::TempFolder& home, const QStringList& args);
+
 }  // namespace zelvarin::test

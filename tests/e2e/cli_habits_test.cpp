@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <string>
+
+#include "app/version.h"
+#include "e2e/cli_runner.h"
+#include "fakes/fakes.h"
+
+namespace zelvarin {
+namespace {
+
+using test::CliRun;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+// Every host refuses at once: a command that wrongly started a listing
+// would say so on stderr, one line a page.
+class CliHabitsTest : public ::testing::Test {
+ protected:
+  CliHabitsTest() { test::writeCliSettings(home, home.str() + "/saved", test::allHostsAt("127.0.0.1:1")); }
+  testing::TempFolder home;
+};
+
+struct WordsCase {
+  const char* name;
+  QStringList words;
+  const char* firstLine;  // of stdout for help, of stderr for a mistake
+};
+
+std::string caseName(const ::testing::TestParamInfo<WordsCase>& info) { return info.param.name; }
+
+class CliHelpTest : public CliHabitsTest, public ::testing::WithParamInterface<WordsCase> {};
+
+TEST_P(CliHelpTest, PrintsToStdoutAndExitsWithZero) {
+  const CliRun run = test::runCli(home, GetParam().words);
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_FALSE(run.out.empty());
+  EXPECT_EQ(run.out.front(), GetParam().firstLine);
+  EXPECT_THAT(run.err, IsEmpty()) << run.errText;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CliHelpTest,
+    ::testing::Values(WordsCase{"help", {"help"}, "Usage: zelvarin-cli COMMAND [ARGUMENTS]"},
+                      WordsCase{"dashDashHelp", {"--help"}, "Usage: zelvarin-cli COMMAND [ARGUMENTS]"},
+                      WordsCase{"dashH", {"-h"}, "Usage: zelvarin-cli COMMAND [ARGUMENTS]"},
+                      WordsCase{"listHelp", {"list", "--help"}, "Usage: zelvarin-cli list [--json]"},
+                      WordsCase{"getHelp", {"get", "--help"}, "Usage: zelvarin-cli get K NAME"},
+                      WordsCase{"getHelpAfterStation", {"get", "11", "-h"}, "Usage: zelvarin-cli get K NAME"},
+                      WordsCase{"stationsHelp", {"stations", "--help"}, "Usage: zelvarin-cli stations"},
+                      WordsCase{"helpGet", {"help", "get"}, "Usage: zelvarin-cli get K NAME"},
+                      WordsCase{"helpHelp", {"--help", "help"}, "Usage: zelvarin-cli help [COMMAND]"}),
+    caseName);
+
+TEST_F(CliHabitsTest, HelpNamesEveryCommandTheCompletionOffers) {
+  const CliRun run = test::runCli(home, {"--help"});
+  for (const char* line : {"  list [--json]", "  get K NAME", "  stations", "  help [COMMAND]"})
+    EXPECT_THAT(run.out, Contains(line));
+}
+
+class CliMistakeTest : public CliHabitsTest, public ::testing::WithParamInterface<WordsCase> {};
+
+TEST_P(CliMistakeTest, SaysWhatIsWrongInOneLineThenWhereHelpIsAndExitsWithTwo) {
+  const CliRun run = test::runCli(home, GetParam().words);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.out, IsEmpty());
+  EXPECT_THAT(run.err, ElementsAre(GetParam().firstLine, "Try 'zelvarin-cli --help'."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CliMistakeTest,
+    ::testing::Values(WordsCase{"nothing", {}, "zelvarin-cli: no command given"},
+                      WordsCase{"unknownCommand", {"lsit"}, "zelvarin-cli: unknown command 'lsit'"},
+                      WordsCase{"unknownOption", {"--verbose"}, "zelvarin-cli: unknown option '--verbose'"},
+                      WordsCase{"versionWithMore", {"--version", "list"}, "zelvarin-cli: --version takes no arguments"},
+                      WordsCase{"helpOnUnknown", {"help", "lsit"}, "zelvarin-cli: no command 'lsit'"},
+                      WordsCase{"helpOnTwo", {"help", "list", "get"}, "zelvarin-cli: help takes one command at most"},
+                      WordsCase{"listArgument", {"list", "now"}, "zelvarin-cli list: takes only --json"},
+                      WordsCase{"listJsonTwice", {"list", "--json", "--json"}, "zelvarin-cli list: takes only --json"},
+                      WordsCase{"stationsArgument", {"stations", "0"}, "zelvarin-cli stations: takes no arguments"},
+                      WordsCase{"getStationZero",
+                                {"get", "0", "kanto"},
+                                "zelvarin-cli get: needs a station K from 1 to 12 and an entry NAME"}),
+    caseName);
+
+TEST_F(CliHabitsTest, BothProgramsSayTheirVersionWithoutADisplay) {
+  const CliRun cli = test::runCli(home, {"--version"});
+  EXPECT_EQ(cli.exitCode, 0);
+  EXPECT_THAT(cli.out, ElementsAre("zelvarin-cli " + std::string(kVersion)));
+  EXPECT_THAT(cli.err, IsEmpty()) << cli.errText;
+
+  const CliRun window = test::runWindowProgramWithoutDisplay(home, {"--version"});
+  EXPECT_EQ(window.exitCode, 0) << window.errText;
+  EXPECT_THAT(window.out, ElementsAre("zelvarin " + std::string(kVersion)));
+  const CliRun help = test::runWindowProgramWithoutDisplay(home, {"--help"});
+  EXPECT_EQ(help.exitCode, 0) << help.errText;
+  ASSERT_FALSE(help.out.empty());
+  EXPECT_THAT(help.out.front(), StartsWith("Usage: zelvarin "));
+}
+
+class CliWriteErrorTest : public CliHabitsTest, public ::testing::WithParamInterface<WordsCase> {};
+
+TEST_P(CliWriteErrorTest, FullDiskOnStdoutIsToldAndFails) {
+  const CliRun run = test::runCliInto(home, GetParam().words, QStringLiteral("/dev/full"));
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.exitCode, -1) << "crashed";
+  ASSERT_FALSE(run.err.empty());
+  EXPECT_EQ(run.err.back(), "zelvarin-cli: cannot write the output: No space left on device");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CliWriteErrorTest,
+                         ::testing::Values(WordsCase{"help", {"--help"}, ""}, WordsCase{"version", {"--version"}, ""},
+                                           WordsCase{"stations", {"stations"}, ""}),
+                         caseName);
+
+TEST_F(CliHabitsTest, StationsShowEveryPageAfterTheHostsAndTellSettingProblemsOnce) {
+  test::writeCliSettings(home, home.str() + "/saved",
+                         {{"feed-hub", "https://feeds.test:8443"},
+                          {"verda-site", "verda.test"},
+                          {"pola-stie", "www.polskieradio.pl"},
+                          {"kubo-site", "https://kubo.test/eo"}});
+  const CliRun run = test::runCli(home, {"stations"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_THAT(run.err, ElementsAre("zelvarin-cli: HOSTS: unknown host key \"pola-stie\", ignored",
+                                   "zelvarin-cli: HOSTS: kubo-site=https://kubo.test/eo is not a host, host:port or "
+                                   "scheme://host[:port], ignored"));
+  EXPECT_THAT(run.out, Contains("1\tPolish Radio\tpola-\thttps://feeds.test:8443/retradio"));
+  EXPECT_THAT(run.out, Contains("5\tRadio Habana Cuba\tkubo-\thttp://www.radiohc.cu/eo/sono.html"));
+  EXPECT_THAT(run.out, Contains("7\tRadio Verda\tverda-\thttp://verda.test/programoj/?currentPage=2"));
+  for (int k = 0; k < 13; ++k) EXPECT_THAT(run.out, Contains(StartsWith(std::to_string(k) + "\t"))) << k;
+}
+
+}  // namespace
+}  // namespace zelvarin
