@@ -6,9 +6,10 @@ set(CPACK_PACKAGE_VENDOR "ZelVarin developers")
 set(CPACK_PACKAGE_CONTACT "ZelVarin developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-  "ZelVarin reads the pages and podcast feeds of thirteen Esperanto-language broadcasters, lists their past \
-broadcasts by date, plays them through the desktop or downloads them, and manages the saved MP3 files. \
-zelvarin-cli lists and downloads from a terminal.")
+  "ZelVarin reads the pages and podcast feeds of thirteen Esperanto-language\n\
+broadcasters, lists their past broadcasts by date, plays them through the\n\
+desktop or downloads them, and manages the saved MP3 files. zelvarin-cli\n\
+lists and downloads from a terminal.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ZelVarin)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

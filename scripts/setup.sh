@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-ipafont-gothic fonts-urw-base35
   curl
   espeak-ng lame
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -2,9 +2,11 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "app/version.h"
 #include "fakes/fake_app.h"
 #include "ui/font_stand_ins.h"
 #include "ui/main/main_window.h"
+#include "ui/program_identity.h"
 #include "ui/splash_window.h"
 
 using namespace zelvarin;
@@ -32,6 +34,17 @@ class StartupTest : public QObject {
     // Qt may add the foundry: "C059 [UKWN]".
     const QString found = QFontInfo(QFont(family)).family();
     QVERIFY2(found.startsWith(standIn), qPrintable(found));
+  }
+
+  // The desktop matches the windows to the installed entry by this id; the
+  // icon comes built in, since no icon theme has it before installation.
+  void programTellsTheDesktopItsEntryAndIcon() {
+    identifyProgram();
+    QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(kAppId));
+    QCOMPARE(QCoreApplication::applicationVersion(), QLatin1String(kVersion));
+    const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
+    for (const int side : {16, 32, 48, 256})
+      QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
   }
 
   void splashWindow() {

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs the bash completion of zelvarin-cli as bash would:
+# completion_test.sh COMPLETION_FILE ZELVARIN_CLI
+set -euo pipefail
+# shellcheck source=/dev/null
+source "$1"
+cli=$2
+
+completes() {  # completes "WORDS ..." "EXPECTED" : the last word is being typed
+  read -ra COMP_WORDS <<<"$1"
+  [[ $1 == *" " ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _zelvarin_cli
+  if [[ "${COMPREPLY[*]}" != "$2" ]]; then
+    echo "'$1' completes to '${COMPREPLY[*]}', not '$2'" >&2
+    exit 1
+  fi
+}
+
+# The commands are those the help lists, no more and no fewer.
+commands=$("$cli" --help | sed -n 's/^  \([a-z][a-z-]*\).*/\1/p' | tr '\n' ' ')
+completes "zelvarin-cli " "${commands}--help --version"
+completes "zelvarin-cli st" "stations"
+completes "zelvarin-cli get " "1 2 3 4 5 6 7 8 9 10 11 12 --help"
+completes "zelvarin-cli get 1" "1 10 11 12"
+completes "zelvarin-cli list --" "--json --help"
+completes "zelvarin-cli help g" "get"
+completes "zelvarin-cli get 11 " ""
