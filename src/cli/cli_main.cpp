@@ -113,7 +113,7 @@ int help(const std::vector<std::string>& topics) {
     return kExitDone;
   }
   if (topics.size() > 1) return usageError("help takes one command at most");
-  const CommandInfo* command = findCommand(topics.front());
+  const CommandInfo* command = findCommand(isHelpOption(topics.front()) ? "help" : topics.front());
   if (!command) return usageError("no command '" + topics.front() + "'");
   printCommandHelp(std::cout, *command);
   return kExitDone;

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{"getHelpAfterStation", {"get", "11", "-h"}, "Usage: zelvarin-cli get K NAME"},
                       WordsCase{"stationsHelp", {"stations", "--help"}, "Usage: zelvarin-cli stations"},
                       WordsCase{"helpGet", {"help", "get"}, "Usage: zelvarin-cli get K NAME"},
-                      WordsCase{"helpHelp", {"--help", "help"}, "Usage: zelvarin-cli help [COMMAND]"}),
+                      WordsCase{"helpHelp", {"--help", "help"}, "Usage: zelvarin-cli help [COMMAND]"},
+                      WordsCase{"helpDashDashHelp", {"help", "--help"}, "Usage: zelvarin-cli help [COMMAND]"}),
     caseName);
 
 TEST_F(CliHabitsTest, HelpNamesEveryCommandTheCompletionOffers) {
