@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 namespace zelvarin {
 namespace {
 
@@ -23,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DayCase{"2008-02-29", "2008-02-29(Ve)"}, DayCase{"2009-02-29", "error"},
                       DayCase{"1900-02-29", "error"}, DayCase{"2000-02-29", "2000-02-29(Ma)"},
                       DayCase{"2008-13-01", "error"}, DayCase{"2008-02", "error"}, DayCase{"", "error"},
-                      DayCase{"abcdefghij", "error"}, DayCase{"2008-02-2x", "error"}));
+                      DayCase{"abcdefghij", "error"}, DayCase{"2008-02-2x", "error"}),
+    [](const auto& info) { return testing::caseNameFrom(info.param.text); });
 
 struct ShiftCase {
   int days;
@@ -43,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ShiftCase{-1, "2009-01-01", "2008-12-31"}, ShiftCase{1, "2008-12-31", "2009-01-01"},
                       ShiftCase{-6, "2013-01-02", "2012-12-27"}, ShiftCase{0, "13-3-1", "2013-03-01"},
                       ShiftCase{366, "2012-01-01", "2013-01-01"}, ShiftCase{1, "not a date", "--"},
-                      ShiftCase{1, "", "--"}, ShiftCase{1, "9999-12-31", "--"}));
+                      ShiftCase{1, "", "--"}, ShiftCase{1, "9999-12-31", "--"}),
+    [](const auto& info) {
+      const int days = info.param.days;
+      return testing::caseNameFrom(info.param.text) + (days < 0 ? "_minus" : "_plus") +
+             std::to_string(days < 0 ? -days : days);
+    });
 
 TEST(DayOfWeek, SundayIsOneSaturdaySeven) {
   EXPECT_EQ(dayOfWeek({2008, 2, 24}), 1);

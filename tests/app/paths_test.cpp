@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "fakes/fakes.h"
+#include "support/case_names.h"
 
 namespace zelvarin {
 namespace {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpaceCase{"halfToEvenDown", 2560 * 512, 512, 1, "1MB"},
                       SpaceCase{"unknownBlockSize", 5 * MiB, 0, 0, "0MB"},
                       SpaceCase{"hugeVolumeNoOverflow", ~0ull, 65536, 17592186044416, "17,179,869,184GB"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NamedCase());
 
 TEST(FreeSpace, UnknownVolumeIsZero) {
   FakeDisk disk;
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SafeFileNameTest,
                                            SafeCase{"control", std::string("a\nb\0c", 5), "a_b_c"},
                                            SafeCase{"backslash", "a\\b", "a_b"},
                                            SafeCase{"utf8Kept", "Ĉu vi?", "Ĉu vi?"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::NamedCase());
 
 TEST(SafeFileName, CutsLongNamesOnCharacterBoundariesKeepingTheExtension) {
   const std::string longName(300, 'a');

@@ -7,6 +7,7 @@
 
 #include <set>
 #include "fakes/fakes.h"
+#include "support/case_names.h"
 
 namespace zelvarin {
 namespace {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"trailingNulDropped", std::string("[ZELVARIN]\nmp3=2\0\n", 17), "mp3", "1", "2"},
                       ReadCase{"defaultTrimmed", std::nullopt, "hozon", " /own ", "/own"},
                       ReadCase{"keyInLaterSection", std::string("[A]\nmp3=0\n[ZELVARIN]\nmp3=2\n"), "mp3", "1", "2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NamedCase());
 
 TEST(ReadSetting, BinaryOrHugeFileReadsWithoutCrash) {
   MemorySettingsStore store;
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"sectionOnLastLine", std::string("[ZELVARIN]"), "mp3", " 1", "[ZELVARIN]\nmp3= 1\n"},
         WriteCase{"keepsCrlf", std::string("[ZELVARIN]\r\nmp3= 1\r\nhozon=/a\r\n"), "mp3", " 0",
                   "[ZELVARIN]\r\nmp3= 0\r\nhozon=/a\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NamedCase());
 
 TEST(WriteSetting, FailedWriteLeavesFileAndIsSilent) {
   MemorySettingsStore store;

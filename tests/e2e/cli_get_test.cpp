@@ -9,6 +9,7 @@
 
 #include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
+#include "support/case_names.h"
 #include "support/test_server.h"
 
 namespace zelvarin {
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"Dropped",
                               [](TestServer& s) { s.dropAfter(path(0, "kanto"), std::string(60'000, 'x'), 90'000); },
                               "kanto", "11: The connection closed after 60000 of 90000 bytes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NamedCase());
 
 TEST_F(CliGetTest, DownloadFolderThatCannotBeMadeIsAFailure) {
   linkFiles({"kanto"});
@@ -135,7 +136,8 @@ TEST_P(CliGetUsageTest, WrongArgumentsExitWithTwoBeforeAnyRequest) {
 INSTANTIATE_TEST_SUITE_P(Arguments, CliGetUsageTest,
                          ::testing::Values(QStringList{}, QStringList{"11"}, QStringList{"0", "kanto"},
                                            QStringList{"13", "kanto"}, QStringList{"1x", "kanto"},
-                                           QStringList{"11", "kanto", "more"}));
+                                           QStringList{"11", "kanto", "more"}),
+                         [](const auto& info) { return testing::caseNameFrom(info.param.join(' ').toStdString()); });
 
 }  // namespace
 }  // namespace zelvarin

@@ -12,6 +12,7 @@
 #include "listening/download_and_open.h"
 #include "listening/download_fixture.h"
 #include "platform/network_transfer.h"
+#include "support/case_names.h"
 #include "support/test_server.h"
 
 namespace zelvarin {
@@ -112,7 +113,11 @@ TEST_P(DownloadSizeE2eTest, KeepsOnlyBodiesAbove50176Bytes) {
 
 INSTANTIATE_TEST_SUITE_P(Boundary, DownloadSizeE2eTest,
                          ::testing::Values(SizeCase{50'176, true, false}, SizeCase{50'177, true, true},
-                                           SizeCase{50'176, false, false}, SizeCase{50'177, false, true}));
+                                           SizeCase{50'176, false, false}, SizeCase{50'177, false, true}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.bytes) +
+                                  (info.param.withLength ? "BytesWithLength" : "BytesChunked");
+                         });
 
 // Failures against a broadcast saved before: it stays as it was.
 struct FailureCase {
@@ -150,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ErrorPageUnder50KB", [](TestServer& s) { s.serve("/pola.mp3", "<html>moved</html>"); }, "eraro "},
         FailureCase{"RedirectToALocalFile", [](TestServer& s) { s.redirect("/pola.mp3", "file:///etc/passwd"); },
                     "HTTP 302"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NamedCase());
 
 TEST_F(DownloadE2eTest, FolderThatCannotBeWrittenFailsSilently) {
   server.serveGenerated("/pola.mp3", 60'000, true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "listening/download_fixture.h"
+#include "support/case_names.h"
 
 namespace zelvarin {
 namespace {
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(DecisionTable, ChooseBroadcastTest,
                                                   {},
                                                   "boanova-Programo 12.mp3",
                                                   "Programo 12*"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::NamedCase());
 
 TEST(ChooseBroadcast, SecondMode1DownloadOverwritesTemp) {
   DownloadFixture f;
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Schemes, OpenAddressTest,
                                            Refused{"DesktopLauncher", "/usr/share/applications/xterm.desktop", false},
                                            Refused{"SchemeWithoutSlashes", "http:a.mp3", false},
                                            Refused{"Empty", "", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::NamedCase());
 
 TEST(ChooseBroadcast, RefusesToDownloadOtherThanHttp) {
   DownloadFixture f;
@@ -348,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Key{"NoSelectionSpace", 2, "2013-03-01#", -1, kKeySpace, false, "2013-03-01#", false},
                       Key{"NoSelectionShiftLeft", 2, "2013-03-01", -1, kKeyLeft, true, "2013-03-01", false},
                       Key{"NoSelectionEnter", 2, "2013-03-01", -1, kKeyEnter, false, "2013-03-01", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NamedCase());
 
 TEST(StationListKey, EnterChoosesTheSelectedEntry) {
   DownloadFixture f;
@@ -385,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Marks, MarkForQueueTest,
                                            Mark{"QueuedStays", 6, "Kongreso #", true, "Kongreso #"},
                                            Mark{"Station0Never", 0, "2013-03-01", true, "2013-03-01"},
                                            Mark{"NoSelection", 6, "Kongreso", false, "Kongreso"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::NamedCase());
 
 }  // namespace
 }  // namespace zelvarin

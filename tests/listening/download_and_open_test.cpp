@@ -13,6 +13,7 @@
 
 #include "listening/download_fixture.h"
 #include "listening/partial_files.h"
+#include "support/case_names.h"
 
 namespace zelvarin {
 namespace {
@@ -106,7 +107,8 @@ TEST_P(MinimumSizeTest, RejectsAnythingBelow50Kilobytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundary, MinimumSizeTest,
-                         ::testing::Values(Size{0, false}, Size{50'176, false}, Size{50'177, true}));
+                         ::testing::Values(Size{0, false}, Size{50'176, false}, Size{50'177, true}),
+                         [](const auto& info) { return std::to_string(info.param.bytes) + "Bytes"; });
 
 // Every failure: what the user is told, and the state it leaves.
 struct Failure {
@@ -166,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               {},
                               DownloadResult::NotWritten}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NamedCase());
 
 TEST_F(DownloadAndOpenTest, NoRoomMessageNamesTheFolderAndTheSizes) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fakes/fakes.h"
+#include "support/case_names.h"
 
 namespace zelvarin {
 namespace {
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         CriCase{"2004-03-15", "rtsp://new.test/spread/esperanto/2004/03/esperanto_3063_2004-03-15_19-00-00.rm"},
         CriCase{"2013-03-01(Ve)", "rtsp://new.test/spread/esperanto/2013/03/esperanto_3067_2013-03-01_19-00-00.rm"},
         CriCase{"1999-12-31junk", "rtsp://old.test:554/spread/media/1999/12/Esperanto_Fri_2033_1999-12-31_19-00-00.rm"},
-        CriCase{"error", ""}, CriCase{"2004-3-8", ""}, CriCase{"", ""}));
+        CriCase{"error", ""}, CriCase{"2004-3-8", ""}, CriCase{"", ""}),
+    [](const auto& info) { return testing::caseNameFrom(info.param.dateText); });
 
 struct DatedCase {
   Date today;
@@ -71,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "CxRI 2012-12-29(Sa)", "CxRI 2012-12-28(Ve)", "CxRI 2012-12-27(Jx)"}},
         DatedCase{{2012, 3, 2},
                   {"CxRI 2012-03-02(Ve)", "CxRI 2012-03-01(Jx)", "CxRI 2012-02-29(Me)", "CxRI 2012-02-28(Ma)",
-                   "CxRI 2012-02-27(Lu)", "CxRI 2012-02-26(Di)", "CxRI 2012-02-25(Sa)"}}));
+                   "CxRI 2012-02-27(Lu)", "CxRI 2012-02-26(Di)", "CxRI 2012-02-25(Sa)"}}),
+    [](const auto& info) {
+      const Date& d = info.param.today;
+      return std::to_string(d.year) + "_" + std::to_string(d.month) + "_" + std::to_string(d.day);
+    });
 
 TEST(RealAudioUrl, DatedItemReadsItsCaption) {
   Hosts hosts;

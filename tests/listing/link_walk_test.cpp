@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/case_names.h"
+
 namespace zelvarin {
 namespace {
 
@@ -41,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"slashAtFive", "abcd/e.mp3", "abcd/e.mp3", "e.mp3", ""},
                       LinkCase{"shortLinkNoName", "'a/.mp3", "a/.mp3", "", ""},
                       LinkCase{"lastCharSlashIgnored", "\"http://h/x/.mp3", "http://h/x/.mp3", ".mp3", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NamedCase());
 
 TEST(NextMp3Link, WalksLinksInPageOrder) {
   std::string page = R"(<a href="http://h/1.mp3">1</a> <a href='http://h/2.mp3'>2</a>)";

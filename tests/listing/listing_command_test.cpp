@@ -14,6 +14,7 @@
 #include "app/shared_state.h"
 #include "fakes/fakes.h"
 #include "stations/listers.h"
+#include "support/case_names.h"
 
 namespace zelvarin {
 namespace {
@@ -136,7 +137,7 @@ TEST_P(EmptyPassTest, PutsTheCommandBackAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Passes, EmptyPassTest,
                          ::testing::Values(EmptyCase{"NothingListed", {}}, EmptyCase{"OnlyStation11", {11}},
                                            EmptyCase{"OnlyStations11And12", {11, 12}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::NamedCase());
 
 TEST_F(ListingCommandTest, Station10AloneCounts) {
   serve(10, "nomo\n");

@@ -7,6 +7,7 @@
 
 #include "app/shared_state.h"
 #include "fakes/fakes.h"
+#include "support/case_names.h"
 
 namespace zelvarin {
 namespace {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"noEntryHoldsIt", 2, {"2008-02-26*"}, "3zzz-2009-01-01.mp3", false, {"2008-02-26*"}},
         MarkCase{"queuedBecomesSaved", 2, {"2008-02-26#"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26*"}},
         MarkCase{"downloadingLeftAlone", 2, {"2008-02-26@"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26@"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NamedCase());
 
 TEST_F(SavedMarksTest, NothingChangesWhileStationOneIsEmpty) {
   fill(2, {"2008-02-26*"});

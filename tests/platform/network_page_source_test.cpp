@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "support/case_names.h"
 #include "support/test_server.h"
 
 namespace zelvarin {
@@ -43,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(Statuses, PageBodyTest,
                          ::testing::Values(StatusCase{200, "<a href=\"x.mp3\">"}, StatusCase{200, ""},
                                            StatusCase{400, "bad"}, StatusCase{401, "who?"},
                                            StatusCase{404, "<h1>Not Found</h1>"}, StatusCase{500, "oops"},
-                                           StatusCase{503, "later"}));
+                                           StatusCase{503, "later"}),
+                         [](const auto& info) {
+                           return "Http" + std::to_string(info.param.status) + (*info.param.body ? "" : "EmptyBody");
+                         });
 
 TEST_F(NetworkPageSourceTest, BytesComeAsTheyWere) {
   const std::string bytes("a\0b\xff\xfe\r\n\xc4\x89", 9);
@@ -126,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenBodyCase{"AnnouncedTooLarge", [](TestServer& s) { s.serveGenerated("/page", kLimit + 1, true); }, true},
         BrokenBodyCase{"ChunkedTooLarge", [](TestServer& s) { s.serveGenerated("/page", kLimit + 1, false); }, true},
         BrokenBodyCase{"Endless", [](TestServer& s) { s.serveEndless("/page"); }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::NamedCase());
 
 TEST_F(NetworkPageSourceTest, BodyOfExactlyTheLimitIsRead) {
   server.serveGenerated("/page", kLimit, false);
