@@ -70,7 +70,6 @@ int main(int argc, char** argv) {
   AppContext& app = world.app;
   state.downloadMode = DownloadMode::SavePath;
   state.downloadFolder = "/home/uzanto/Muziko/ZelVarin";
-  state.fillStationPrefixes();
 
   bool ok = true;
   {

@@ -88,7 +88,6 @@ int main(int argc, char** argv) {
   FileSettingsStore store(scratch.filePath(QStringLiteral("zelvarin.ini")));
   Settings settings(store);
   SharedState state;
-  state.fillStationPrefixes();
   state.downloadFolder = folder.string();
   DesktopServices services;
   AppContext app = services.contextFor(state, settings);

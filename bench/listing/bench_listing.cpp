@@ -65,8 +65,6 @@ std::vector<HostKey> pageHostKeys() {
 void benchPass() {
   // One server per host, as the broadcasters are; every page is delayed.
   SharedState state;
-  state.fillStationPrefixes();
-  state.fillDayAbbreviations();
   std::vector<std::unique_ptr<TestServer>> servers;
   std::map<std::string, TestServer*> serverOf;
   for (HostKey key : pageHostKeys()) {

@@ -9,13 +9,16 @@ std::array<EpisodeList, kStationCount> emptyLists() {
     lists[static_cast<std::size_t>(k)] = EpisodeList(stationTable()[static_cast<std::size_t>(k)].urlSlots);
   return lists;
 }
+
+std::array<std::string, kStationCount> tablePrefixes() {
+  std::array<std::string, kStationCount> prefixes;
+  for (int k = 0; k < kStationCount; ++k)
+    prefixes[static_cast<std::size_t>(k)] = std::string(stationTable()[static_cast<std::size_t>(k)].prefix);
+  return prefixes;
+}
 }  // namespace
 
-SharedState::SharedState() : stations(emptyLists()) {}
-
-void SharedState::fillStationPrefixes() {
-  for (int k = 0; k < kStationCount; ++k)
-    stationPrefix[static_cast<std::size_t>(k)] = std::string(stationTable()[static_cast<std::size_t>(k)].prefix);
-}
+SharedState::SharedState()
+    : stations(emptyLists()), stationPrefix(tablePrefixes()), dayAbbrev(standardDayAbbreviations()) {}
 
 }  // namespace zelvarin

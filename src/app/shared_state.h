@@ -36,8 +36,8 @@ struct SharedState {
 
   // Per station: list entries, URL slots and the lister's count.
   std::array<EpisodeList, kStationCount> stations;
-  std::array<std::string, kStationCount> stationPrefix;  // filled at start-up
-  DayAbbreviations dayAbbrev;                            // filled at start-up
+  std::array<std::string, kStationCount> stationPrefix;  // the station table's file-name prefixes
+  DayAbbreviations dayAbbrev;                            // "Di" (Sunday) .. "Sa"
 
   DownloadMode downloadMode = DownloadMode::OpenRemotely;
   std::string downloadFolder;
@@ -50,9 +50,6 @@ struct SharedState {
 
   EpisodeList& station(StationIndex k) { return stations.at(static_cast<std::size_t>(k)); }
   const EpisodeList& station(StationIndex k) const { return stations.at(static_cast<std::size_t>(k)); }
-
-  void fillDayAbbreviations() { dayAbbrev = standardDayAbbreviations(); }
-  void fillStationPrefixes();
 };
 
 }  // namespace zelvarin

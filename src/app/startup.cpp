@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <charconv>
+#include <utility>
 
 #include "app/settings.h"
 
@@ -14,11 +15,14 @@ DownloadMode downloadModeFrom(std::string_view text) {
   return static_cast<DownloadMode>(value);
 }
 
-StartupSettings readStartupSettings(const Settings& settings, std::string_view ownFolder) {
-  StartupSettings out;
-  out.downloadMode = downloadModeFrom(settings.readSetting("mp3", "1"));
-  out.downloadFolder = settings.readSetting("hozon", ownFolder);
-  return out;
+StartupState loadStartupState(const Settings& settings, std::string_view ownFolder) {
+  StartupState startup;
+  HostSettings hosts = settings.readHosts();
+  startup.state.hosts = std::move(hosts.hosts);
+  startup.settingsProblems = std::move(hosts.problems);
+  startup.state.downloadMode = downloadModeFrom(settings.readSetting("mp3", "1"));
+  startup.state.downloadFolder = settings.readSetting("hozon", ownFolder);
+  return startup;
 }
 
 }  // namespace zelvarin

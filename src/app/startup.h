@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/shared_state.h"
 
@@ -9,15 +10,19 @@ namespace zelvarin {
 
 class Settings;
 
-struct StartupSettings {
-  DownloadMode downloadMode = DownloadMode::TempFile;
-  std::string downloadFolder;
+struct StartupState {
+  SharedState state;
+  // What was wrong in the settings' HOSTS section, for the front end to tell
+  // once it can.
+  std::vector<std::string> settingsProblems;
 };
 
-// Steps 2 and 3 of start-up: "mp3" as a whole number 0, 1 or 2 (anything
-// else gives 1) and "hozon" as it stands, with the program's own folder as
-// its default.
-StartupSettings readStartupSettings(const Settings& settings, std::string_view ownFolder);
+// The state a run starts from, the same for the window and zelvarin-cli:
+// the host keys of the settings, "mp3" as `downloadMode` (a whole number 0,
+// 1 or 2; anything else gives 1) and "hozon" as `downloadFolder`, as it
+// stands, with the program's own folder as its default. The constant tables
+// come filled with the state itself.
+StartupState loadStartupState(const Settings& settings, std::string_view ownFolder);
 
 // "mp3" text to a mode: a whole number 0..2, else 1.
 DownloadMode downloadModeFrom(std::string_view text);

@@ -12,16 +12,11 @@ CliContext::CliContext()
                                                                                                  pages_,   transfer_,
                                                                                                  desktop_, prompter_,
                                                                                                  disk_,    clock_} {
-  HostSettings hosts = settings_.readHosts();
-  state_.hosts = std::move(hosts.hosts);
-  settingsProblems_ = std::move(hosts.problems);
   // The default folder is made by the command that saves into it, not here:
   // listing only looks for saved files.
-  const StartupSettings startup = readStartupSettings(settings_, ownFolder(false).toStdString());
-  state_.downloadMode = startup.downloadMode;
-  state_.downloadFolder = startup.downloadFolder;
-  state_.fillDayAbbreviations();
-  state_.fillStationPrefixes();
+  StartupState startup = loadStartupState(settings_, ownFolder(false).toStdString());
+  state_ = std::move(startup.state);
+  settingsProblems_ = std::move(startup.settingsProblems);
 }
 
 AppContext& CliContext::app() {

@@ -21,19 +21,16 @@ int runProgram(QApplication& application) {
   FileSettingsStore store(settingsFilePath());
   Settings settings(store);
   SharedState state;
-  const HostSettings hosts = settings.readHosts();
-  state.hosts = hosts.hosts;
 
   DesktopServices services;
   AppContext app = services.contextFor(state, settings);
 
   SplashWindow splash(app, ownFolder());
-  splash.show();
   if (!splash.Form_Load(instance.anotherInstanceRuns())) return 0;
   services.prompter.setParent(splash.mainWindow());
-  if (!hosts.problems.empty()) {
+  if (!splash.settingsProblems().empty()) {
     std::string told;
-    for (const std::string& problem : hosts.problems) told += (told.empty() ? "" : "\n") + problem;
+    for (const std::string& problem : splash.settingsProblems()) told += (told.empty() ? "" : "\n") + problem;
     services.prompter.message(told);
   }
 

@@ -45,16 +45,14 @@ bool SplashWindow::Form_Load(bool anotherInstanceRuns) {
     app_.prompter.message("plenumanta");
     return false;
   }
-  const StartupSettings settings = readStartupSettings(app_.settings, ownFolder_.toStdString());
-  app_.state.downloadMode = settings.downloadMode;
-  app_.state.downloadFolder = settings.downloadFolder;
+  show();
+  StartupState startup = loadStartupState(app_.settings, ownFolder_.toStdString());
+  app_.state = std::move(startup.state);
+  settingsProblems_ = std::move(startup.settingsProblems);
 
   main_ = std::make_unique<MainWindow>(app_);
   main_->setOwnFolder(ownFolder_.toStdString());
   main_->selectOption(app_.state.downloadMode);
-
-  app_.state.fillDayAbbreviations();
-  app_.state.fillStationPrefixes();
   main_->show();
   hide();
   return true;

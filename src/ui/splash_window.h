@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/app_context.h"
 
@@ -20,12 +22,20 @@ class SplashWindow : public QWidget {
   SplashWindow(AppContext& app, QString ownFolder, QWidget* parent = nullptr);
   ~SplashWindow() override;
 
-  // Start-up, steps 1 to 8. `anotherInstanceRuns` is what step 1 found.
+  // The start-up routine. A second instance says "plenumanta" and ends
+  // before any window is shown. Otherwise the splash window shows while the
+  // start-up state is loaded, the main window is made (its own load routine
+  // runs then) with the stored download mode's option selected, and the main
+  // window takes over. `anotherInstanceRuns` is what the instance lock found.
   // False when the program must end now.
   bool Form_Load(bool anotherInstanceRuns);
 
-  // The main window, once step 4 has made it.
+  // The main window, once start-up has made it.
   MainWindow* mainWindow() const { return main_.get(); }
+
+  // What start-up found wrong in the settings, to be told once the main
+  // window is up.
+  const std::vector<std::string>& settingsProblems() const { return settingsProblems_; }
 
  private:
   AppContext& app_;
@@ -33,6 +43,7 @@ class SplashWindow : public QWidget {
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   std::unique_ptr<MainWindow> main_;
+  std::vector<std::string> settingsProblems_;
 };
 
 }  // namespace zelvarin

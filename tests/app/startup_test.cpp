@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/hosts.h"
 #include "app/settings.h"
 #include "fakes/fakes.h"
 #include "support/case_names.h"
@@ -20,7 +21,7 @@ class StartupModeTest : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(StartupModeTest, UnusableModesGiveOne) {
   testing::MemorySettingsStore store;
   store.text = GetParam().file;
-  const auto s = readStartupSettings(Settings(store), "/own");
+  const SharedState s = loadStartupState(Settings(store), "/own").state;
   EXPECT_EQ(static_cast<int>(s.downloadMode), GetParam().mode);
 }
 
@@ -37,9 +38,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartupModeTest,
 
 TEST(StartupFolder, DefaultIsOwnFolderElseAsStored) {
   testing::MemorySettingsStore store;
-  EXPECT_EQ(readStartupSettings(Settings(store), "/home/u/Music/ZelVarin").downloadFolder, "/home/u/Music/ZelVarin");
+  EXPECT_EQ(loadStartupState(Settings(store), "/home/u/Music/ZelVarin").state.downloadFolder, "/home/u/Music/ZelVarin");
   store.text = "[ZELVARIN]\nhozon=/media/usb/radio/\n";
-  EXPECT_EQ(readStartupSettings(Settings(store), "/own").downloadFolder, "/media/usb/radio/");
+  EXPECT_EQ(loadStartupState(Settings(store), "/own").state.downloadFolder, "/media/usb/radio/");
+}
+
+TEST(StartupState, TakesTheHostsOfTheSettingsAndWhatWasWrongThere) {
+  testing::MemorySettingsStore store;
+  store.text = "[HOSTS]\npola-site=pola.test:8080\npola-stie=x.test\n";
+  const StartupState startup = loadStartupState(Settings(store), "/own");
+  EXPECT_EQ(startup.state.hosts.host(HostKey::PolaSite), "pola.test:8080");
+  EXPECT_EQ(startup.state.hosts.host(HostKey::CriSite), Hosts().host(HostKey::CriSite));
+  EXPECT_EQ(startup.settingsProblems, Settings(store).readHosts().problems);
+  EXPECT_EQ(startup.settingsProblems.size(), 1u);
+}
+
+// The listers and the main window's load routine read these tables, whenever
+// they run: a fresh state already holds them.
+TEST(StartupState, ConstantTablesAreFilledWhenTheStateIsMade) {
+  const SharedState s;
+  EXPECT_EQ(s.dayAbbrev[1], "Di");
+  EXPECT_EQ(s.dayAbbrev[7], "Sa");
+  EXPECT_EQ(s.stationPrefix[0], "cxri-");
+  EXPECT_EQ(s.stationPrefix[1], "pola-");
+  EXPECT_EQ(s.stationPrefix[12], "cxerizo-");
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ class DownloadFixture {
   explicit DownloadFixture(Transfer* transfer = nullptr)
       : app{state, settings, pages, transfer ? *transfer : fakeTransfer, desktop, prompter, disk, clock},
         previousFolder_(std::filesystem::current_path()) {
-    state.fillStationPrefixes();
     state.downloadFolder = folder.str();
     state.downloadMode = DownloadMode::SavePath;
     std::filesystem::current_path(folder.path());

@@ -63,8 +63,6 @@ class ScriptedPages : public FakePageSource {
 
 class ListingCommandTest : public ::testing::Test {
  protected:
-  ListingCommandTest() { state.fillStationPrefixes(); }
-
   void run() { runListingCommand(app, view, listers); }
   void serve(StationIndex k, std::string lines) { pages.page(pageOf(k), std::move(lines)); }
 

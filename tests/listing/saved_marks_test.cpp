@@ -18,7 +18,6 @@ using testing::TempFolder;
 class SavedMarksTest : public ::testing::Test {
  protected:
   SavedMarksTest() {
-    state.fillStationPrefixes();
     state.downloadFolder = folder.str();
   }
   void fill(StationIndex k, const std::vector<std::string>& texts) {

@@ -22,8 +22,6 @@ namespace zelvarin::testing {
 class ListerFixture {
  public:
   ListerFixture() {
-    state.fillStationPrefixes();
-    state.fillDayAbbreviations();
     state.downloadFolder = folder.str();
     for (const auto& info : hostKeyTable()) state.hosts.set(info.key, std::string(info.name) + ".test");
   }

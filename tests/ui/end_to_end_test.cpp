@@ -28,8 +28,6 @@ class EndToEndTest : public QObject {
       for (const auto& info : hostKeyTable()) state.hosts.set(info.key, server.hostPort());
       state.downloadMode = DownloadMode::SavePath;
       state.downloadFolder = folder.str();
-      state.fillStationPrefixes();
-      state.fillDayAbbreviations();
     }
 
     std::string feedLink(const std::string& file) const { return server.url("/~r/retradio/~5/" + file); }

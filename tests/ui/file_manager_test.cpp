@@ -31,7 +31,6 @@ QDateTime at(const QString& text) { return QDateTime::fromString(text, QStringLi
 // of its own (so the folder list's chain starts there).
 struct World : FakeApp {
   World() {
-    state.fillStationPrefixes();
     disk.volumeList = {{"/", "/"}, {root.str(), "test"}};
     own = folder("own");
   }

@@ -65,7 +65,6 @@ struct World {
     // As start-up leaves them around the window's making.
     state.downloadMode = DownloadMode::TempFile;
     state.downloadFolder = "/data/radio";
-    state.fillStationPrefixes();
   }
 
   std::vector<std::string> log;

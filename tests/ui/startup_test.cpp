@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
@@ -11,6 +12,25 @@
 
 using namespace zelvarin;
 using namespace zelvarin::testing;
+
+namespace {
+
+int visibleWindows() {
+  int shown = 0;
+  for (const QWidget* window : QApplication::topLevelWidgets()) shown += window->isVisible() ? 1 : 0;
+  return shown;
+}
+
+// Notes how many windows are on screen whenever a message box would show.
+struct WindowWatchingPrompter : FakePrompter {
+  void message(const std::string& text) override {
+    windowsShownAtMessages.push_back(visibleWindows());
+    FakePrompter::message(text);
+  }
+  std::vector<int> windowsShownAtMessages;
+};
+
+}  // namespace
 
 // Start-up over fakes: what the splash window's load routine leaves behind.
 class StartupTest : public QObject {
@@ -110,14 +130,29 @@ class StartupTest : public QObject {
     QCOMPARE(QString::fromStdString(*w.store.text), file);
   }
 
-  void secondInstanceSaysPlenumantaAndEnds() {
+  // Nothing else happens before "plenumanta": no window is on screen while
+  // it shows, none afterwards, and the settings are not read.
+  void secondInstanceSaysPlenumantaBeforeAnyWindowShows() {
+    World w;
+    WindowWatchingPrompter prompter;
+    AppContext app{w.state, w.settings, w.pages, w.transfer, w.desktop, prompter, w.disk, w.clock};
+    w.store.text = "[ZELVARIN]\nmp3=2\nhozon=/media/r\n";
+    SplashWindow splash(app, QStringLiteral("/own"));
+    QVERIFY(!splash.Form_Load(true));
+    QCOMPARE(prompter.messages, std::vector<std::string>{"plenumanta"});
+    QCOMPARE(prompter.windowsShownAtMessages, std::vector<int>{0});
+    QCOMPARE(visibleWindows(), 0);
+    QVERIFY(splash.mainWindow() == nullptr);
+    QCOMPARE(w.state.downloadMode, SharedState().downloadMode);
+    QVERIFY(w.state.downloadFolder.empty());
+  }
+
+  void firstInstanceShowsOnlyTheMainWindow() {
     World w;
     SplashWindow splash(w.app, QStringLiteral("/own"));
-    QVERIFY(!splash.Form_Load(true));
-    QCOMPARE(w.prompter.messages.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(w.prompter.messages[0]), QStringLiteral("plenumanta"));
-    QVERIFY(splash.mainWindow() == nullptr);
-    QVERIFY(!w.store.text.has_value());
+    QVERIFY(splash.Form_Load(false));
+    QCOMPARE(visibleWindows(), 1);
+    QVERIFY(splash.mainWindow()->isVisible());
   }
 };
 

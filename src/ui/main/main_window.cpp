@@ -78,8 +78,6 @@ MainWindow::~MainWindow() {
 void MainWindow::Form_Load() {
   showFreeSpace();
   selectOption(app_.state.downloadMode);
-  // Start-up fills the day names only after this routine, which needs them.
-  app_.state.fillDayAbbreviations();
   const auto captions = criDatedCaptions(app_.clock.today(), app_.state.dayAbbrev);
   for (int i = 0; i < kDatedItemCount; ++i)
     saishin_[static_cast<std::size_t>(kFirstDatedItem + i)]->setText(

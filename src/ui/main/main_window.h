@@ -35,7 +35,8 @@ class MainWindow : public QMainWindow, public MainView {
   explicit MainWindow(AppContext& app, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Checks OptionM(mode) without storing anything (start-up step 4).
+  // Checks OptionM(mode) without storing anything: how start-up shows the
+  // stored download mode.
   void selectOption(DownloadMode mode);
 
   // The close routine: warns when a listing is under way, abandons what is

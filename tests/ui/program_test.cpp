@@ -1,0 +1,63 @@
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/locations.h"
+#include "ui/program.h"
+
+using namespace zelvarin;
+
+// The desktop program's whole run over a home folder of its own, while
+// another instance holds the lock.
+class ProgramTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir home_;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(home_.isValid());
+    QVERIFY(QDir(home_.path()).mkpath(QStringLiteral("config")));
+    QVERIFY(QDir(home_.path()).mkpath(QStringLiteral("runtime")));
+    QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", home_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home_.filePath(QStringLiteral("runtime")).toLocal8Bit());
+  }
+
+  // A second start says "plenumanta" while no window of its own is on
+  // screen, and ends without showing one.
+  void secondStartShowsOnlyPlenumanta() {
+    QLockFile firstInstance(instanceLockPath());
+    QVERIFY(instanceLockPath().startsWith(home_.path()));
+    QVERIFY(firstInstance.tryLock(0));
+
+    QString message;
+    QStringList othersOnScreen;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      message = box->text();
+      for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window != box && window->isVisible()) othersOnScreen << window->objectName();
+      box->accept();
+    });
+    answer.start();
+
+    QCOMPARE(runProgram(*qApp), 0);
+    answer.stop();
+    QCOMPARE(message, QStringLiteral("plenumanta"));
+    QCOMPARE(othersOnScreen, QStringList{});
+    for (const QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!window->isVisible());
+  }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "program_test.moc"
