@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libcpp-httplib-dev
   fonts-liberation2 fonts-ipafont-gothic fonts-urw-base35
+  xdg-utils
   curl
   espeak-ng lame
   desktop-file-utils appstream dpkg-dev

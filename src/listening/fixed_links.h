@@ -50,8 +50,9 @@ std::string criRealAudioUrl(const Hosts& hosts, std::string_view dateText);
 // desktop makes of it is not examined.
 void sendURL(Desktop& desktop, MainView& view, const std::string& url);
 
-// Enter in the URL line: the line is opened as it stands; an empty line does
-// nothing.
-void urlLineEnter(Desktop& desktop, MainView& view, const std::string& line);
+// Enter in the URL line: the line is opened as it stands, whatever it holds;
+// an empty line does nothing. A line starting with "-" would reach the
+// desktop's opener as an option, so it is refused with a message instead.
+void urlLineEnter(Desktop& desktop, Prompter& prompter, MainView& view, const std::string& line);
 
 }  // namespace zelvarin

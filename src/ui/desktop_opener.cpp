@@ -1,18 +1,21 @@
 #include "ui/desktop_opener.h"
 
-#include <QDesktopServices>
 #include <QFile>
-#include <QUrl>
+#include <QProcess>
 
 namespace zelvarin {
 
-void DesktopOpener::openUrl(const std::string& address) {
-  QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+void DesktopOpener::open(const QString& argument) const {
+  // The opener would read a leading "-" as an option of its own.
+  if (argument.isEmpty() || argument.startsWith(QLatin1Char('-'))) return;
+  QProcess::startDetached(program_, {argument});
 }
+
+void DesktopOpener::openUrl(const std::string& address) { open(QString::fromStdString(address)); }
 
 void DesktopOpener::openFile(const std::string& path) {
   // A file name is bytes on disk: decode it the way the file system does.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
+  open(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 }  // namespace zelvarin

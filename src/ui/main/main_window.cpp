@@ -170,7 +170,7 @@ void MainWindow::List1_KeyDown(StationIndex index, int keyCode, bool shiftAlone)
   if (stationListKey(app_, *this, index, selected, keyCode, shiftAlone)) focusFocusedList();
 }
 
-void MainWindow::Text1_Enter() { urlLineEnter(app_.desktop, *this, text1_->text().toStdString()); }
+void MainWindow::Text1_Enter() { urlLineEnter(app_.desktop, app_.prompter, *this, text1_->text().toStdString()); }
 
 void MainWindow::MP3MB_Click() {
   if (fileManager_) return;
