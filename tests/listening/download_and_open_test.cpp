@@ -167,8 +167,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::filesystem::create_directory(partialPathFor(f.inFolder("pola-2008-02-26.mp3")));
                               },
                               {},
-                              DownloadResult::NotWritten}),
+                              DownloadResult::NotWritten},
+                      // The transfer is done, but the file is gone before its size is read.
+                      Failure{"SizeCannotBeRead",
+                              [](DownloadFixture& f) {
+                                f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+                                f.view.onProgress = [&f](std::int64_t received, std::int64_t total) {
+                                  if (total > 0 && received == total)
+                                    std::filesystem::remove(partialPathFor(f.inFolder("pola-2008-02-26.mp3")));
+                                };
+                              },
+                              {"eraro "},
+                              DownloadResult::Failed}),
     testing::NamedCase());
+
+// A folder standing at the target path makes the final rename fail, even
+// for root: the broadcast is not saved, and the user is told where.
+TEST_F(DownloadAndOpenTest, FinalRenameFailingSaysItCannotSave) {
+  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+  std::filesystem::create_directory(target);
+  f.folder.write("pola-2008-02-26.mp3/inside", "keeps the folder from being replaced");
+  EXPECT_EQ(download(target), DownloadResult::Failed);
+  ASSERT_EQ(f.prompter.messages.size(), 1u);
+  const std::string start = "Ne povas konservi " + target + ": ";
+  EXPECT_EQ(f.prompter.messages[0].rfind(start, 0), 0u) << f.prompter.messages[0];
+  EXPECT_GT(f.prompter.messages[0].size(), start.size()) << "the message says why";
+  EXPECT_TRUE(std::filesystem::is_directory(target));
+  EXPECT_EQ(f.files(), std::vector<std::string>{"pola-2008-02-26.mp3"});
+  EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)");
+  EXPECT_EQ(f.state.downloadState, DownloadState::Idle);
+  EXPECT_EQ(f.view.statusText, "");
+  EXPECT_FALSE(f.view.busy);
+  EXPECT_TRUE(f.desktop.opened.empty());
+}
 
 TEST_F(DownloadAndOpenTest, NoRoomMessageNamesTheFolderAndTheSizes) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
