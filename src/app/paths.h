@@ -37,13 +37,14 @@ std::string groupDigits(std::int64_t value, std::string_view groupSeparator);
 std::string freeSpaceLabel(std::string_view downloadFolder, std::int64_t megabytes, std::string_view groupSeparator);
 
 // Turns a name part taken from page text into a file name that stays in the
-// download folder: no separator, no "..", no control character, and at most
-// `maxBytes` bytes (whole UTF-8 characters). An ordinary date or name passes
-// through unchanged.
+// download folder: no separator, no "..", no control character, no byte
+// that is not part of valid UTF-8 (each becomes "_", so that every part of
+// the program names the same file), and at most `maxBytes` bytes (whole
+// characters). An ordinary date or name passes through unchanged.
 std::string safeFileName(std::string_view name, std::size_t maxBytes = 255);
 
 // The save file name of a name part: prefix + name + ".mp3", made safe as a
-// whole (so the name is cut, never the ".mp3").
+// whole (so the name is cut, never the ".mp3", and no join makes "..").
 std::string saveFileName(std::string_view prefix, std::string_view namePart);
 
 // withBackslash(folder) + saveFileName(prefix, namePart).

@@ -22,6 +22,9 @@ StartupState loadStartupState(const Settings& settings, std::string_view ownFold
   startup.settingsProblems = std::move(hosts.problems);
   startup.state.downloadMode = downloadModeFrom(settings.readSetting("mp3", "1"));
   startup.state.downloadFolder = settings.readSetting("hozon", ownFolder);
+  // A blank folder would become the root folder once a separator is
+  // appended, and broadcasts would land in "/".
+  if (startup.state.downloadFolder.empty()) startup.state.downloadFolder = ownFolder;
   return startup;
 }
 

@@ -20,7 +20,8 @@ struct StartupState {
 // The state a run starts from, the same for the window and zelvarin-cli:
 // the host keys of the settings, "mp3" as `downloadMode` (a whole number 0,
 // 1 or 2; anything else gives 1) and "hozon" as `downloadFolder`, as it
-// stands, with the program's own folder as its default. The constant tables
+// stands, with the program's own folder as its default and in place of a
+// blank value. The constant tables
 // come filled with the state itself.
 StartupState loadStartupState(const Settings& settings, std::string_view ownFolder);
 

@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "platform/locations.h"
+#include "platform/path_text.h"
 
 namespace zelvarin {
 
@@ -14,7 +15,7 @@ CliContext::CliContext()
                                                                                                  disk_,    clock_} {
   // The default folder is made by the command that saves into it, not here:
   // listing only looks for saved files.
-  StartupState startup = loadStartupState(settings_, ownFolder(false).toStdString());
+  StartupState startup = loadStartupState(settings_, stdPath(ownFolder(false)));
   state_ = std::move(startup.state);
   settingsProblems_ = std::move(startup.settingsProblems);
 }

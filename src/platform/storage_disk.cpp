@@ -3,12 +3,11 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include "platform/path_text.h"
+
 namespace zelvarin {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& q) { return q.toStdString(); }
-
 // Pseudo file systems hold no broadcasts.
 bool isRealVolume(const QStorageInfo& info) {
   if (!info.isValid() || !info.isReady()) return false;
@@ -25,7 +24,7 @@ bool isRealVolume(const QStorageInfo& info) {
 
 std::optional<VolumeSpace> StorageDisk::space(const std::string& path) {
   // A folder that does not exist yet is measured on the nearest existing parent.
-  QFileInfo fi(q(path));
+  QFileInfo fi(qPath(path));
   QString existing = fi.absoluteFilePath();
   while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
     const QString parent = QFileInfo(existing).absolutePath();
@@ -45,16 +44,16 @@ std::vector<Volume> StorageDisk::volumes() {
   for (const QStorageInfo& info : QStorageInfo::mountedVolumes()) {
     if (!isRealVolume(info)) continue;
     const QString name = info.displayName();
-    out.push_back({s(info.rootPath()), s(name.isEmpty() ? info.rootPath() : name)});
+    out.push_back({stdPath(info.rootPath()), (name.isEmpty() ? info.rootPath() : name).toStdString()});
   }
   return out;
 }
 
 std::string StorageDisk::volumeRoot(const std::string& path) {
-  QStorageInfo info(q(path));
-  return info.isValid() ? s(info.rootPath()) : std::string();
+  QStorageInfo info(qPath(path));
+  return info.isValid() ? stdPath(info.rootPath()) : std::string();
 }
 
-bool StorageDisk::isFile(const std::string& path) { return QFileInfo(q(path)).isFile(); }
+bool StorageDisk::isFile(const std::string& path) { return QFileInfo(qPath(path)).isFile(); }
 
 }  // namespace zelvarin

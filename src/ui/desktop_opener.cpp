@@ -1,7 +1,8 @@
 #include "ui/desktop_opener.h"
 
-#include <QFile>
 #include <QProcess>
+
+#include "platform/path_text.h"
 
 namespace zelvarin {
 
@@ -13,9 +14,6 @@ void DesktopOpener::open(const QString& argument) const {
 
 void DesktopOpener::openUrl(const std::string& address) { open(QString::fromStdString(address)); }
 
-void DesktopOpener::openFile(const std::string& path) {
-  // A file name is bytes on disk: decode it the way the file system does.
-  open(QFile::decodeName(QByteArray::fromStdString(path)));
-}
+void DesktopOpener::openFile(const std::string& path) { open(qPath(path)); }
 
 }  // namespace zelvarin

@@ -6,6 +6,7 @@
 #include "listening/partial_files.h"
 #include "platform/file_settings_store.h"
 #include "platform/locations.h"
+#include "platform/path_text.h"
 #include "platform/single_instance.h"
 #include "ui/desktop_services.h"
 #include "ui/font_stand_ins.h"
@@ -36,7 +37,7 @@ int runProgram(QApplication& application) {
 
   // Downloads a crash cut short are never mistaken for broadcasts.
   removeStalePartials(state.downloadFolder);
-  removeStalePartials(QDir::currentPath().toStdString());
+  removeStalePartials(stdPath(QDir::currentPath()));
 
   return application.exec();
 }

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/startup.h"
+#include "platform/path_text.h"
 #include "ui/main/main_window.h"
 #include "ui/main/twips.h"
 
@@ -46,12 +47,12 @@ bool SplashWindow::Form_Load(bool anotherInstanceRuns) {
     return false;
   }
   show();
-  StartupState startup = loadStartupState(app_.settings, ownFolder_.toStdString());
+  StartupState startup = loadStartupState(app_.settings, stdPath(ownFolder_));
   app_.state = std::move(startup.state);
   settingsProblems_ = std::move(startup.settingsProblems);
 
   main_ = std::make_unique<MainWindow>(app_);
-  main_->setOwnFolder(ownFolder_.toStdString());
+  main_->setOwnFolder(stdPath(ownFolder_));
   main_->selectOption(app_.state.downloadMode);
   main_->show();
   hide();

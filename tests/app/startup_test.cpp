@@ -36,9 +36,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartupModeTest,
                                            ModeCase{"DigitThenLetter", std::string("[ZELVARIN]\nmp3=2x\n"), 1}),
                          testing::NamedCase());
 
-TEST(StartupFolder, DefaultIsOwnFolderElseAsStored) {
+TEST(StartupFolder, MissingOrBlankIsOwnFolderElseAsStored) {
   testing::MemorySettingsStore store;
   EXPECT_EQ(loadStartupState(Settings(store), "/home/u/Music/ZelVarin").state.downloadFolder, "/home/u/Music/ZelVarin");
+  for (const char* blank : {"[ZELVARIN]\nhozon=\n", "[ZELVARIN]\nhozon=   \n"}) {
+    store.text = blank;
+    EXPECT_EQ(loadStartupState(Settings(store), "/own").state.downloadFolder, "/own") << blank;
+  }
   store.text = "[ZELVARIN]\nhozon=/media/usb/radio/\n";
   EXPECT_EQ(loadStartupState(Settings(store), "/own").state.downloadFolder, "/media/usb/radio/");
 }

@@ -1,12 +1,12 @@
 #include "ui/filemanager/drive_list.h"
 
-#include <QFile>
 #include <QKeyEvent>
+
+#include "platform/path_text.h"
 
 namespace zelvarin {
 
 namespace {
-QString shown(const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); }
 QByteArray rootData(const std::string& root) { return QByteArray::fromStdString(root); }
 }  // namespace
 
@@ -19,7 +19,7 @@ void DriveList::setVolumes(const std::vector<Volume>& volumes) {
   clear();
   for (const auto& v : volumes) {
     const QString text =
-        v.name.empty() || v.name == v.root ? shown(v.root) : shown(v.root) + "  [" + shown(v.name) + "]";
+        v.name.empty() || v.name == v.root ? qPath(v.root) : qPath(v.root) + "  [" + qPath(v.name) + "]";
     addItem(text, rootData(v.root));
   }
   setCurrentIndex(-1);
@@ -28,7 +28,7 @@ void DriveList::setVolumes(const std::vector<Volume>& volumes) {
 void DriveList::chooseVolume(const std::string& root) {
   int index = findData(rootData(root));
   if (index < 0) {
-    addItem(shown(root), rootData(root));
+    addItem(qPath(root), rootData(root));
     index = count() - 1;
   }
   setCurrentIndex(index);

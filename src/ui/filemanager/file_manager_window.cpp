@@ -1,7 +1,6 @@
 #include "ui/filemanager/file_manager_window.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +17,7 @@
 
 #include "app/paths.h"
 #include "listing/saved_marks.h"
+#include "platform/path_text.h"
 #include "ui/filemanager/download_folder_change.h"
 #include "ui/filemanager/drive_list.h"
 #include "ui/filemanager/folder_list.h"
@@ -27,8 +27,6 @@
 namespace zelvarin {
 
 namespace {
-
-QString shown(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 // Layout sizes, in pixels at 96 dpi (15 twips a pixel).
 constexpr int kWindowWidth = 586;
@@ -177,11 +175,11 @@ void FileManagerWindow::mklist() {
   files_ = listMp3Files(withBackslash(listFolder_), order);
   QStringList names;
   names.reserve(static_cast<qsizetype>(files_.size()));
-  for (const auto& name : files_) names.append(shown(name));
+  for (const auto& name : files_) names.append(qPath(name));
   list1_->clear();
   list1_->addItems(names);
   if (!files_.empty()) app_.state.sortOrder = static_cast<int>(order);
-  labelF_->setText(shown(folderLabel(listFolder_)));
+  labelF_->setText(qPath(folderLabel(listFolder_)));
   if (list1_->count() > 0 && selectedRow() < 0) selectRow(0);
 }
 

@@ -6,15 +6,16 @@
 #include <QStyle>
 
 #include "app/services.h"
+#include "platform/path_text.h"
 
 namespace zelvarin {
 
 namespace {
 
 QString shownName(const std::string& folder, bool top) {
-  if (top) return QFile::decodeName(QByteArray::fromStdString(folder));
+  if (top) return qPath(folder);
   const auto slash = folder.rfind('/');
-  return QFile::decodeName(QByteArray::fromStdString(folder.substr(slash + 1)));
+  return qPath(folder.substr(slash + 1));
 }
 
 }  // namespace
