@@ -36,38 +36,58 @@ class PageSource {
 
 struct TransferOutcome {
   enum class Status {
-    Done,            // the whole body is in the file
-    Failed,          // the transfer or the writing failed: `error` says what
-    CannotOpenFile,  // the file could not be created
-    Cancelled,       // cancel() abandoned it
+    Done,       // the whole body is in the sink
+    Failed,     // the transfer failed, or the sink refused: `error` says what
+    Cancelled,  // cancel() abandoned it
   };
   Status status = Status::Failed;
   std::string error;       // what failed, for the user, when Failed
-  std::int64_t bytes = 0;  // bytes written
+  std::int64_t bytes = 0;  // bytes of this answer's body handed to the sink
+};
+
+// What an answer's headers said, before any of its body.
+struct BodyStart {
+  std::int64_t offset = 0;  // where the body's first byte belongs in the file: 0 starts it over
+  std::int64_t total = -1;  // the whole file's length, -1 when the server gave none
+  std::string validator;    // the answer's strong ETag, else its Last-Modified, else ""
+};
+
+// Where a download's body goes. Called on the thread that called download().
+class DownloadSink {
+ public:
+  virtual ~DownloadSink() = default;
+  // The answer is a success and its body follows. A non-empty answer fails
+  // the download with that text before any of the body is read.
+  virtual std::string begin(const BodyStart& start) = 0;
+  // The next bytes of the body. A non-empty answer fails the download with
+  // that text.
+  virtual std::string write(const char* data, std::size_t size) = 0;
 };
 
 struct TransferRequest {
-  // (bytes received so far, total length or -1 when the server gave none)
+  // (bytes of the whole file so far, its total length or -1 when unknown)
   using Progress = std::function<void(std::int64_t, std::int64_t)>;
-  // Asked once the server has announced the body's length, before anything
-  // is written: a non-empty answer fails the download with that text.
-  using LengthCheck = std::function<std::string(std::int64_t)>;
 
   std::string url;               // http or https only
-  std::string path;              // the file to create, or to replace whole
+  DownloadSink* sink = nullptr;  // receives the body
+  // Resuming: the bytes already held, the validator they came with and the
+  // whole file's length then (-1 when unknown). The server is asked for the
+  // rest only if the file is unchanged; an answer that does not continue
+  // exactly at `resumeFrom` starts the file over with a whole body.
+  std::int64_t resumeFrom = 0;
+  std::string validator;
+  std::int64_t resumeTotal = -1;
   int idleTimeoutSeconds = 600;  // fails after this long without data
   Progress progress;
-  LengthCheck lengthCheck;
 };
 
 class Transfer {
  public:
   virtual ~Transfer() = default;
-  // GET the URL into the file, streamed as it arrives, and wait (the window
-  // keeps handling input). A status other than a success is a failure with
-  // the status and its reason as the error, and nothing of its body is
-  // written. After any failure the file may hold part of the body: the
-  // caller removes it.
+  // GET the URL into the request's sink, streamed as it arrives, and wait
+  // (the window keeps handling input). A status other than a success is a
+  // failure with the status and its reason as the error, and nothing of its
+  // body reaches the sink.
   virtual TransferOutcome download(const TransferRequest& request) = 0;
   // Abandons the download under way, if any, and every later one.
   virtual void cancel() = 0;

@@ -7,7 +7,8 @@
 #include "app/text.h"
 #include "listening/broadcast_address.h"
 #include "listening/open_on_desktop.h"
-#include "listening/partial_files.h"
+#include "listening/partial_file.h"
+#include "listening/resumable_transfer.h"
 
 namespace zelvarin {
 
@@ -26,27 +27,15 @@ std::string folderOf(const std::string& path) {
   return (ec ? std::filesystem::path(path) : full).parent_path().string();
 }
 
-// Empty when the folder's volume has room for `length` bytes (or its room
-// is unknown), else what is wrong.
-std::string roomFor(Disk& disk, const std::string& folder, std::int64_t length) {
-  const auto space = disk.space(folder);
-  if (!space || length < 0 || space->bytesAvailable >= static_cast<std::uint64_t>(length)) return {};
-  return "Ne suficxas loko en " + folder + ": la elsendo havas " + std::to_string(length) +
-         " bajtojn, libera estas nur " + std::to_string(space->bytesAvailable) + ".";
+// A whole body holds as many bytes as the server announced.
+std::string wholeFileProblem(const PartialFile& partial, const std::string& url) {
+  const std::int64_t total = partial.announcedTotal();
+  if (total < 0 || partial.size() == total) return {};
+  return "La elsendo havas " + std::to_string(partial.size()) + " bajtojn anstataux la anoncitaj " +
+         std::to_string(total) + ": " + url;
 }
 
-TransferOutcome transferTo(AppContext& app, MainView& view, const std::string& url, const std::string& partial,
-                           const std::string& folder) {
-  if (!isDownloadAddress(url))
-    return {TransferOutcome::Status::Failed, "Ne elsxutas \"" + url + "\": nur adresoj http kaj https elsxutigxas.", 0};
-  TransferRequest request;
-  request.url = url;
-  request.path = partial;
-  request.idleTimeoutSeconds = kIdleTimeoutSeconds;
-  request.progress = [&view](std::int64_t received, std::int64_t total) { view.showProgress(received, total); };
-  request.lengthCheck = [&app, &folder](std::int64_t length) { return roomFor(app.disk, folder, length); };
-  return app.transfer.download(request);
-}
+std::string busy(const std::string& target) { return "La elsendo jam elsxutigxas: " + target; }
 }  // namespace
 
 void setListEntry(SharedState& state, StationIndex k, int n, std::string text) {
@@ -68,14 +57,10 @@ DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::strin
   view.setStatusText("elsxutanta...");
   // A busy bar from the start: a server may take long to answer at all.
   view.showProgress(0, -1);
-  const std::string partial = partialPathFor(targetPath);
-  const TransferOutcome outcome = transferTo(app, view, url, partial, folderOf(targetPath));
-  view.hideProgress();
 
-  // Every way out leaves the entry unmarked, the label empty and no partial file.
+  // Every way out leaves the entry unmarked and the label empty; the
+  // partial file is kept only when a later try can resume it.
   const auto giveUp = [&](const std::string& message, DownloadResult result) {
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
     view.setBusyPointer(false);
     if (!message.empty()) app.prompter.message(message);
     view.setStatusText("");
@@ -83,26 +68,42 @@ DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::strin
     state.downloadState = DownloadState::Idle;
     return result;
   };
+  if (!isDownloadAddress(url)) {
+    view.hideProgress();
+    return giveUp("Ne elsxutas \"" + url + "\": nur adresoj http kaj https elsxutigxas.", DownloadResult::Failed);
+  }
+  PartialFile::Opened how = PartialFile::Opened::Held;
+  const std::unique_ptr<PartialFile> partial = PartialFile::open(targetPath, url, how);
+  if (!partial) {
+    view.hideProgress();
+    if (how == PartialFile::Opened::Busy) return giveUp(busy(targetPath), DownloadResult::Failed);
+    return giveUp({}, DownloadResult::NotWritten);
+  }
+  const TransferOutcome outcome = transferInto(app, view, url, *partial, folderOf(targetPath), kIdleTimeoutSeconds);
+  view.hideProgress();
   switch (outcome.status) {
     case TransferOutcome::Status::Done:
       break;
     case TransferOutcome::Status::Failed:
       return giveUp(outcome.error, DownloadResult::Failed);
-    case TransferOutcome::Status::CannotOpenFile:
-      return giveUp({}, DownloadResult::NotWritten);
     case TransferOutcome::Status::Cancelled:
       return giveUp({}, DownloadResult::Cancelled);
   }
 
   view.setStatusText(std::string(kWriting));
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(partial, ec);
   view.setBusyPointer(false);
   view.setStatusText("");
   view.showFreeSpace();
-  if (ec || !plausibleBroadcast(size)) return giveUp("eraro ", DownloadResult::Failed);
-  std::filesystem::rename(partial, targetPath, ec);
-  if (ec) return giveUp("Ne povas konservi " + targetPath + ": " + ec.message(), DownloadResult::Failed);
+  if (!plausibleBroadcast(static_cast<std::uintmax_t>(partial->size()))) {
+    partial->remove();
+    return giveUp("eraro ", DownloadResult::Failed);
+  }
+  if (std::string problem = wholeFileProblem(*partial, url); !problem.empty()) {
+    partial->remove();
+    return giveUp(problem, DownloadResult::Failed);
+  }
+  if (std::string reason = partial->moveTo(targetPath); !reason.empty())
+    return giveUp("Ne povas konservi " + targetPath + ": " + reason, DownloadResult::Failed);
 
   setListEntry(state, k, n, targetPath == kTempFile ? entry : markedSaved(entry));
   state.downloadState = DownloadState::Idle;

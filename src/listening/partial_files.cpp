@@ -1,60 +1,80 @@
 #include "listening/partial_files.h"
 
-#include <unistd.h>
-#include <cerrno>
-#include <charconv>
-#include <csignal>
+#include <chrono>
 #include <filesystem>
-#include <string_view>
 
-#include "app/paths.h"
+#include "app/shared_state.h"
+#include "listening/partial_file.h"
 
 namespace zelvarin {
 
 namespace {
 constexpr std::string_view kPartialSuffix = ".zelvarin-part";
+constexpr std::string_view kRecordSuffix = ".zelvarin-resume";
 constexpr std::size_t kMaxFileName = 255;
+constexpr auto kStaleAfter = std::chrono::hours(24 * 7);
 
-// The process that writes a partial file, from its name; 0 when the name
-// carries none.
-long ownerOf(std::string_view name) {
-  name.remove_suffix(kPartialSuffix.size());
-  const auto dot = name.rfind('.');
-  if (dot == std::string_view::npos) return 0;
-  const std::string_view digits = name.substr(dot + 1);
-  long pid = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-  return ec == std::errc() && end == digits.data() + digits.size() && pid > 0 ? pid : 0;
+// `target`'s file name + `suffix`, the part before the extension cut (on a
+// character boundary) so that the whole stays within the name limit.
+std::string besideTarget(const std::string& target, std::string_view suffix) {
+  const std::filesystem::path path(target);
+  std::string name = path.filename().string();
+  const std::size_t room = kMaxFileName - std::max(kPartialSuffix.size(), kRecordSuffix.size());
+  if (name.size() > room) {
+    const std::string extension = path.extension().string();
+    std::size_t cut = room - std::min(extension.size(), room);
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name = name.substr(0, cut) + extension;
+  }
+  return (path.parent_path() / (name + std::string(suffix))).string();
 }
 
-bool processRuns(long pid) {
-  // Signal 0 only asks whether the process exists; EPERM means it does.
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+// The target name of a partial file's or a record's name; empty for others.
+std::string_view targetOf(std::string_view name) {
+  for (std::string_view suffix : {kPartialSuffix, kRecordSuffix})
+    if (name.size() > suffix.size() && name.ends_with(suffix)) return name.substr(0, name.size() - suffix.size());
+  return {};
 }
 
-bool isStalePartial(const std::string& name) {
-  if (name.size() <= kPartialSuffix.size() || !name.ends_with(kPartialSuffix)) return false;
-  const long owner = ownerOf(name);
-  return owner == 0 || !processRuns(owner);
+bool isStale(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(path, ec);
+  return !ec && std::filesystem::file_time_type::clock::now() - written > kStaleAfter;
 }
 }  // namespace
 
-std::string partialPathFor(const std::string& target) {
-  const std::filesystem::path path(target);
-  const std::string tag = "." + std::to_string(::getpid()) + std::string(kPartialSuffix);
-  std::string name = safeFileName(path.filename().string(), kMaxFileName - tag.size());
-  name += tag;
-  return (path.parent_path() / name).string();
+std::string partialPathFor(const std::string& target) { return besideTarget(target, kPartialSuffix); }
+
+std::string resumeRecordPathFor(const std::string& target) { return besideTarget(target, kRecordSuffix); }
+
+void removeStalePartials(const std::string& folder, const std::function<bool(std::string_view)>& isOurTarget) {
+  const std::filesystem::path base(folder.empty() ? "." : folder);
+  std::error_code ec;
+  std::filesystem::directory_iterator it(base, ec);
+  for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::string_view target = targetOf(name);
+    std::error_code ignored;
+    if (target.empty() || !isOurTarget(target) || !it->is_regular_file(ignored)) continue;
+    const std::string targetPath = (base / target).string();
+    // A partial counts by its own age; a record alone by the record's.
+    const std::filesystem::path partial = partialPathFor(targetPath);
+    const bool hasPartial = std::filesystem::exists(partial, ignored);
+    if (isStale(hasPartial ? partial : it->path())) PartialFile::removeIfUnheld(targetPath);
+  }
 }
 
-void removeStalePartials(const std::string& folder) {
-  std::error_code ec;
-  std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
-  for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    std::error_code ignored;
-    if (it->is_regular_file(ignored) && isStalePartial(it->path().filename().string()))
-      std::filesystem::remove(it->path(), ignored);
-  }
+void removeStalePartials(const SharedState& state, const std::string& workingFolder) {
+  removeStalePartials(state.downloadFolder, [&state](std::string_view name) {
+    if (!name.ends_with(".mp3")) return false;
+    for (StationIndex k = 1; k < kStationCount; ++k) {
+      const std::string& prefix = state.stationPrefix[static_cast<std::size_t>(k)];
+      if (!prefix.empty() && name.size() > prefix.size() + 4 && name.starts_with(prefix)) return true;
+    }
+    return false;
+  });
+  if (!workingFolder.empty())
+    removeStalePartials(workingFolder, [](std::string_view name) { return name == "temp.mp3"; });
 }
 
 }  // namespace zelvarin

@@ -1,9 +1,12 @@
 #include "platform/network_transfer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -16,41 +19,75 @@ namespace zelvarin {
 namespace {
 using Status = TransferOutcome::Status;
 
-// How much Qt may hold unread: the memory a download takes beyond the file.
-constexpr qint64 kReadBufferBytes = 4 * 1024 * 1024;
+// How much Qt may hold unread, and how much is taken from it at a time: the
+// memory a download takes beyond the program itself.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+constexpr std::size_t kChunkBytes = 256 * 1024;
 
 bool isHttp(const QUrl& url) { return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"); }
 
 TransferOutcome failed(std::string error) { return {Status::Failed, std::move(error), 0}; }
 
-QNetworkRequest downloadRequest(const QUrl& url) {
+QNetworkRequest downloadRequest(const QUrl& url, std::int64_t resumeFrom, const std::string& validator) {
   QNetworkRequest request = plainRequest(url);
   // MP3 data does not shrink, and the announced length must be the body's.
   request.setRawHeader("Accept-Encoding", "identity");
+  if (resumeFrom > 0) {
+    // The rest of the file, only if it is still the one the bytes held came from.
+    request.setRawHeader("Range", "bytes=" + QByteArray::number(static_cast<qint64>(resumeFrom)) + '-');
+    request.setRawHeader("If-Range", QByteArray::fromStdString(validator));
+  }
   return request;
+}
+
+// "bytes first-last/total" (total "*" when unknown, given as -1).
+struct ContentRange {
+  std::int64_t first = 0, last = 0, total = -1;
+};
+
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+std::optional<ContentRange> parseContentRange(const QByteArray& header) {
+  std::string_view text(header.constData(), static_cast<std::size_t>(header.size()));
+  if (!text.starts_with("bytes ")) return std::nullopt;
+  text.remove_prefix(6);
+  const auto dash = text.find('-'), slash = text.find('/');
+  if (dash == std::string_view::npos || slash == std::string_view::npos || dash > slash) return std::nullopt;
+  const auto first = wholeNumber(text.substr(0, dash));
+  const auto last = wholeNumber(text.substr(dash + 1, slash - dash - 1));
+  const std::string_view totalText = text.substr(slash + 1);
+  const auto total = totalText == "*" ? std::optional<std::int64_t>(-1) : wholeNumber(totalText);
+  if (!first || !last || !total || *last < *first) return std::nullopt;
+  return ContentRange{*first, *last, *total};
+}
+
+// A validator If-Range may carry: a strong ETag, else the Last-Modified date.
+std::string validatorOf(const QNetworkReply& reply) {
+  const QByteArray etag = reply.rawHeader("ETag").trimmed();
+  if (!etag.isEmpty() && !etag.startsWith("W/")) return etag.toStdString();
+  return reply.rawHeader("Last-Modified").trimmed().toStdString();
 }
 }  // namespace
 
-// One download: the reply, the file it streams into and the idle timer.
+// One download: its reply (a second one when the server does not continue
+// the bytes held and the file starts over), the sink and the idle timer.
 class NetworkTransfer::Job {
  public:
-  Job(QNetworkReply* reply, const TransferRequest& request) : reply_(reply), request_(request) {
-    reply_->setReadBufferSize(kReadBufferBytes);
+  Job(QNetworkAccessManager& manager, const QUrl& url, const TransferRequest& request)
+      : manager_(manager), url_(url), request_(request), buffer_(kChunkBytes) {
     idle_.setSingleShot(true);
     idle_.setInterval(std::max(1, request.idleTimeoutSeconds) * 1000);
-    QObject::connect(&idle_, &QTimer::timeout, reply_, [this] {
+    QObject::connect(&idle_, &QTimer::timeout, &idle_, [this] {
       end(failed("No data for " + std::to_string(request_.idleTimeoutSeconds) + " seconds from " + request_.url));
     });
-    QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { idle_.start(); });
-    QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [this] { receive(); });
-    QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { finish(); });
-    idle_.start();
+    ask(request.resumeFrom > 0);
   }
-  ~Job() {
-    reply_->disconnect();
-    stopReply();
-    reply_->deleteLater();
-  }
+  ~Job() { dropReply(); }
   Job(const Job&) = delete;
   Job& operator=(const Job&) = delete;
 
@@ -65,12 +102,30 @@ class NetworkTransfer::Job {
   void cancel() { end({Status::Cancelled, {}, 0}); }
 
  private:
-  // Headers are in: a success status, room for the announced length and a
-  // file to write into, or the download ends here before anything is written.
+  void ask(bool resuming) {
+    dropReply();
+    resuming_ = resuming;
+    begun_ = false;
+    received_ = 0;
+    reply_ = manager_.get(downloadRequest(url_, resuming ? request_.resumeFrom : 0, request_.validator));
+    reply_->setReadBufferSize(kReadBufferBytes);
+    QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { idle_.start(); });
+    QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [this] { receive(); });
+    QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { finish(); });
+    idle_.start();
+  }
+
+  // Headers are in: a success status that the body can be written for, or
+  // the download ends (or starts over) here before any of the body is read.
   bool begin() {
-    if (opened_) return true;
+    if (begun_) return true;
     const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int code = status.toInt();
+    if (resuming_ && (code == 416 || (code == 206 && !continuesTheFile()))) {
+      // Not the rest of the bytes held: the whole file again, never a mix.
+      ask(false);
+      return false;
+    }
     if (status.isValid() && (code < 200 || code > 299)) {
       QString text = "HTTP " + QString::number(code) + ' ' +
                      reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
@@ -80,33 +135,51 @@ class NetworkTransfer::Job {
       return false;
     }
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid()) total_ = length.toLongLong();
-    if (total_ >= 0 && request_.lengthCheck) {
-      if (std::string refused = request_.lengthCheck(total_); !refused.empty()) {
-        end(failed(std::move(refused)));
+    expected_ = length.isValid() ? length.toLongLong() : -1;
+    offset_ = 0;
+    total_ = expected_;
+    if (code == 206) {
+      // Asked for the rest, it continues the file (checked above); asked
+      // for the whole, it must be the whole.
+      const auto range = parseContentRange(reply_->rawHeader("Content-Range"));
+      if (!range || (!resuming_ && range->first != 0)) {
+        end(failed("HTTP 206 with a part of the file that was not asked for, from " + request_.url));
         return false;
       }
+      offset_ = range->first;
+      total_ = range->total;
+      expected_ = range->last - range->first + 1;
     }
-    file_.setFileName(QString::fromStdString(request_.path));
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      end({Status::CannotOpenFile, {}, 0});
+    begun_ = true;
+    if (std::string refused = request_.sink->begin({offset_, total_, validatorOf(*reply_)}); !refused.empty()) {
+      end(failed(std::move(refused)));
       return false;
     }
-    opened_ = true;
     return true;
+  }
+
+  // A 206 that goes on exactly where the bytes held end, to the end of the
+  // same file.
+  bool continuesTheFile() const {
+    const auto range = parseContentRange(reply_->rawHeader("Content-Range"));
+    if (!range || range->first != request_.resumeFrom || range->total != request_.resumeTotal) return false;
+    return range->total < 0 || range->last + 1 == range->total;
   }
 
   void receive() {
     if (done_) return;
     idle_.start();
     if (!reply_->bytesAvailable() || !begin()) return;
-    const QByteArray chunk = reply_->readAll();
-    if (file_.write(chunk) != chunk.size()) {
-      end(failed("Cannot write " + request_.path + ": " + file_.errorString().toStdString()));
-      return;
+    while (!done_ && reply_->bytesAvailable() > 0) {
+      const qint64 n = reply_->read(buffer_.data(), static_cast<qint64>(buffer_.size()));
+      if (n <= 0) break;
+      if (std::string error = request_.sink->write(buffer_.data(), static_cast<std::size_t>(n)); !error.empty()) {
+        end(failed(std::move(error)));
+        return;
+      }
+      received_ += n;
     }
-    received_ += chunk.size();
-    if (request_.progress) request_.progress(received_, total_);
+    if (request_.progress) request_.progress(offset_ + received_, total_);
   }
 
   void finish() {
@@ -116,16 +189,16 @@ class NetworkTransfer::Job {
       end(failed(reply_->errorString().toStdString()));
       return;
     }
+    QNetworkReply* const answering = reply_;
     if (!begin()) return;
     receive();
-    if (done_) return;
-    if (total_ >= 0 && received_ != total_) {
-      end(failed("The connection closed after " + std::to_string(received_) + " of " + std::to_string(total_) +
+    if (done_ || reply_ != answering) return;
+    if (expected_ >= 0 && received_ != expected_) {
+      const std::int64_t whole = total_ >= 0 ? total_ : offset_ + expected_;
+      end(failed("The connection closed after " + std::to_string(offset_ + received_) + " of " + std::to_string(whole) +
                  " bytes from " + request_.url));
     } else if (reply_->error() != QNetworkReply::NoError) {
       end(failed(reply_->errorString().toStdString()));
-    } else if (!file_.flush()) {
-      end(failed("Cannot write " + request_.path + ": " + file_.errorString().toStdString()));
     } else {
       end({Status::Done, {}, received_});
     }
@@ -135,32 +208,39 @@ class NetworkTransfer::Job {
     if (done_) return;
     done_ = true;
     idle_.stop();
-    file_.close();
     outcome.bytes = received_;
     outcome_ = std::move(outcome);
-    reply_->disconnect();
-    stopReply();
+    dropReply();
     loop_.quit();
   }
 
   // A reply with an error status is failing already (Qt reports that error
   // itself, and an abort would report a second one); deleting it closes the
   // connection.
-  void stopReply() {
+  void dropReply() {
+    if (!reply_) return;
+    reply_->disconnect();
     const int code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool errorStatus = code >= 300;
     if (!reply_->isFinished() && reply_->error() == QNetworkReply::NoError && !errorStatus) reply_->abort();
+    reply_->deleteLater();
+    reply_ = nullptr;
   }
 
-  QNetworkReply* reply_;
+  QNetworkAccessManager& manager_;
+  const QUrl url_;
   const TransferRequest& request_;
+  QNetworkReply* reply_ = nullptr;
   QEventLoop loop_;
   QTimer idle_;
-  QFile file_;
-  bool opened_ = false;
+  std::vector<char> buffer_;
+  bool resuming_ = false;
+  bool begun_ = false;
   bool done_ = false;
-  qint64 received_ = 0;
-  qint64 total_ = -1;
+  qint64 received_ = 0;   // of this answer's body
+  qint64 expected_ = -1;  // this answer's body length, -1 unknown
+  qint64 offset_ = 0;     // where in the file the body starts
+  qint64 total_ = -1;     // the whole file's length, -1 unknown
   TransferOutcome outcome_;
 };
 
@@ -176,7 +256,7 @@ TransferOutcome NetworkTransfer::download(const TransferRequest& request) {
   if (!url.isValid()) return failed("Invalid address " + request.url + ": " + url.errorString().toStdString());
   if (!isHttp(url) || url.host().isEmpty())
     return failed("Only http and https addresses are downloaded, not " + request.url);
-  Job job(manager_.get(downloadRequest(url)), request);
+  Job job(manager_, url, request);
   running_.push_back(&job);
   TransferOutcome outcome = job.wait();
   std::erase(running_, &job);

@@ -35,9 +35,9 @@ int runProgram(QApplication& application) {
     services.prompter.message(told);
   }
 
-  // Downloads a crash cut short are never mistaken for broadcasts.
-  removeStalePartials(state.downloadFolder);
-  removeStalePartials(stdPath(QDir::currentPath()));
+  // Partial files nobody came back for in a week: the download folder's,
+  // and temp.mp3's in the working folder.
+  removeStalePartials(state, stdPath(QDir::currentPath()));
 
   return application.exec();
 }

@@ -19,7 +19,7 @@ void FakePageSource::prefetch(const std::vector<std::string>& urls) {
 
 TransferOutcome FakeTransfer::download(const TransferRequest& request) {
   using Status = TransferOutcome::Status;
-  calls.push_back({request.url, request.path, request.idleTimeoutSeconds});
+  calls.push_back({request.url, request.resumeFrom, request.idleTimeoutSeconds});
   const auto it = scripts_.find(request.url);
   const Script script = it != scripts_.end() ? it->second : Script{Status::Failed, {}, "no download: " + request.url};
   const auto size = static_cast<std::int64_t>(script.body.size());
@@ -27,15 +27,10 @@ TransferOutcome FakeTransfer::download(const TransferRequest& request) {
   if (request.progress) request.progress(0, done ? size : -1);
   if (during) during();
   if (script.status == Status::Failed) return TransferOutcome{Status::Failed, script.error, 0};
-  if (done && request.lengthCheck) {
-    if (std::string refused = request.lengthCheck(size); !refused.empty())
-      return TransferOutcome{Status::Failed, std::move(refused), 0};
-  }
-  std::ofstream out(request.path, std::ios::binary | std::ios::trunc);
-  if (!out) return TransferOutcome{Status::CannotOpenFile, {}, 0};
-  out << script.body;
-  out.close();
-  if (!out) return TransferOutcome{Status::Failed, "cannot write " + request.path, 0};
+  if (std::string refused = request.sink->begin({0, done ? size : -1, {}}); !refused.empty())
+    return TransferOutcome{Status::Failed, std::move(refused), 0};
+  if (std::string refused = request.sink->write(script.body.data(), script.body.size()); !refused.empty())
+    return TransferOutcome{Status::Failed, std::move(refused), 0};
   if (!done) return TransferOutcome{script.status, {}, size};
   if (request.progress) request.progress(size, size);
   return TransferOutcome{Status::Done, {}, size};

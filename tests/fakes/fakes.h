@@ -55,7 +55,8 @@ class FakeTransfer : public Transfer {
   void cancel() override { ++cancels; }
 
   struct Call {
-    std::string url, path;
+    std::string url;
+    std::int64_t resumeFrom;
     int idleTimeoutSeconds;
   };
   std::vector<Call> calls;

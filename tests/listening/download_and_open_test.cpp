@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "listening/download_fixture.h"
+#include "listening/partial_file.h"
 #include "listening/partial_files.h"
 #include "support/case_names.h"
 
@@ -47,12 +46,12 @@ TEST_F(DownloadAndOpenTest, MarksTheEntryWhileTransferringThenSavesAndOpens) {
     seen = {f.entry(1, n), std::to_string(static_cast<int>(f.state.downloadState)), f.view.statusText, f.view.urlText,
             f.view.progressVisible ? "bar" : "no bar"};
     EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_TRUE(std::filesystem::exists(partialPathFor(target)));
   };
   EXPECT_EQ(download(target), DownloadResult::Saved);
 
   EXPECT_EQ(seen, (std::vector<std::string>{"2008-02-26(Ma)@", "2", "elsxutanta...", kUrl, "bar"}));
   EXPECT_EQ(f.fakeTransfer.calls.at(0).idleTimeoutSeconds, 600);
-  EXPECT_EQ(f.fakeTransfer.calls.at(0).path, partialPathFor(target));
   EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)*");
   EXPECT_EQ(f.state.downloadState, DownloadState::Idle);
   EXPECT_EQ(f.view.statusText, "");
@@ -223,43 +222,65 @@ TEST(SetListEntry, ChangesOneEntryOfAStationOnly) {
   EXPECT_EQ(f.state.station(3).texts(), (std::vector<std::string>{"a", "b*"}));
 }
 
-TEST(PartialFiles, StayBesideTheTargetWithinTheNameLimitTaggedWithTheProcess) {
-  const std::string tag = "." + std::to_string(::getpid()) + ".zelvarin-part";
-  EXPECT_EQ(partialPathFor("/music/pola-2008-02-26.mp3"), "/music/pola-2008-02-26.mp3" + tag);
-  EXPECT_EQ(partialPathFor("temp.mp3"), "temp.mp3" + tag);
-  const std::string longName = "/music/" + std::string(251, 'x') + ".mp3";
-  const std::string partial = partialPathFor(longName);
-  EXPECT_EQ(std::filesystem::path(partial).filename().string().size(), 255u);
-  EXPECT_TRUE(partial.ends_with(tag));
-  EXPECT_TRUE(partial.starts_with("/music/xxx"));
+TEST(PartialFiles, OnePairBesideEachTargetWithinTheNameLimit) {
+  EXPECT_EQ(partialPathFor("/music/pola-2008-02-26.mp3"), "/music/pola-2008-02-26.mp3.zelvarin-part");
+  EXPECT_EQ(resumeRecordPathFor("/music/pola-2008-02-26.mp3"), "/music/pola-2008-02-26.mp3.zelvarin-resume");
+  EXPECT_EQ(partialPathFor("temp.mp3"), "temp.mp3.zelvarin-part");
+  std::string accented;
+  for (int i = 0; i < 125; ++i) accented += "\xC4\x89";  // two bytes each
+  for (const std::string& longName : {std::string(251, 'x') + ".mp3", "esp-" + accented + ".mp3"}) {
+    for (const std::string& path : {partialPathFor("/music/" + longName), resumeRecordPathFor("/music/" + longName)}) {
+      const std::string name = std::filesystem::path(path).filename().string();
+      EXPECT_LE(name.size(), 255u) << name;
+      EXPECT_NE(name.find(".mp3.zelvarin-"), std::string::npos) << name;
+      EXPECT_EQ(name.substr(0, 3), longName.substr(0, 3));
+    }
+    EXPECT_NE(partialPathFor("/music/" + longName), resumeRecordPathFor("/music/" + longName));
+  }
 }
 
-// The id of a process that has ended.
-pid_t endedProcess() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  return child;
-}
+TEST(PartialFiles, StartUpRemovesOnlyOurUnheldPartialsOlderThanAWeek) {
+  testing::TempFolder download, working;
+  SharedState state;
+  state.fillStationPrefixes();
+  state.downloadFolder = download.str();
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const auto aged = [&](const testing::TempFolder& folder, const std::string& name, int days) {
+    folder.write(name, "part");
+    std::filesystem::last_write_time(folder.path() / name, now - std::chrono::hours(24 * days));
+  };
+  // name, age in days, removed
+  const std::vector<std::tuple<std::string, int, bool>> inDownload = {
+      {"pola-2008-02-26.mp3.zelvarin-part", 8, true},
+      {"pola-2008-02-26.mp3.zelvarin-resume", 8, true},
+      {"kubo-2013-03-05.mp3.zelvarin-resume", 8, true},  // a record left alone
+      {"esp-x.mp3.zelvarin-part", 6, false},
+      {"esp-x.mp3.zelvarin-resume", 9, false},
+      {"vento-y.mp3.zelvarin-part", 8, false},  // held below
+      {"notes.zelvarin-part", 30, false},
+      {"pola-x.ogg.zelvarin-part", 30, false},
+      {"temp.mp3.zelvarin-part", 30, false},
+      {"pola-2008-02-27.mp3", 30, false},
+      {".zelvarin-part", 30, false},
+      {"pola-.mp3.zelvarin-part", 30, false}};
+  for (const auto& [name, days, removed] : inDownload) aged(download, name, days);
+  download.write("sub/pola-1.mp3.zelvarin-part", "not ours to look at");
+  aged(working, "temp.mp3.zelvarin-part", 8);
+  aged(working, "pola-1.mp3.zelvarin-part", 8);
+  PartialFile::Opened how{};
+  const auto held = PartialFile::open(download.str() + "/vento-y.mp3", "http://radio.test/y.mp3", how);
+  ASSERT_EQ(how, PartialFile::Opened::Held);
+  std::filesystem::last_write_time(download.path() / "vento-y.mp3.zelvarin-part", now - std::chrono::hours(24 * 8));
 
-TEST(PartialFiles, OnlyThoseOfEndedProcessesAreRemoved) {
-  testing::TempFolder folder;
-  const std::string dead = "pola-2008-02-26.mp3." + std::to_string(endedProcess()) + ".zelvarin-part";
-  const std::string alive = "pola-2008-02-25.mp3." + std::to_string(::getpid()) + ".zelvarin-part";
-  folder.write(dead, "half");
-  folder.write(alive, "being written");
-  folder.write("pola-2008-02-24.mp3.zelvarin-part", "untagged, so nobody's");
-  folder.write("pola-2008-02-27.mp3", "whole");
-  folder.write("other.mp3.part", "a browser's");
-  folder.write("sub/esp-x.mp3.1.zelvarin-part", "not ours to look at");
-  removeStalePartials(folder.str());
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / dead));
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "pola-2008-02-24.mp3.zelvarin-part"));
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / alive));
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "pola-2008-02-27.mp3"));
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "other.mp3.part"));
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "sub/esp-x.mp3.1.zelvarin-part"));
-  removeStalePartials(folder.str() + "/missing");
+  removeStalePartials(state, working.str());
+
+  for (const auto& [name, days, removed] : inDownload)
+    EXPECT_EQ(std::filesystem::exists(download.path() / name), !removed) << name;
+  EXPECT_TRUE(std::filesystem::exists(download.path() / "sub/pola-1.mp3.zelvarin-part"));
+  EXPECT_FALSE(std::filesystem::exists(working.path() / "temp.mp3.zelvarin-part"));
+  EXPECT_TRUE(std::filesystem::exists(working.path() / "pola-1.mp3.zelvarin-part"));
+  state.downloadFolder = download.str() + "/missing";
+  removeStalePartials(state);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <QNetworkAccessManager>
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "fakes/fakes.h"
 #include "support/test_server.h"
@@ -16,6 +16,22 @@ namespace {
 using Status = TransferOutcome::Status;
 using test::TestServer;
 
+// Keeps what the transfer hands over in memory.
+struct MemorySink : DownloadSink {
+  std::string begin(const BodyStart& start) override {
+    starts.push_back(start);
+    body.clear();
+    return refuseBegin;
+  }
+  std::string write(const char* data, std::size_t size) override {
+    body.append(data, size);
+    return {};
+  }
+  std::vector<BodyStart> starts;
+  std::string body;
+  std::string refuseBegin;
+};
+
 class NetworkTransferTest : public ::testing::Test {
  protected:
   TransferOutcome get(const std::string& path, int idleSeconds = 600) {
@@ -23,13 +39,17 @@ class NetworkTransferTest : public ::testing::Test {
     request.idleTimeoutSeconds = idleSeconds;
     return transfer.download(request);
   }
-  bool fileExists() const { return std::filesystem::exists(request.path); }
+  bool nothingWritten() const { return sink.starts.empty() && sink.body.empty(); }
 
   TestServer server;
   QNetworkAccessManager manager;
   NetworkTransfer transfer{manager};
-  testing::TempFolder folder;
-  TransferRequest request{{}, (folder.path() / "out.part").string(), 600, {}, {}};
+  MemorySink sink;
+  TransferRequest request = [this] {
+    TransferRequest r;
+    r.sink = &sink;
+    return r;
+  }();
 };
 
 TEST_F(NetworkTransferTest, FollowsRedirectsAndReportsProgressWithoutLength) {
@@ -46,7 +66,10 @@ TEST_F(NetworkTransferTest, FollowsRedirectsAndReportsProgressWithoutLength) {
   EXPECT_EQ(outcome.bytes, 200'000);
   EXPECT_EQ(lastReceived, 200'000);
   EXPECT_EQ(lastTotal, -1);
-  EXPECT_EQ(std::filesystem::file_size(request.path), 200'000u);
+  EXPECT_EQ(sink.body.size(), 200'000u);
+  ASSERT_EQ(sink.starts.size(), 1u);
+  EXPECT_EQ(sink.starts[0].offset, 0);
+  EXPECT_EQ(sink.starts[0].total, -1);
 }
 
 TEST_F(NetworkTransferTest, AddressWithABlankIsSentEncoded) {
@@ -56,25 +79,15 @@ TEST_F(NetworkTransferTest, AddressWithABlankIsSentEncoded) {
   EXPECT_EQ(server.hits("/kun spaco.mp3"), 1);
 }
 
-TEST_F(NetworkTransferTest, ReplacesAnExistingFileWhole) {
-  folder.write("out.part", std::string(500'000, 'o'));
-  server.serveGenerated("/a.mp3", 1000, true);
-  EXPECT_EQ(get("/a.mp3").status, Status::Done);
-  EXPECT_EQ(std::filesystem::file_size(request.path), 1000u);
-}
-
-TEST_F(NetworkTransferTest, AnnouncedLengthIsCheckedBeforeAnythingIsWritten) {
+TEST_F(NetworkTransferTest, TheSinkMayRefuseTheAnnouncedLengthBeforeAnyBody) {
   server.serveGenerated("/a.mp3", 123'456, true);
-  std::int64_t asked = 0;
-  request.lengthCheck = [&](std::int64_t length) {
-    asked = length;
-    return std::string("no room");
-  };
+  sink.refuseBegin = "no room";
   const TransferOutcome outcome = get("/a.mp3");
   EXPECT_EQ(outcome.status, Status::Failed);
   EXPECT_EQ(outcome.error, "no room");
-  EXPECT_EQ(asked, 123'456);
-  EXPECT_FALSE(fileExists());
+  ASSERT_EQ(sink.starts.size(), 1u);
+  EXPECT_EQ(sink.starts[0].total, 123'456);
+  EXPECT_EQ(sink.body, "");
 }
 
 TEST_F(NetworkTransferTest, TimesOutAfterTheIdleTime) {
@@ -97,7 +110,7 @@ TEST_F(NetworkTransferTest, ErrorStatusIsAFailureAndWritesNothing) {
   const TransferOutcome outcome = get("/a.mp3");
   EXPECT_EQ(outcome.status, Status::Failed);
   EXPECT_EQ(outcome.error, "HTTP 503 Service Unavailable");
-  EXPECT_FALSE(fileExists());
+  EXPECT_TRUE(nothingWritten());
 }
 
 TEST_F(NetworkTransferTest, UnreachableServerSaysSo) {
@@ -107,12 +120,6 @@ TEST_F(NetworkTransferTest, UnreachableServerSaysSo) {
   EXPECT_FALSE(outcome.error.empty());
 }
 
-TEST_F(NetworkTransferTest, FileThatCannotBeCreatedIsReportedAsSuch) {
-  server.serveGenerated("/a.mp3", 1000, true);
-  request.path = (folder.path() / "missing" / "out.part").string();
-  EXPECT_EQ(get("/a.mp3").status, Status::CannotOpenFile);
-}
-
 TEST_F(NetworkTransferTest, DownloadsOnlyHttpAndHttps) {
   for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/a.mp3", "data:,hello", "a.mp3"}) {
     request.url = url;
@@ -120,7 +127,7 @@ TEST_F(NetworkTransferTest, DownloadsOnlyHttpAndHttps) {
     EXPECT_EQ(outcome.status, Status::Failed) << url;
     EXPECT_NE(outcome.error.find(url), std::string::npos) << outcome.error;
   }
-  EXPECT_FALSE(fileExists());
+  EXPECT_TRUE(nothingWritten());
 }
 
 TEST_F(NetworkTransferTest, CancelAbandonsThisDownloadAndEveryLaterOne) {

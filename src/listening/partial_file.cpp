@@ -1,0 +1,184 @@
+#include "listening/partial_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "listening/partial_files.h"
+
+namespace zelvarin {
+
+namespace {
+std::string systemReason(int error) { return std::system_category().message(error); }
+
+bool sameFile(int fd, const std::string& path) {
+  struct stat opened {
+  }, named{};
+  return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
+// Locks `fd` without waiting; errno tells why it could not.
+bool lockNow(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
+
+std::optional<ResumeRecord> readRecord(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text(4096, '\0');
+  const ssize_t n = ::read(fd, text.data(), text.size());
+  ::close(fd);
+  if (n <= 0) return std::nullopt;
+  text.resize(static_cast<std::size_t>(n));
+  return parseResumeRecord(text);
+}
+}  // namespace
+
+std::unique_ptr<PartialFile> PartialFile::open(const std::string& target, const std::string& url, Opened& how) {
+  const std::string partial = partialPathFor(target);
+  // A download that ends renames or removes its file while it holds it: a
+  // file opened just before that is no longer the one at the path, and is
+  // let go for a fresh one.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const int fd = ::open(partial.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) break;
+    if (!lockNow(fd)) {
+      const bool busy = errno == EWOULDBLOCK;
+      ::close(fd);
+      how = busy ? Opened::Busy : Opened::CannotOpen;
+      return nullptr;
+    }
+    if (sameFile(fd, partial)) {
+      how = Opened::Held;
+      return std::unique_ptr<PartialFile>(new PartialFile(fd, target, url));
+    }
+    ::close(fd);
+  }
+  how = Opened::CannotOpen;
+  return nullptr;
+}
+
+void PartialFile::removeIfUnheld(const std::string& target) {
+  const std::string partial = partialPathFor(target);
+  const std::string record = resumeRecordPathFor(target);
+  const int fd = ::open(partial.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) ::unlink(record.c_str());  // a record left alone
+    return;
+  }
+  if (lockNow(fd) && sameFile(fd, partial)) {
+    ::unlink(record.c_str());
+    ::unlink(partial.c_str());
+  }
+  ::close(fd);
+}
+
+PartialFile::PartialFile(int fd, std::string target, std::string url)
+    : fd_(fd),
+      target_(std::move(target)),
+      partial_(partialPathFor(target_)),
+      recordPath_(resumeRecordPathFor(target_)),
+      found_(readRecord(recordPath_)) {
+  record_.url = std::move(url);
+  struct stat info {};
+  if (::fstat(fd_, &info) == 0) written_ = info.st_size;
+}
+
+PartialFile::~PartialFile() {
+  if (recordFd_ >= 0) ::close(recordFd_);
+  ::close(fd_);
+}
+
+ResumeRecord PartialFile::resumePointFor(const std::string& url) const {
+  if (!found_ || found_->url != url || found_->validator.empty() || found_->length <= 0) return {url, {}, -1, 0};
+  ResumeRecord point = *found_;
+  point.length = std::min(point.length, written_);
+  return point;
+}
+
+std::string PartialFile::begin(const BodyStart& start) {
+  begun_ = true;
+  const bool continuing = start.offset > 0;
+  if (!continuing && found_) {
+    // The old record no longer describes the file.
+    ::unlink(recordPath_.c_str());
+    found_.reset();
+  }
+  record_.validator = start.validator;
+  record_.total = start.total;
+  written_ = synced_ = record_.length = continuing ? start.offset : 0;
+  if (::ftruncate(fd_, written_) != 0 || ::lseek(fd_, written_, SEEK_SET) != written_)
+    return "Ne povas skribi " + target_ + ": " + systemReason(errno);
+  return {};
+}
+
+std::string PartialFile::write(const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd_, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return "Ne povas skribi " + target_ + ": " + systemReason(n < 0 ? errno : ENOSPC);
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    written_ += n;
+  }
+  if (!record_.validator.empty() && written_ >= kMinimumToKeep && written_ - synced_ >= kCheckpointBytes) checkpoint();
+  return {};
+}
+
+bool PartialFile::checkpoint() {
+  if (::fdatasync(fd_) != 0) return false;
+  synced_ = record_.length = written_;
+  return writeRecord();
+}
+
+bool PartialFile::writeRecord() {
+  // An address with a line break cannot be recorded: such a download is
+  // simply not resumed.
+  if (record_.url.find_first_of("\r\n") != std::string::npos) return false;
+  if (recordFd_ < 0) recordFd_ = ::open(recordPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (recordFd_ < 0) return false;
+  // Rewritten in place; a record cut short by a crash does not parse, and
+  // the next try starts over.
+  const std::string text = formatResumeRecord(record_);
+  return ::pwrite(recordFd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) &&
+         ::ftruncate(recordFd_, static_cast<off_t>(text.size())) == 0;
+}
+
+bool PartialFile::keepIfResumable() {
+  if (removed_) return false;
+  // No new body came: the file is as an earlier try left it.
+  if (!begun_ && resumePointFor(record_.url).length >= kMinimumToKeep) return true;
+  if (begun_ && !record_.validator.empty() && written_ >= kMinimumToKeep && checkpoint()) return true;
+  remove();
+  return false;
+}
+
+void PartialFile::remove() {
+  if (removed_) return;
+  removed_ = true;
+  if (recordFd_ >= 0) ::close(recordFd_);
+  recordFd_ = -1;
+  ::unlink(recordPath_.c_str());
+  ::unlink(partial_.c_str());
+}
+
+std::string PartialFile::moveTo(const std::string& target) {
+  // The record goes first: a file without one is never resumed, a record
+  // without its file is never read.
+  if (recordFd_ >= 0) ::close(recordFd_);
+  recordFd_ = -1;
+  ::unlink(recordPath_.c_str());
+  if (::fdatasync(fd_) != 0 || ::rename(partial_.c_str(), target.c_str()) != 0) {
+    const std::string reason = systemReason(errno);
+    remove();
+    return reason;
+  }
+  removed_ = true;
+  return {};
+}
+
+}  // namespace zelvarin

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/services.h"
+#include "listening/resume_record.h"
+
+namespace zelvarin {
+
+// The partial file of one target, held with an exclusive lock (flock) for
+// as long as this object lives, so that no other download, in this process
+// or another, writes the same file. It receives the body and keeps a
+// resume record beside itself, updated only for data known to be on disk.
+class PartialFile final : public DownloadSink {
+ public:
+  enum class Opened {
+    Held,        // open and locked: ready to write
+    Busy,        // another download holds it
+    CannotOpen,  // it cannot be created or opened
+  };
+
+  // Opens (creating it if need be) and locks the partial file of `target`
+  // for a download from `url`.
+  static std::unique_ptr<PartialFile> open(const std::string& target, const std::string& url, Opened& how);
+  // Removes the partial file and the record of `target` unless a download
+  // holds them.
+  static void removeIfUnheld(const std::string& target);
+
+  ~PartialFile() override;  // releases the lock; the files stay
+  PartialFile(const PartialFile&) = delete;
+  PartialFile& operator=(const PartialFile&) = delete;
+
+  // Where a download of `url` may continue: the record's bytes when it is
+  // of the same address and has a validator, no further than the file's
+  // size; else a start from 0.
+  ResumeRecord resumePointFor(const std::string& url) const;
+
+  std::string begin(const BodyStart& start) override;
+  std::string write(const char* data, std::size_t size) override;
+
+  // Bytes in the file, and the whole length announced for them.
+  std::int64_t size() const { return written_; }
+  std::int64_t announcedTotal() const { return record_.total; }
+
+  // After a break: keeps the file for a later try when at least 1 MiB is
+  // on disk and the server gave a validator (the record says how much),
+  // and removes it otherwise. False when it was removed.
+  bool keepIfResumable();
+  // Removes the file and its record.
+  void remove();
+  // Puts the whole file under the target's name; the system's reason when
+  // that fails (the file is then removed).
+  std::string moveTo(const std::string& target);
+
+  static constexpr std::int64_t kMinimumToKeep = 1024 * 1024;
+  // How often the data is made durable and the record moved on.
+  static constexpr std::int64_t kCheckpointBytes = 4 * 1024 * 1024;
+
+ private:
+  PartialFile(int fd, std::string target, std::string url);
+  // Makes the bytes written so far durable, then records them; false when
+  // they cannot be recorded.
+  bool checkpoint();
+  bool writeRecord();
+
+  int fd_ = -1;
+  int recordFd_ = -1;
+  std::string target_, partial_, recordPath_;
+  std::optional<ResumeRecord> found_;  // the record found at opening
+  ResumeRecord record_;                // what this download has written
+  std::int64_t written_ = 0;           // bytes in the file
+  std::int64_t synced_ = 0;            // bytes known to be on disk
+  bool begun_ = false;                 // a body has started to arrive
+  bool removed_ = false;
+};
+
+}  // namespace zelvarin

@@ -1,0 +1,77 @@
+#include "listening/resumable_transfer.h"
+
+namespace zelvarin {
+
+namespace {
+// Empty when the folder's volume has room for `length` bytes (or its room
+// is unknown), else what is wrong.
+std::string roomFor(Disk& disk, const std::string& folder, std::int64_t length) {
+  const auto space = disk.space(folder);
+  if (!space || length < 0 || space->bytesAvailable >= static_cast<std::uint64_t>(length)) return {};
+  return "Ne suficxas loko en " + folder + ": la elsendo havas " + std::to_string(length) +
+         " bajtojn, libera estas nur " + std::to_string(space->bytesAvailable) + ".";
+}
+
+std::string tooLarge(const std::string& url) {
+  return "Ne elsxutas " + url + ": la elsendo estas pli granda ol 2 GiB.";
+}
+
+// The partial file behind the checks every body passes; remembers whether
+// it refused one, since a refused download is never kept.
+class CheckedSink final : public DownloadSink {
+ public:
+  CheckedSink(PartialFile& file, Disk& disk, const std::string& folder, const std::string& url)
+      : file_(file), disk_(disk), folder_(folder), url_(url) {}
+
+  std::string begin(const BodyStart& start) override {
+    if (start.total > kLargestBroadcast) return refuse(tooLarge(url_));
+    if (std::string problem = roomFor(disk_, folder_, start.total < 0 ? -1 : start.total - start.offset);
+        !problem.empty())
+      return refuse(std::move(problem));
+    return refuse(file_.begin(start));
+  }
+
+  std::string write(const char* data, std::size_t size) override {
+    if (file_.size() + static_cast<std::int64_t>(size) > kLargestBroadcast) return refuse(tooLarge(url_));
+    return refuse(file_.write(data, size));
+  }
+
+  bool refused() const { return refused_; }
+
+ private:
+  std::string refuse(std::string problem) {
+    if (!problem.empty()) refused_ = true;
+    return problem;
+  }
+
+  PartialFile& file_;
+  Disk& disk_;
+  const std::string& folder_;
+  const std::string& url_;
+  bool refused_ = false;
+};
+}  // namespace
+
+TransferOutcome transferInto(AppContext& app, MainView& view, const std::string& url, PartialFile& partial,
+                             const std::string& folder, int idleTimeoutSeconds) {
+  CheckedSink sink(partial, app.disk, folder, url);
+  const ResumeRecord from = partial.resumePointFor(url);
+  TransferRequest request;
+  request.url = url;
+  request.sink = &sink;
+  request.resumeFrom = from.length;
+  request.validator = from.validator;
+  request.resumeTotal = from.total;
+  request.idleTimeoutSeconds = idleTimeoutSeconds;
+  request.progress = [&view](std::int64_t received, std::int64_t total) { view.showProgress(received, total); };
+  TransferOutcome outcome = app.transfer.download(request);
+  if (outcome.status != TransferOutcome::Status::Done) {
+    if (sink.refused())
+      partial.remove();
+    else
+      partial.keepIfResumable();
+  }
+  return outcome;
+}
+
+}  // namespace zelvarin
