@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 
+#include <csignal>
 #include <iostream>
 
 #include "app/startup.h"
@@ -9,10 +10,15 @@
 namespace zelvarin {
 
 CliContext::CliContext()
-    : store_(settingsFilePath()), settings_(store_), pages_(network_), transfer_(network_), app_{state_,   settings_,
-                                                                                                 pages_,   transfer_,
-                                                                                                 desktop_, prompter_,
-                                                                                                 disk_,    clock_} {
+    : store_(settingsFilePath()),
+      settings_(store_),
+      pages_(network_),
+      transfer_(network_),
+      app_{state_, settings_, pages_, transfer_, desktop_, prompter_, disk_, clock_},
+      stop_({SIGINT, SIGTERM, SIGHUP}, [this](int) {
+        pages_.cancelAll();
+        transfer_.cancel();
+      }) {
   // The default folder is made by the command that saves into it, not here:
   // listing only looks for saved files.
   StartupState startup = loadStartupState(settings_, stdPath(ownFolder(false)));

@@ -14,6 +14,7 @@
 #include "platform/file_settings_store.h"
 #include "platform/network_page_source.h"
 #include "platform/network_transfer.h"
+#include "platform/stop_signals.h"
 #include "platform/storage_disk.h"
 #include "platform/system_clock.h"
 
@@ -37,6 +38,9 @@ class CliContext {
   AppContext& app();
   TerminalView& view() { return view_; }
   TerminalPrompter& prompter() { return prompter_; }
+  // SIGINT, SIGTERM or SIGHUP stops the work under way (a download keeps a
+  // resumable partial file); the signal, 0 while none came.
+  int stopSignal() const { return stop_.received(); }
 
  private:
   FileSettingsStore store_;
@@ -52,6 +56,7 @@ class CliContext {
   AppContext app_;
   TerminalView view_;
   std::vector<std::string> settingsProblems_;
+  StopSignals stop_;
 };
 
 // A command: the words after its name; returns the exit status.

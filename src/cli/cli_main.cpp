@@ -84,7 +84,9 @@ void printUsage(std::ostream& out) {
   }
   out << "\nSettings, the download folder (\"hozon\") and the hosts (section HOSTS)\n"
          "come from the desktop program's zelvarin.ini. A wrong command line exits\n"
-         "with status 2. More in zelvarin-cli(1).\n";
+         "with status 2. SIGINT, SIGTERM and SIGHUP stop a command (a broken\n"
+         "download is kept to be resumed once 1 MiB of it has arrived) with\n"
+         "status 130, 143 and 129. More in zelvarin-cli(1).\n";
 }
 
 void printCommandHelp(std::ostream& out, const CommandInfo& command) {
@@ -137,6 +139,8 @@ int run(const std::vector<std::string>& words) {
 
   CliContext cli;
   const int status = command->run(cli, rest);
+  // Stopped by a signal: the shell's way of saying so.
+  if (cli.stopSignal() != 0) return 128 + cli.stopSignal();
   if (status == kExitUsage) std::cerr << kTryHelp;
   return status;
 }

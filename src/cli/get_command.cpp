@@ -13,6 +13,7 @@
 #include "cli/cli_context.h"
 #include "cli/progress_bar.h"
 #include "listening/download_and_open.h"
+#include "listening/partial_files.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -49,9 +50,11 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
   const StationIndex k = *station;
   const std::string& name = args[1];
   AppContext& app = cli.app();
+  removeStalePartials(app.state);
   runListingCommand(app, cli.view(), [&](StationIndex lister) { cli.prompter().setStation(lister); });
   cli.prompter().setStation(k);
 
+  if (cli.stopSignal() != 0) return kExitNothing;
   const EpisodeList& list = app.state.station(k);
   const std::optional<int> n = findEntry(list, name);
   if (!n) {

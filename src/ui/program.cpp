@@ -1,5 +1,7 @@
 #include "ui/program.h"
 
+#include <csignal>
+
 #include <QApplication>
 #include <QDir>
 
@@ -8,6 +10,7 @@
 #include "platform/locations.h"
 #include "platform/path_text.h"
 #include "platform/single_instance.h"
+#include "platform/stop_signals.h"
 #include "ui/desktop_services.h"
 #include "ui/font_stand_ins.h"
 #include "ui/main/main_window.h"
@@ -39,6 +42,13 @@ int runProgram(QApplication& application) {
   // and temp.mp3's in the working folder.
   removeStalePartials(state, stdPath(QDir::currentPath()));
 
+  // A logout (SIGTERM, SIGHUP) ends the program as closing it does: a
+  // download under way keeps a resumable partial file.
+  const StopSignals stop({SIGTERM, SIGHUP}, [&app](int signal) {
+    app.pages.cancelAll();
+    app.transfer.cancel();
+    QCoreApplication::exit(128 + signal);
+  });
   return application.exec();
 }
 

@@ -50,14 +50,21 @@ QProcessEnvironment homeAt(const testing::TempFolder& home) {
   return env;
 }
 
-CliRun runProgram(const QString& program, const QProcessEnvironment& env, const QStringList& args,
-                  const QString& stdoutFile = {}) {
-  QProcess process;
-  process.setProcessEnvironment(env);
-  if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
-  process.start(program, args);
+std::unique_ptr<QProcess> startProgram(const QString& program, const QProcessEnvironment& env, const QStringList& args,
+                                       const QString& stdoutFile = {}, std::function<void()> inChild = {}) {
+  auto process = std::make_unique<QProcess>();
+  process->setProcessEnvironment(env);
+  if (!stdoutFile.isEmpty()) process->setStandardOutputFile(stdoutFile);
+  if (inChild) process->setChildProcessModifier(std::move(inChild));
+  process->start(program, args);
+  return process;
+}
+
+}  // namespace
+
+CliRun finishCli(QProcess& process) {
   const bool ended = process.waitForFinished(60000);
-  EXPECT_TRUE(ended) << program.toStdString() << " did not end within a minute";
+  EXPECT_TRUE(ended) << process.program().toStdString() << " did not end within a minute";
   if (!ended) {
     process.kill();
     process.waitForFinished();
@@ -68,7 +75,17 @@ CliRun runProgram(const QString& program, const QProcessEnvironment& env, const 
                 err.toStdString()};
 }
 
+namespace {
+CliRun runProgram(const QString& program, const QProcessEnvironment& env, const QStringList& args,
+                  const QString& stdoutFile = {}) {
+  return finishCli(*startProgram(program, env, args, stdoutFile));
+}
 }  // namespace
+
+std::unique_ptr<QProcess> startCli(const testing::TempFolder& home, const QStringList& args,
+                                   std::function<void()> inChild) {
+  return startProgram(QStringLiteral(ZELVARIN_CLI_PATH), homeAt(home), args, {}, std::move(inChild));
+}
 
 CliRun runCli(const testing::TempFolder& home, const QStringList& args) {
   return runProgram(QStringLiteral(ZELVARIN_CLI_PATH), homeAt(home), args);

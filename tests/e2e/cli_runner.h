@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QProcess>
 #include <QStringList>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,12 @@ void writeCliSettings(const testing::TempFolder& home, const std::string& downlo
 // Runs zelvarin-cli with `args` in a home of its own (HOME = `home`, its
 // settings under `home`/config) and waits for it to end.
 CliRun runCli(const testing::TempFolder& home, const QStringList& args);
+
+// The same, started and left running; `inChild` runs in the child before
+// the program starts (limits, signal dispositions). finishCli waits for it.
+std::unique_ptr<QProcess> startCli(const testing::TempFolder& home, const QStringList& args,
+                                   std::function<void()> inChild = {});
+CliRun finishCli(QProcess& cli);
 
 // The same, with stdout written into `stdoutFile` (such as /dev/full).
 CliRun runCliInto(const testing::TempFolder& home, const QStringList& args, const QString& stdoutFile);

@@ -13,7 +13,7 @@
 namespace zelvarin::test {
 namespace {
 
-enum class Kind { Body, Redirect, Drop, Stall, Endless, Generated, GeneratedChunked, Trickle };
+enum class Kind { Body, Redirect, Drop, Stall, Endless, Generated, GeneratedChunked, Trickle, Resumable };
 
 struct Route {
   Kind kind = Kind::Body;
@@ -23,6 +23,16 @@ struct Route {
   std::size_t piece = 0;               // Trickle: bytes sent at a time
   std::chrono::milliseconds pause{0};  // Trickle: wait before each piece
 };
+
+// "bytes=N-" -> N.
+std::optional<std::uint64_t> rangeStart(const std::string& header) {
+  if (header.rfind("bytes=", 0) != 0 || header.empty() || header.back() != '-') return std::nullopt;
+  try {
+    return std::stoull(header.substr(6, header.size() - 7));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
 
 constexpr std::size_t kPatternPeriod = 95;  // not a power of two: reordered chunks show
 constexpr std::size_t kChunk = 64 * 1024;
@@ -56,6 +66,9 @@ struct TestServer::State {
   std::map<std::string, Route> routes;
   std::map<std::string, std::chrono::milliseconds> delays;
   std::map<std::string, int> hits;
+  std::map<std::string, std::vector<std::string>> ranges;
+  std::map<std::string, std::uint64_t> sent;
+  std::map<std::string, Resumable> resumables;
   int inFlight = 0;
   int peak = 0;
 
@@ -79,6 +92,12 @@ struct TestServer::State {
 
   void handle(const httplib::Request& request, httplib::Response& response);
   void answer(const Route& route, httplib::Response& response);
+  void answerResumable(const std::string& path, const Route& route, const httplib::Request& request,
+                       httplib::Response& response);
+  void count(const std::string& path, std::uint64_t bytes) {
+    std::lock_guard lock(mutex);
+    sent[path] += bytes;
+  }
 };
 
 namespace {
@@ -101,6 +120,7 @@ void TestServer::State::handle(const httplib::Request& request, httplib::Respons
   {
     std::lock_guard lock(mutex);
     ++hits[request.path];
+    ranges[request.path].push_back(request.get_header_value("Range"));
     peak = std::max(peak, ++inFlight);
     if (auto found = routes.find(pathWithQuery(request)); found != routes.end())
       route = found->second;
@@ -115,6 +135,12 @@ void TestServer::State::handle(const httplib::Request& request, httplib::Respons
   }
   if (!route) {
     response.status = 404;
+    return;
+  }
+  // Ranges are answered by the routes that say so, not by the library.
+  const_cast<httplib::Request&>(request).ranges.clear();
+  if (route->kind == Kind::Resumable) {
+    answerResumable(request.path, *route, request, response);
     return;
   }
   answer(*route, response);
@@ -161,6 +187,8 @@ void TestServer::State::answer(const Route& route, httplib::Response& response) 
                                       return !waitOrStop(pause) && writePattern(sink, offset, std::min(length, piece));
                                     });
       return;
+    case Kind::Resumable:  // answered by answerResumable
+      return;
     case Kind::GeneratedChunked:
       response.set_chunked_content_provider(
           binary, [this, total = route.length](std::size_t offset, httplib::DataSink& sink) {
@@ -172,6 +200,45 @@ void TestServer::State::answer(const Route& route, httplib::Response& response) 
           });
       return;
   }
+}
+
+void TestServer::State::answerResumable(const std::string& path, const Route& route, const httplib::Request& request,
+                                        httplib::Response& response) {
+  const Resumable how = [&] {
+    std::lock_guard lock(mutex);
+    return resumables[path];
+  }();
+  const std::uint64_t length = route.length;
+  std::uint64_t from = 0;
+  const auto asked = rangeStart(request.get_header_value("Range"));
+  const bool sameFile = !request.has_header("If-Range") || request.get_header_value("If-Range") == how.etag;
+  if (asked && how.honoursRanges && sameFile) {
+    from = std::min(length, *asked + static_cast<std::uint64_t>(how.offsetError));
+    response.status = 206;
+    response.set_header("Content-Range", "bytes " + std::to_string(from) + "-" + std::to_string(length - 1) + "/" +
+                                             std::to_string(length));
+  } else {
+    response.status = 200;
+  }
+  response.set_header("ETag", how.etag);
+  const bool first = [&] {
+    std::lock_guard lock(mutex);
+    return hits[path] == 1;
+  }();
+  const std::uint64_t breakAfter = first ? how.breakAfter : 0;
+  response.set_content_provider(
+      length - from, "application/octet-stream",
+      [this, path, from, breakAfter, stall = how.stallAtBreak](std::size_t offset, std::size_t size,
+                                                               httplib::DataSink& sink) {
+        std::size_t piece = std::min(size, kChunk);
+        const bool breaking = breakAfter > 0 && offset + piece >= breakAfter;
+        if (breaking) piece = breakAfter - offset;
+        if (isStopping() || !sink.write(patternBuffer().data() + (from + offset) % kPatternPeriod, piece)) return false;
+        count(path, piece);
+        if (!breaking) return true;
+        if (stall) waitOrStop(std::nullopt);
+        return false;
+      });
 }
 
 TestServer::TestServer() : state_(std::make_unique<State>()) {
@@ -240,6 +307,26 @@ void TestServer::serveTrickle(const std::string& path, std::uint64_t length, std
   route.piece = piece;
   route.pause = pause;
   state_->set(path, std::move(route));
+}
+
+void TestServer::serveResumable(const std::string& path, std::uint64_t length, Resumable how) {
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->resumables[path] = std::move(how);
+  }
+  state_->set(path, {Kind::Resumable, 200, {}, length});
+}
+
+std::vector<std::string> TestServer::ranges(const std::string& path) const {
+  std::lock_guard lock(state_->mutex);
+  auto found = state_->ranges.find(path);
+  return found == state_->ranges.end() ? std::vector<std::string>{} : found->second;
+}
+
+std::uint64_t TestServer::bytesSent(const std::string& path) const {
+  std::lock_guard lock(state_->mutex);
+  auto found = state_->sent.find(path);
+  return found == state_->sent.end() ? 0 : found->second;
 }
 
 char TestServer::patternByte(std::uint64_t offset) { return static_cast<char>(' ' + offset % kPatternPeriod); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zelvarin::test {
 
@@ -56,6 +57,24 @@ class TestServer {
   // `length` bytes of patternByte()s with Content-Length, `piece` bytes at a
   // time with `pause` before each: a slow but steady transfer.
   void serveTrickle(const std::string& path, std::uint64_t length, std::size_t piece, std::chrono::milliseconds pause);
+
+  // How a resumable file answers. Its first answer may break off after
+  // `breakAfter` body bytes (0: it does not): closing the connection, or
+  // stalling until the server stops.
+  struct Resumable {
+    std::string etag = "\"v1\"";   // sent as ETag; an If-Range that differs gets the whole file
+    bool honoursRanges = true;     // false: a 200 with the whole file whatever was asked
+    std::int64_t offsetError = 0;  // a 206 that starts this many bytes after the asked offset
+    std::uint64_t breakAfter = 0;
+    bool stallAtBreak = false;
+  };
+  // `length` bytes of patternByte()s with Content-Length and an ETag,
+  // answering "Range: bytes=N-" with a 206 of the rest.
+  void serveResumable(const std::string& path, std::uint64_t length, Resumable how);
+  // The Range header of each request for `path`, in order ("" for none).
+  std::vector<std::string> ranges(const std::string& path) const;
+  // Body bytes sent for `path` so far, over every answer.
+  std::uint64_t bytesSent(const std::string& path) const;
 
   // The byte at `offset` of every generated body.
   static char patternByte(std::uint64_t offset);

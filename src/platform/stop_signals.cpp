@@ -1,0 +1,58 @@
+#include "platform/stop_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+
+#include <QSocketNotifier>
+
+namespace zelvarin {
+
+namespace {
+// A signal handler can reach nothing but these: where to write the signal
+// for the event loop, and the first one that came.
+std::atomic<int> gWakeFd{-1};
+std::atomic<int> gFirstSignal{0};
+
+extern "C" void onSignal(int signal) {
+  int none = 0;
+  gFirstSignal.compare_exchange_strong(none, signal);
+  const unsigned char byte = static_cast<unsigned char>(signal);
+  const int saved = errno;
+  // A full pipe already holds a wake-up: losing this byte loses nothing.
+  if (const int fd = gWakeFd.load(); fd >= 0 && ::write(fd, &byte, 1) < 0) errno = saved;
+  errno = saved;
+}
+}  // namespace
+
+StopSignals::StopSignals(std::initializer_list<int> which, std::function<void(int)> onStop)
+    : signals_(which), onStop_(std::move(onStop)) {
+  if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  gFirstSignal = 0;
+  gWakeFd = pipe_[1];
+  notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] {
+    unsigned char byte = 0;
+    while (::read(pipe_[0], &byte, 1) == 1) onStop_(byte);
+  });
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int s : signals_) ::sigaction(s, &action, nullptr);
+}
+
+StopSignals::~StopSignals() {
+  for (int s : signals_) std::signal(s, SIG_DFL);
+  gWakeFd = -1;
+  notifier_.reset();
+  for (int fd : pipe_)
+    if (fd >= 0) ::close(fd);
+}
+
+int StopSignals::received() const { return gFirstSignal.load(); }
+
+}  // namespace zelvarin
