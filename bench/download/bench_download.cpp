@@ -1,17 +1,19 @@
 // Downloads a 256 MiB broadcast from a loopback server with
 // `zelvarin-cli get` (a listing pass, then the download) and with
 // `curl -o`, a few times each, and prints the best wall time of each, their
-// ratio and each one's peak memory. Checks nothing.
+// ratio and each one's peak memory (as /usr/bin/time measures the process
+// itself). Then breaks one download at half and resumes it, and prints the
+// bytes sent in all against the file's size. Checks nothing.
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <string>
@@ -30,8 +32,9 @@ using test::TestServer;
 
 constexpr std::uint64_t kSize = 256ull * 1024 * 1024;
 constexpr int kRounds = 3;
-constexpr double kAimRatio = 1.25;
-constexpr double kAimMebibytes = 64;
+constexpr double kAimRatio = 0.6;
+constexpr double kAimMebibytes = 24;
+constexpr double kAimResumeFactor = 1.05;
 
 struct Run {
   bool ok = false;
@@ -39,8 +42,13 @@ struct Run {
   double peakMebibytes = 0;  // the child's maximum resident set
 };
 
-// Runs `argv` with `extraEnv` added, stdout and stderr to /dev/null.
-Run runChild(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
+// Runs `argv` under /usr/bin/time with `extraEnv` added, stdout and stderr
+// to /dev/null. The peak is time's figure for the program itself: a child's
+// own resource use as its parent sees it would include the parent's peak.
+Run runChild(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv) {
+  const std::filesystem::path peakFile = std::filesystem::temp_directory_path() / "bench_download_peak";
+  std::vector<std::string> argv = {"/usr/bin/time", "-f", "%M", "-o", peakFile.string()};
+  argv.insert(argv.end(), command.begin(), command.end());
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -60,12 +68,14 @@ Run runChild(const std::vector<std::string>& argv, const std::vector<std::string
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return {};
   int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return {};
+  if (waitpid(pid, &status, 0) != pid) return {};
   Run run;
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  run.peakMebibytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+  std::ifstream peak(peakFile);
+  double kibibytes = 0;
+  peak >> kibibytes;
+  run.peakMebibytes = kibibytes / 1024.0;
   return run;
 }
 
@@ -117,6 +127,20 @@ int bench() {
     listing.add(runChild({ZELVARIN_CLI_PATH, "list"}, env));
   }
 
+  // Broken at half, then resumed.
+  TestServer::Resumable breaking;
+  breaking.breakAfter = kSize / 2;
+  server.serveResumable(mp3Path, kSize, breaking);
+  std::filesystem::remove(savedFile);
+  const bool broke = !runChild({ZELVARIN_CLI_PATH, "get", "11", "granda"}, env).ok;
+  server.serveResumable(mp3Path, kSize, {});
+  const Run resumed = runChild({ZELVARIN_CLI_PATH, "get", "11", "granda"}, env);
+  if (!broke || !resumed.ok || !whole(savedFile)) {
+    std::cerr << "the broken download was not resumed whole\n";
+    return 1;
+  }
+  const double factor = static_cast<double>(server.bytesSent(mp3Path)) / static_cast<double>(kSize);
+
   const double ratio = cli.seconds / curl.seconds;
   std::cout << std::fixed << std::setprecision(3) << "Downloading " << kSize / (1024 * 1024)
             << " MiB from loopback, best of " << kRounds << ":\n"
@@ -126,7 +150,10 @@ int bench() {
             << std::setprecision(1) << curl.peakMebibytes << " MiB\n"
             << std::setprecision(2) << "  time ratio " << ratio << " (aim <= " << kAimRatio << ": "
             << (ratio <= kAimRatio ? "met" : "missed") << "), zelvarin-cli memory aim <= " << std::setprecision(0)
-            << kAimMebibytes << " MiB: " << (cli.peakMebibytes <= kAimMebibytes ? "met" : "missed") << "\n";
+            << kAimMebibytes << " MiB: " << (cli.peakMebibytes <= kAimMebibytes ? "met" : "missed") << "\n"
+            << std::setprecision(3) << "  broken at half and resumed: " << factor
+            << " x the size sent (aim <= " << kAimResumeFactor << ": "
+            << (factor <= kAimResumeFactor ? "met" : "missed") << ")\n";
   return 0;
 }
 

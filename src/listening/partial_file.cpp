@@ -172,7 +172,7 @@ std::string PartialFile::moveTo(const std::string& target) {
   if (recordFd_ >= 0) ::close(recordFd_);
   recordFd_ = -1;
   ::unlink(recordPath_.c_str());
-  if (::fdatasync(fd_) != 0 || ::rename(partial_.c_str(), target.c_str()) != 0) {
+  if (::rename(partial_.c_str(), target.c_str()) != 0) {
     const std::string reason = systemReason(errno);
     remove();
     return reason;

@@ -22,7 +22,7 @@ using Status = TransferOutcome::Status;
 // How much Qt may hold unread, and how much is taken from it at a time: the
 // memory a download takes beyond the program itself.
 constexpr qint64 kReadBufferBytes = 1024 * 1024;
-constexpr std::size_t kChunkBytes = 256 * 1024;
+constexpr std::size_t kChunkBytes = 1024 * 1024;
 
 bool isHttp(const QUrl& url) { return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"); }
 

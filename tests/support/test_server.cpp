@@ -68,7 +68,11 @@ struct TestServer::State {
   std::map<std::string, int> hits;
   std::map<std::string, std::vector<std::string>> ranges;
   std::map<std::string, std::uint64_t> sent;
-  std::map<std::string, Resumable> resumables;
+  struct ResumableRoute {
+    Resumable how;
+    int firstHit = 1;  // the request that counts as its first answer
+  };
+  std::map<std::string, ResumableRoute> resumables;
   int inFlight = 0;
   int peak = 0;
 
@@ -204,9 +208,9 @@ void TestServer::State::answer(const Route& route, httplib::Response& response) 
 
 void TestServer::State::answerResumable(const std::string& path, const Route& route, const httplib::Request& request,
                                         httplib::Response& response) {
-  const Resumable how = [&] {
+  const auto [how, first] = [&] {
     std::lock_guard lock(mutex);
-    return resumables[path];
+    return std::pair(resumables[path].how, hits[path] == resumables[path].firstHit);
   }();
   const std::uint64_t length = route.length;
   std::uint64_t from = 0;
@@ -221,10 +225,6 @@ void TestServer::State::answerResumable(const std::string& path, const Route& ro
     response.status = 200;
   }
   response.set_header("ETag", how.etag);
-  const bool first = [&] {
-    std::lock_guard lock(mutex);
-    return hits[path] == 1;
-  }();
   const std::uint64_t breakAfter = first ? how.breakAfter : 0;
   response.set_content_provider(
       length - from, "application/octet-stream",
@@ -312,7 +312,7 @@ void TestServer::serveTrickle(const std::string& path, std::uint64_t length, std
 void TestServer::serveResumable(const std::string& path, std::uint64_t length, Resumable how) {
   {
     std::lock_guard lock(state_->mutex);
-    state_->resumables[path] = std::move(how);
+    state_->resumables[path] = {std::move(how), state_->hits[path] + 1};
   }
   state_->set(path, {Kind::Resumable, 200, {}, length});
 }

@@ -58,7 +58,8 @@ class TestServer {
   // time with `pause` before each: a slow but steady transfer.
   void serveTrickle(const std::string& path, std::uint64_t length, std::size_t piece, std::chrono::milliseconds pause);
 
-  // How a resumable file answers. Its first answer may break off after
+  // How a resumable file answers. Its first answer (the first request after
+  // serveResumable) may break off after
   // `breakAfter` body bytes (0: it does not): closing the connection, or
   // stalling until the server stops.
   struct Resumable {
