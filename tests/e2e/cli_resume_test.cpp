@@ -57,9 +57,12 @@ TestServer::Resumable with(void (*change)(TestServer::Resumable&)) {
 struct Case {
   const char* name;
   std::vector<Step> steps = {};
-  bool whole = true;                      // the broadcast ends up saved, and nothing else is left
-  bool resumedLast = true;                // the last request asked for the rest only
-  double maxSentFactor = 0;               // bytes sent at most this times the size (0: not checked)
+  bool whole = true;        // the broadcast ends up saved, and nothing else is left
+  bool resumedLast = true;  // the last request asked for the rest only
+  // Bytes sent at most this times the size (0: not checked). A resume sends
+  // the rest only, give or take what Qt held unread when the connection
+  // broke; starting over would send 1.6 times the size.
+  double maxSentFactor = 0;
   int requests = 0;                       // requests for the file (0: not checked)
   std::string error = {};                 // on stderr of the last run
   std::string stem = "2013-03-01-kanto";  // the entry's file name on the page
@@ -71,7 +74,7 @@ struct Case {
 const Case kCases[] = {
     {.name = "DropMidBodyThenResume",
      .steps = {{breaking(false), Step::ToTheEnd, 0, 1, true}, {plain()}},
-     .maxSentFactor = 1.05,
+     .maxSentFactor = 1.15,
      .requests = 2},
     {.name = "ServerIgnoresRanges",
      .steps = {{breaking(false), Step::ToTheEnd, 0, 1, true}, {with([](auto& h) { h.honoursRanges = false; })}},
@@ -85,15 +88,15 @@ const Case kCases[] = {
      .requests = 2},
     {.name = "SigintThenResume",
      .steps = {{breaking(true), Step::Signalled, SIGINT, 130, true}, {plain()}},
-     .maxSentFactor = 1.05,
+     .maxSentFactor = 1.15,
      .requests = 2},
     {.name = "SigtermThenResume",
      .steps = {{breaking(true), Step::Signalled, SIGTERM, 143, true}, {plain()}},
-     .maxSentFactor = 1.05,
+     .maxSentFactor = 1.15,
      .requests = 2},
     {.name = "SighupThenResume",
      .steps = {{breaking(true), Step::Signalled, SIGHUP, 129, true}, {plain()}},
-     .maxSentFactor = 1.05,
+     .maxSentFactor = 1.15,
      .requests = 2},
     // Only the data made durable counts: the run again resumes from the
     // last checkpoint before the kill.
