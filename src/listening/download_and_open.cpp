@@ -28,11 +28,11 @@ std::string folderOf(const std::string& path) {
 }
 
 // A whole body holds as many bytes as the server announced.
-std::string wholeFileProblem(const PartialFile& partial, const std::string& url) {
+std::string wholeFileProblem(const PartialFile& partial, std::int64_t size, const std::string& url) {
   const std::int64_t total = partial.announcedTotal();
-  if (total < 0 || partial.size() == total) return {};
-  return "La elsendo havas " + std::to_string(partial.size()) + " bajtojn anstataux la anoncitaj " +
-         std::to_string(total) + ": " + url;
+  if (total < 0 || size == total) return {};
+  return "La elsendo havas " + std::to_string(size) + " bajtojn anstataux la anoncitaj " + std::to_string(total) +
+         ": " + url;
 }
 
 std::string busy(const std::string& target) { return "La elsendo jam elsxutigxas: " + target; }
@@ -94,11 +94,13 @@ DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::strin
   view.setBusyPointer(false);
   view.setStatusText("");
   view.showFreeSpace();
-  if (!plausibleBroadcast(static_cast<std::uintmax_t>(partial->size()))) {
+  // The file on disk is what counts, not what was handed to it.
+  const std::int64_t size = partial->sizeOnDisk();
+  if (size < 0 || !plausibleBroadcast(static_cast<std::uintmax_t>(size))) {
     partial->remove();
     return giveUp("eraro ", DownloadResult::Failed);
   }
-  if (std::string problem = wholeFileProblem(*partial, url); !problem.empty()) {
+  if (std::string problem = wholeFileProblem(*partial, size, url); !problem.empty()) {
     partial->remove();
     return giveUp(problem, DownloadResult::Failed);
   }

@@ -93,6 +93,12 @@ PartialFile::~PartialFile() {
   ::close(fd_);
 }
 
+std::int64_t PartialFile::sizeOnDisk() const {
+  struct stat info {};
+  if (!sameFile(fd_, partial_) || ::fstat(fd_, &info) != 0) return -1;
+  return info.st_size;
+}
+
 ResumeRecord PartialFile::resumePointFor(const std::string& url) const {
   if (!found_ || found_->url != url || found_->validator.empty() || found_->length <= 0) return {url, {}, -1, 0};
   ResumeRecord point = *found_;

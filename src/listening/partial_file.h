@@ -41,8 +41,11 @@ class PartialFile final : public DownloadSink {
   std::string begin(const BodyStart& start) override;
   std::string write(const char* data, std::size_t size) override;
 
-  // Bytes in the file, and the whole length announced for them.
+  // Bytes written to the file, and the whole length announced for them.
   std::int64_t size() const { return written_; }
+  // The size of the file the path names, -1 when it no longer names the
+  // file held.
+  std::int64_t sizeOnDisk() const;
   std::int64_t announcedTotal() const { return record_.total; }
 
   // After a break: keeps the file for a later try when at least 1 MiB is

@@ -242,7 +242,6 @@ TEST(PartialFiles, OnePairBesideEachTargetWithinTheNameLimit) {
 TEST(PartialFiles, StartUpRemovesOnlyOurUnheldPartialsOlderThanAWeek) {
   testing::TempFolder download, working;
   SharedState state;
-  state.fillStationPrefixes();
   state.downloadFolder = download.str();
   const auto now = std::filesystem::file_time_type::clock::now();
   const auto aged = [&](const testing::TempFolder& folder, const std::string& name, int days) {

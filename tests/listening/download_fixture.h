@@ -33,11 +33,13 @@ class DownloadFixture {
   const std::string& entry(StationIndex k, int n) const { return state.station(k).text(n); }
   std::string inFolder(const std::string& name) const { return (folder.path() / name).string(); }
   bool exists(const std::string& name) const { return std::filesystem::exists(folder.path() / name); }
-  // Every file in the folder, by name (folders a test made are not files).
+  // Every file in the folder, by name; a folder a test planted where a
+  // partial file would go is not one.
   std::vector<std::string> files() const {
     std::vector<std::string> out;
     for (const auto& e : std::filesystem::directory_iterator(folder.path()))
-      if (!e.is_directory()) out.push_back(e.path().filename().string());
+      if (!e.is_directory() || !e.path().string().ends_with(".zelvarin-part"))
+        out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
   }
