@@ -21,10 +21,23 @@ struct Line {
   std::size_t next;   // first byte of the following line
 };
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Where the first line starts: after a byte-order mark, if any.
+std::size_t firstLineStart(std::string_view text) {
+  return text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
+// The line break the text's first line ends in; "\n" when it has none.
+std::string_view lineBreakOf(std::string_view text) {
+  const auto nl = text.find('\n');
+  return nl != std::string_view::npos && nl > 0 && text[nl - 1] == '\r' ? "\r\n" : "\n";
+}
+
 // Walks the lines of a text without copying it.
 class LineCursor {
  public:
-  explicit LineCursor(std::string_view text) : text_(text) {}
+  explicit LineCursor(std::string_view text) : text_(text), pos_(firstLineStart(text)) {}
   bool next(Line& line) {
     if (pos_ >= text_.size()) return false;
     const auto nl = text_.find('\n', pos_);
@@ -38,7 +51,7 @@ class LineCursor {
 
  private:
   std::string_view text_;
-  std::size_t pos_ = 0;
+  std::size_t pos_;
 };
 
 // The section named by a header line, or nothing for other lines.
@@ -93,7 +106,11 @@ std::vector<std::string> iniKeys(std::string_view text, std::string_view section
   return keys;
 }
 
-std::string iniAssign(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
+std::optional<std::string> iniAssign(std::string_view text, std::string_view section, std::string_view key,
+                                     std::string_view value) {
+  if (value.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+  value = value.substr(0, value.find('\0'));
+  const std::string_view lineBreak = lineBreakOf(text);
   std::string newLine(key);
   newLine += '=';
   newLine += value;
@@ -121,22 +138,24 @@ std::string iniAssign(std::string_view text, std::string_view section, std::stri
     if (!firstSectionDone && !trimmed(content).empty()) insertAt = line.next;
   }
 
+  // A last line without a line break gets one before anything is added.
+  const bool openLastLine = text.size() > firstLineStart(text) && text.back() != '\n';
   std::string out(text);
   if (insertAt) {
     std::string insert;
-    // A section header or key on the file's last line has no newline yet.
-    if (*insertAt == text.size() && !text.empty() && text.back() != '\n') insert += '\n';
+    if (*insertAt == text.size() && openLastLine) insert += lineBreak;
     insert += newLine;
-    insert += '\n';
+    insert += lineBreak;
     out.insert(*insertAt, insert);
     return out;
   }
-  if (!out.empty() && out.back() != '\n') out += '\n';
+  if (openLastLine) out += lineBreak;
   out += '[';
   out += section;
-  out += "]\n";
+  out += ']';
+  out += lineBreak;
   out += newLine;
-  out += '\n';
+  out += lineBreak;
   return out;
 }
 

@@ -10,7 +10,8 @@ namespace zelvarin {
 // The INI profile format: "[section]" lines, then "key=value" lines. Section
 // and key names match without regard to letter case; names and values are
 // trimmed of blanks and tabs; the first matching key counts; lines without
-// "=" are passed over.
+// "=" are passed over. A UTF-8 byte-order mark at the start of the text is
+// no part of the first line.
 
 // The value of `key` in `section`, or nothing when the section or key is
 // missing. Any bytes at all are accepted.
@@ -22,7 +23,12 @@ std::vector<std::string> iniKeys(std::string_view text, std::string_view section
 
 // `text` with `key` of `section` set to `value`: the first matching key line
 // is replaced, or a new line goes at the end of the section, or the section
-// is appended. Every other line stays byte for byte.
-std::string iniAssign(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
+// is appended. Every other line stays byte for byte, a byte-order mark
+// included; the lines added end as the text's first line does ("\r\n" or
+// "\n"). The value is written up to its first NUL, as the profile routines
+// take it. Nothing when the value holds a CR or LF: it would write lines of
+// its own into the text.
+std::optional<std::string> iniAssign(std::string_view text, std::string_view section, std::string_view key,
+                                     std::string_view value);
 
 }  // namespace zelvarin

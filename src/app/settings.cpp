@@ -24,7 +24,7 @@ std::string Settings::readSetting(std::string_view key, std::string_view fallbac
 
 void Settings::writeSetting(std::string_view key, std::string_view value) {
   const auto text = store_.load();
-  store_.save(iniAssign(text ? *text : std::string(), kSettingsSection, key, value));
+  if (auto replaced = iniAssign(text ? *text : std::string(), kSettingsSection, key, value)) store_.save(*replaced);
 }
 
 HostSettings Settings::readHosts() const {

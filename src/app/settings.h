@@ -40,7 +40,8 @@ class Settings {
   std::string readSetting(std::string_view key, std::string_view fallback) const;
 
   // Writes `key` into section ZELVARIN; failures go unnoticed, as the
-  // program has always treated settings writes.
+  // program has always treated settings writes. A value holding a line
+  // break is not written at all (see iniAssign).
   void writeSetting(std::string_view key, std::string_view value);
 
   // The built-in hosts with the overrides of section HOSTS.
