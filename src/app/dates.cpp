@@ -77,16 +77,21 @@ std::string dateWithDay(std::string_view text, const DayAbbreviations& days) {
   return out;
 }
 
-Date addDays(const Date& date, int days) {
-  return fromChrono(std::chrono::year_month_day{std::chrono::sys_days{toChrono(date)} + std::chrono::days{days}});
+std::optional<Date> addDays(const Date& date, int days) {
+  using std::chrono::sys_days;
+  // Compared as day counts: a year_month_day far outside the calendar wraps
+  // its year around.
+  const sys_days shifted = sys_days{toChrono(date)} + std::chrono::days{days};
+  if (shifted < sys_days{toChrono({kFirstYear, 1, 1})} || shifted > sys_days{toChrono({kLastYear, 12, 31})})
+    return std::nullopt;
+  return fromChrono(std::chrono::year_month_day{shifted});
 }
 
 std::string shiftDate(int days, std::string_view dateText) {
   const auto date = parseDate(dateText);
   if (!date) return "--";
-  const Date shifted = addDays(*date, days);
-  if (shifted.year < kFirstYear || shifted.year > kLastYear) return "--";
-  return formatDate(shifted);
+  const auto shifted = addDays(*date, days);
+  return shifted ? formatDate(*shifted) : "--";
 }
 
 }  // namespace zelvarin

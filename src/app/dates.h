@@ -30,7 +30,8 @@ std::string dateWithDay(std::string_view text, const DayAbbreviations& days);
 // The date `days` after `dateText` as yyyy-mm-dd; "--" when unreadable.
 std::string shiftDate(int days, std::string_view dateText);
 
-// The date `days` after `date`.
-Date addDays(const Date& date, int days);
+// The date `days` after `date`; nothing when that falls outside the years
+// 100 to 9999 the calendar reads.
+std::optional<Date> addDays(const Date& date, int days);
 
 }  // namespace zelvarin

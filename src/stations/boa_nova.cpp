@@ -17,7 +17,7 @@ void listBoaNova(ListerContext& ctx) {
     if (link.empty() || leftChars(fileName, kFileStart.size()) != kFileStart ||
         link.find("dulingve") == std::string_view::npos)
       return true;
-    const std::string_view date = midChars(fileName, kFileStart.size() + 1, 10);
+    const std::string date = unmarkedName(midChars(fileName, kFileStart.size() + 1, 10));
     if (hasEntryDated(list, date)) return true;
     return list.addEpisode(std::string(date) + ctx.savedMark(date), std::string(link));
   });

@@ -1,5 +1,6 @@
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
+#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -15,7 +16,7 @@ void listRadio3zzz(ListerContext& ctx) {
     bool full = false;
     walkMp3Links(ctx.page(i), [&](std::string_view link, std::string_view fileName) {
       if (link.empty() || fileName.empty()) return true;
-      const std::string_view date = leftChars(fileName, 10);
+      const std::string date = unmarkedName(leftChars(fileName, 10));
       // Links gathered from earlier pages count too.
       if (list.hasUrl(std::string(link))) return true;
       full = !list.addEpisode(std::string(date) + ctx.savedMark(date), std::string(link));

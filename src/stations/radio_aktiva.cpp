@@ -1,6 +1,7 @@
 #include "app/entry_marks.h"
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
+#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -39,7 +40,7 @@ void listRadioAktiva(ListerContext& ctx) {
   const std::string page = ctx.page(0);
   walkMp3Links(page, [&](std::string_view link, std::string_view fileName) {
     if (link.empty() || fileName.empty()) return true;
-    const std::string name(shortName(fileName));
+    const std::string name = unmarkedName(shortName(fileName));
     if (const int listed = entryNamed(list, name); listed >= 0)
       list.setUrl(listed, std::string(link));
     else

@@ -1,4 +1,5 @@
 #include "stations/link_walk_pass.h"
+#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -33,7 +34,7 @@ void listRadioEsperanto(ListerContext& ctx) {
     if (!link.ends_with(extension)) return true;
     const std::string_view fileName = fileNameOf(link);
     if (fileName.empty() || fileListed(list, fileName)) return true;
-    const std::string name(fileName.substr(0, fileName.size() - extension.size()));
+    const std::string name = unmarkedName(fileName.substr(0, fileName.size() - extension.size()));
     return list.addEpisode(name + ctx.savedMark(name), std::string(link));
   });
 }

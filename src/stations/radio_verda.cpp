@@ -3,6 +3,7 @@
 
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
+#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -59,7 +60,7 @@ void listRadioVerda(ListerContext& ctx) {
     walkMp3Links(page, [&](std::string_view link, std::string_view) {
       if (link.empty() || link.find("//") == std::string_view::npos) return true;
       const auto slot = static_cast<std::size_t>(list.count);
-      const std::string date = slot < dates.size() ? dates[slot] : std::string();
+      const std::string date = unmarkedName(slot < dates.size() ? dates[slot] : std::string());
       return list.addEpisode(date + ctx.savedMark(date), std::string(link));
     });
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/text.h"
+#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -38,7 +39,8 @@ void listRetradio(ListerContext& ctx) {
     const auto slash = link.rfind('/');
     if (slash != std::string_view::npos && slash >= 9) fileName = link.substr(slash + 1);
     const std::string_view stem = fileName.substr(0, fileName.empty() ? 0 : fileName.size() - 4);
-    if (stem != previousStem && !list.addEpisode(std::string(stem) + ctx.savedMark(stem), std::string(link))) return;
+    const std::string name = unmarkedName(stem);
+    if (stem != previousStem && !list.addEpisode(name + ctx.savedMark(name), std::string(link))) return;
     previousStem = stem;
   }
 }

@@ -27,7 +27,7 @@ void listVarsoviaVento(ListerContext& ctx) {
   const std::string feed = ctx.page(0);
   walkMp3Links(feed, [&](std::string_view link, std::string_view fileName) {
     if (link.empty() || lowerAscii(link).find("mp3") == std::string::npos) return true;
-    const std::string date = dateOfFileName(fileName);
+    const std::string date = unmarkedName(dateOfFileName(fileName));
     if (hasEntryDated(list, date)) return true;
     return list.addEpisode(date + ctx.savedMark(date), std::string(link));
   });

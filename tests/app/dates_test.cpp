@@ -46,9 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ShiftCase{-1, "2009-01-01", "2008-12-31"}, ShiftCase{1, "2008-12-31", "2009-01-01"},
                       ShiftCase{-6, "2013-01-02", "2012-12-27"}, ShiftCase{0, "13-3-1", "2013-03-01"},
                       ShiftCase{366, "2012-01-01", "2013-01-01"}, ShiftCase{1, "not a date", "--"},
-                      ShiftCase{1, "", "--"}, ShiftCase{1, "9999-12-31", "--"}),
+                      ShiftCase{1, "", "--"}, ShiftCase{1, "9999-12-31", "--"}, ShiftCase{-1, "0100-01-01", "--"},
+                      ShiftCase{25522514, "2011-03-01", "--"}, ShiftCase{-2147483647 - 1, "2011-03-01", "--"}),
     [](const auto& info) {
-      const int days = info.param.days;
+      const long long days = info.param.days;
       return testing::caseNameFrom(info.param.text) + (days < 0 ? "_minus" : "_plus") +
              std::to_string(days < 0 ? -days : days);
     });

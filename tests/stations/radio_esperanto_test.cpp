@@ -23,6 +23,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"esp-podkasto-123.mp3"},
                    {"podkasto-123*", kLongName},
                    {"http://e.test/a/podkasto-123.mp3", "http://e.test/a/" + kLongName + ".mp3"}},
+        ListerCase{"markAtTheEndOfTheNameIsNoMark",
+                   {anchor("http://e.test/a/kanto*.mp3") + anchor("http://e.test/a/vico#@.mp3")},
+                   {"esp-kanto_.mp3"},
+                   {"kanto_*", "vico__"},
+                   {"http://e.test/a/kanto*.mp3", "http://e.test/a/vico#@.mp3"}},
         ListerCase{
             "sameFileInOtherFolderOrHostOnce",
             {anchor("http://e.test/a/ep.mp3") + anchor("http://e.test/b/ep.mp3") + anchor("http://f.test/ep.mp3")},

@@ -25,6 +25,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"2013-03-01", "2013-03-02"},
                    {kHost + "VV_130301.mp3", kHost + "130302.mp3"}},
+        ListerCase{"dateEndingInAMarkIsNoMark",
+                   {enclosure(kHost + "VV_13030*.mp3")},
+                   {},
+                   {"2013-03-0_"},
+                   {kHost + "VV_13030*.mp3"}},
         ListerCase{"sameBroadcastTwiceAndSameDateOtherFileGiveOneEntry",
                    {enclosure(kHost + "VV_130301.mp3") + "<description>&lt;a href=&quot;" + kHost +
                     "VV_130301.mp3&quot;&gt;</description>\n" + enclosure(kHost + "130301_bis.mp3")},
