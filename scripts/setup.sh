@@ -12,6 +12,7 @@ packages=(
   curl
   espeak-ng lame
   desktop-file-utils appstream dpkg-dev
+  clang libclang-rt-dev
 )
 
 missing=()

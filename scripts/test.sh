@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds ZelVarin and runs every test twice (installing what is missing):
 # a normal build, then one with -fsanitize=address,undefined. Warnings are
-# errors in both.
+# errors in both. Then builds the fuzz targets with clang and runs each
+# briefly from its seeds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
@@ -19,3 +20,34 @@ run_suite "$here/build/test"
 echo "== sanitized build (address, undefined) ==" >&2
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_stack_use_after_return=1 \
   run_suite "$here/build/asan" -DZELVARIN_SANITIZE=ON
+
+echo "== fuzz targets (clang, libFuzzer, address, undefined) ==" >&2
+fuzz_dir=$here/build/fuzz
+cmake -S "$here" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DZELVARIN_FUZZ=ON -DZELVARIN_TESTS=OFF -DZELVARIN_BENCH=OFF -DZELVARIN_WERROR=ON >/dev/null
+cmake --build "$fuzz_dir" -j "$jobs" --target fuzz_targets
+# All at once, each from its seeds into a scratch corpus of its own (the
+# tree's seeds stay as they are); what breaks is kept in artifacts/.
+rm -rf "$fuzz_dir/work" && mkdir -p "$fuzz_dir/work" "$fuzz_dir/artifacts"
+pids=()
+targets=()
+for seeds in "$here"/tests/fuzz/corpus/fuzz_*; do
+  name=$(basename "$seeds")
+  mkdir -p "$fuzz_dir/work/$name"
+  "$fuzz_dir/tests/fuzz/$name" -max_total_time="${ZELVARIN_FUZZ_SECONDS:-20}" -timeout=10 \
+    -artifact_prefix="$fuzz_dir/artifacts/$name-" "$fuzz_dir/work/$name" "$seeds" \
+    >"$fuzz_dir/work/$name.log" 2>&1 &
+  pids+=($!)
+  targets+=("$name")
+done
+failed=0
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
+    echo "${targets[$i]}: $(grep -o 'Done [0-9]* runs' "$fuzz_dir/work/${targets[$i]}.log" | tail -1)" >&2
+  else
+    echo "${targets[$i]} FAILED:" >&2
+    tail -n 40 "$fuzz_dir/work/${targets[$i]}.log" >&2
+    failed=1
+  fi
+done
+exit $failed

@@ -1,0 +1,60 @@
+// The names saved broadcasts get, from any entry text. Input: the entry
+// text (or name part), then (after a part separator) a byte that picks the
+// length limit of safeFileName.
+
+#include <string>
+
+#include "app/paths.h"
+#include "app/save_names.h"
+#include "app/shared_state.h"
+#include "fuzz_input.h"
+#include "save_name_checks.h"
+
+namespace zelvarin::fuzz {
+namespace {
+
+constexpr std::string_view kDownloadFolder = "/fuzz/ZelVarin";
+constexpr std::string_view kExtension = ".mp3";
+
+// Text that needs no change to be a file name: printable ASCII without a
+// separator, a backslash or a dot.
+bool isPlainName(std::string_view text) {
+  for (char c : text)
+    if (c < 0x20 || c > 0x7E || c == kSeparator || c == '\\' || c == '.') return false;
+  return true;
+}
+
+void checkSafeFileName(std::string_view name, std::size_t maxBytes) {
+  const std::string safe = safeFileName(name, maxBytes);
+  FUZZ_CHECK(safe.size() <= maxBytes);
+  FUZZ_CHECK(safe.find(kSeparator) == std::string::npos && safe.find("..") == std::string::npos && safe != ".");
+  FUZZ_CHECK(isUtf8(safe));
+  // An ordinary name passes through unchanged.
+  if (isPlainName(name) && name.size() <= maxBytes) FUZZ_CHECK(safe == name);
+}
+
+}  // namespace
+}  // namespace zelvarin::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zelvarin;
+  using namespace zelvarin::fuzz;
+  const auto parts = splitInput(data, size);
+  const std::string_view text = part(parts, 0);
+  const std::string_view limit = part(parts, 1);
+  checkSafeFileName(text, limit.empty() ? 255 : static_cast<unsigned char>(limit.front()));
+
+  SharedState state;
+  state.fillStationPrefixes();
+  state.downloadFolder = std::string(kDownloadFolder);
+  for (StationIndex k = 0; k < kStationCount; ++k) {
+    const std::string& prefix = state.stationPrefix[static_cast<std::size_t>(k)];
+    const std::string file = saveFileName(prefix, text);
+    checkFileName(file);
+    FUZZ_CHECK(file.starts_with(prefix) && file.ends_with(kExtension));
+    FUZZ_CHECK(saveFileNameFor(state, k, text) == saveFileName(prefix, namePartFor(k, text)));
+
+    checkDirectlyIn(saveNameFor(state, k, 0, text).path, kDownloadFolder);
+  }
+  return 0;
+}
