@@ -32,7 +32,7 @@ class MemoryStore final : public SettingsStore {
 
 struct Line {
   std::string_view content;
-  std::string_view lineBreak;  // "", "\n" or "\r\n"
+  std::string_view lineBreak;  // "\n" or "\r\n"; "" or "\r" on the last line
   bool operator==(const Line&) const = default;
 };
 
@@ -43,7 +43,9 @@ std::vector<Line> linesOf(std::string_view text) {
   while (!text.empty()) {
     const auto nl = text.find('\n');
     if (nl == std::string_view::npos) {
-      lines.push_back({text, {}});
+      // A CR at the very end closes the last line too.
+      const std::size_t end = text.ends_with('\r') ? text.size() - 1 : text.size();
+      lines.push_back({text.substr(0, end), text.substr(end)});
       break;
     }
     const std::size_t end = nl > 0 && text[nl - 1] == '\r' ? nl - 1 : nl;
@@ -66,13 +68,13 @@ std::string_view trimmed(std::string_view s) {
 
 // `after` is `before` with one line set: a key line replaced in place, one
 // line put in, or the section and the line added at the end. Only a last
-// line without a line break may gain one (`lineBreak`, as new lines end).
+// line without a line feed may gain a line break (the one new lines end in).
 bool oneLineSet(const std::vector<Line>& before, const std::vector<Line>& after, const Line& written) {
   const auto sameUpTo = [&](std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
       if (after[i] == before[i]) continue;
-      const bool closedLastLine = i + 1 == before.size() && before[i].lineBreak.empty() &&
-                                  bytesOf(after[i]) == std::string(before[i].content) + std::string(written.lineBreak);
+      const bool closedLastLine = i + 1 == before.size() && before[i].lineBreak.find('\n') == std::string_view::npos &&
+                                  bytesOf(after[i]) == bytesOf(before[i]) + std::string(written.lineBreak);
       if (!closedLastLine) return false;
     }
     return true;
