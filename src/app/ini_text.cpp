@@ -138,18 +138,20 @@ std::optional<std::string> iniAssign(std::string_view text, std::string_view sec
     if (!firstSectionDone && !trimmed(content).empty()) insertAt = line.next;
   }
 
-  // A last line without a line break gets one before anything is added.
+  // A last line without a line feed gets a line break before anything is
+  // added; after a CR a line feed completes it, so the line reads as before.
   const bool openLastLine = text.size() > firstLineStart(text) && text.back() != '\n';
+  const std::string_view closing = text.ends_with('\r') ? "\n" : lineBreak;
   std::string out(text);
   if (insertAt) {
     std::string insert;
-    if (*insertAt == text.size() && openLastLine) insert += lineBreak;
+    if (*insertAt == text.size() && openLastLine) insert += closing;
     insert += newLine;
     insert += lineBreak;
     out.insert(*insertAt, insert);
     return out;
   }
-  if (openLastLine) out += lineBreak;
+  if (openLastLine) out += closing;
   out += '[';
   out += section;
   out += ']';

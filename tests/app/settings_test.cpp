@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[ZELVARIN]\r\nmp3= 1\r\nhozon=/m\r\n"},
         WriteCase{"crlfOnAddedSection", std::string("[HOSTS]\r\nx=y"), "mp3", " 1",
                   "[HOSTS]\r\nx=y\r\n[ZELVARIN]\r\nmp3= 1\r\n"},
+        WriteCase{"loneCrAtTheEndCompleted", std::string("[ZELVARIN]\r\nmp3= 1\r"), "hozon", "/m",
+                  "[ZELVARIN]\r\nmp3= 1\r\nhozon=/m\r\n"},
         WriteCase{"byteOrderMarkKept", std::string("\xEF\xBB\xBF[ZELVARIN]\nmp3= 1\n"), "mp3", " 2",
                   "\xEF\xBB\xBF[ZELVARIN]\nmp3= 2\n"},
         WriteCase{"sectionAfterLoneMark", std::string("\xEF\xBB\xBF"), "mp3", " 2", "\xEF\xBB\xBF[ZELVARIN]\nmp3= 2\n"},

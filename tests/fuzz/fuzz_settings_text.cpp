@@ -36,8 +36,6 @@ struct Line {
   bool operator==(const Line&) const = default;
 };
 
-std::string bytesOf(const Line& line) { return std::string(line.content) + std::string(line.lineBreak); }
-
 std::vector<Line> linesOf(std::string_view text) {
   std::vector<Line> lines;
   while (!text.empty()) {
@@ -73,8 +71,12 @@ bool oneLineSet(const std::vector<Line>& before, const std::vector<Line>& after,
   const auto sameUpTo = [&](std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
       if (after[i] == before[i]) continue;
-      const bool closedLastLine = i + 1 == before.size() && before[i].lineBreak.find('\n') == std::string_view::npos &&
-                                  bytesOf(after[i]) == bytesOf(before[i]) + std::string(written.lineBreak);
+      // The last line may be closed: with the new lines' break, or a CR
+      // at its end with a line feed.
+      const bool closedLastLine =
+          i + 1 == before.size() && after[i].content == before[i].content &&
+          after[i].lineBreak == (before[i].lineBreak.empty() ? written.lineBreak : std::string_view("\r\n")) &&
+          before[i].lineBreak.find('\n') == std::string_view::npos;
       if (!closedLastLine) return false;
     }
     return true;
