@@ -116,8 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto pages = splitInput(data + 2, size - 2);
 
   SharedState state;
-  state.fillStationPrefixes();
-  state.fillDayAbbreviations();
   state.downloadFolder = std::string(kDownloadFolder);
   for (const auto& info : hostKeyTable()) state.hosts.set(info.key, std::string(info.name) + ".test");
   InputDisk disk(saved);

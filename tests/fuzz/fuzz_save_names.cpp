@@ -45,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkSafeFileName(text, limit.empty() ? 255 : static_cast<unsigned char>(limit.front()));
 
   SharedState state;
-  state.fillStationPrefixes();
   state.downloadFolder = std::string(kDownloadFolder);
   for (StationIndex k = 0; k < kStationCount; ++k) {
     const std::string& prefix = state.stationPrefix[static_cast<std::size_t>(k)];
