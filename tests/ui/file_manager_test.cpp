@@ -11,6 +11,7 @@
 
 #include "app/app_context.h"
 #include "fakes/fake_app.h"
+#include "support/accessible_tree.h"
 #include "ui/filemanager/drive_list.h"
 #include "ui/filemanager/file_manager_window.h"
 #include "ui/filemanager/folder_list.h"
@@ -119,6 +120,35 @@ class FileManagerTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
     }
+  }
+
+  void screenReaderNamesAndFocus() {
+    World world;
+    world.folder("Radio/Old");
+    world.file("Radio/a.mp3", at("2013-03-01 10:00:00"));
+    world.file("Radio/b.mp3", at("2013-03-02 10:00:00"));
+    auto w = world.open(world.folder("Radio"));
+    // The drive list, the list it drops down, the folder list, the file list.
+    // On Linux Qt gives a combo box the name of its chosen item and leaves
+    // its own name to other desktops.
+    QCOMPARE(fieldNames(*w), (QStringList{drive1(*w)->currentText(), "Drives", "Folders", "MP3 files"}));
+    QCOMPARE(drive1(*w)->accessibleName(), QStringLiteral("Drives"));
+
+    showActive(*w);
+    // The folder list keeps its highlighted folder, but only the file list
+    // and its current file say they have the focus.
+    QVERIFY(dir1(*w)->currentIndex().isValid());
+    const auto focused = [&w] {
+      QStringList out;
+      for (const AccessibleNode& node : focusedNodes(*w))
+        out << (node.role == QAccessible::ListItem ? "item " : "") + node.name +
+                   (node.owner == QApplication::focusWidget() ? "" : " (elsewhere)");
+      return out.join("; ");
+    };
+    QCOMPARE(focused(), QStringLiteral("MP3 files; item b.mp3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), dir1(*w));
+    QCOMPARE(focused(), QStringLiteral("Folders; item   Radio"));
   }
 
   void sortOrders_data() {

@@ -15,6 +15,7 @@
 
 #include "app/app_context.h"
 #include "fakes/fakes.h"
+#include "support/accessible_tree.h"
 #include "ui/main/main_window.h"
 #include "ui/main/station_list.h"
 
@@ -551,6 +552,68 @@ class MainWindowTest : public QObject {
     QCOMPARE(qs(state.station(4).text(0)), QStringLiteral("2013-02-24(Di)#"));
     QCOMPARE(focusName(), QStringLiteral("list1_4"));
     QVERIFY(world_->transfer.calls.empty());
+  }
+
+  void screenReaderNames() {
+    // Each station list and its edit line are named after the station.
+    const QStringList stations{"China Radio International",
+                               "Polish Radio",
+                               "Radio 3ZZZ",
+                               "Radio Boa Nova",
+                               "Radio Vatikana",
+                               "Radio Habana Cuba",
+                               "Esperanta Retradio",
+                               "Radio Verda",
+                               "Varsovia Vento",
+                               "Radio Esperanto",
+                               "Radio Aktiva",
+                               "Vocxoj el Japanio",
+                               "Radio Cxerizo"};
+    QStringList expected;
+    for (const QString& station : stations) expected << station << station;
+    expected << QStringLiteral("URL");
+    QCOMPARE(fieldNames(*window_), expected);
+    for (int k = 0; k < kStationCount; ++k) {
+      QCOMPARE(list(k)->findChild<QListWidget*>()->accessibleName(), stations[k]);
+      QCOMPARE(list(k)->findChild<QLineEdit*>()->accessibleName(), stations[k]);
+    }
+    QCOMPARE(child<QLineEdit>("Text1")->accessibleName(), QStringLiteral("URL"));
+
+    // The caption "URL" labels the URL line.
+    QCOMPARE(child<QLabel>("LabelU")->buddy(), child<QWidget>("Text1"));
+    const auto labels = QAccessible::queryAccessibleInterface(child<QWidget>("Text1"))->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].first->object(), child<QObject>("LabelU"));
+  }
+
+  void onlyTheFocusedControlReportsTheFocus() {
+    // Three lists each with a current entry, as a listing and choices leave them.
+    for (int k : {1, 4, 5}) {
+      world_->state.station(k).addEpisode("2013-02-2" + std::to_string(k), "http://r.test/a.mp3");
+      world_->state.station(k).addEpisode("2013-02-1" + std::to_string(k), "http://r.test/b.mp3");
+      window_->enableStation(k);
+      window_->selectEntry(k, 1);
+    }
+    showActive();
+    const auto focused = [this] {
+      QStringList out;
+      for (const AccessibleNode& node : focusedNodes(*window_)) {
+        const bool inFocusedControl = node.owner == QApplication::focusWidget();
+        out << (node.role == QAccessible::ListItem ? "item " : "") + node.name +
+                   (inFocusedControl ? "" : " (elsewhere)");
+      }
+      return out.join("; ");
+    };
+    action("stacioMB_4")->trigger();
+    QCOMPARE(focused(), QStringLiteral("Radio Vatikana; item 2013-02-14"));
+    // The arrow keys move the focused item as before.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("Radio Vatikana; item 2013-02-24"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("list1_5"));
+    QCOMPARE(focused(), QStringLiteral("Radio Habana Cuba; item 2013-02-15"));
+    child<QWidget>("Text1")->setFocus();
+    QCOMPARE(focused(), QStringLiteral("URL"));
   }
 
   void freeSpaceLabel() {

@@ -23,6 +23,7 @@
 #include "ui/filemanager/folder_list.h"
 #include "ui/filemanager/listed_folder.h"
 #include "ui/filemanager/mp3_files.h"
+#include "ui/list_accessibility.h"
 
 namespace zelvarin {
 
@@ -52,6 +53,7 @@ FileManagerWindow::FileManagerWindow(AppContext& app, QWidget* mainWindow, MainV
   setObjectName(QStringLiteral("zelvarin1"));
   setWindowTitle(QStringLiteral("ZelVarin"));
   setFont(QFont(QStringLiteral("Arial"), 9));
+  installListAccessibility();
   buildControls();
   buildMenus();
   connectHandlers();
@@ -65,9 +67,12 @@ void FileManagerWindow::buildControls() {
   drive1_ = new DriveList(central);
   drive1_->setObjectName(QStringLiteral("Drive1"));
   drive1_->setVolumes(app_.disk.volumes());
+  drive1_->setAccessibleName(QStringLiteral("Drives"));
+  drive1_->view()->setAccessibleName(QStringLiteral("Drives"));
 
   dir1_ = new FolderList(app_.disk, central);
   dir1_->setObjectName(QStringLiteral("Dir1"));
+  dir1_->setAccessibleName(QStringLiteral("Folders"));
 
   auto* frame2 = new QGroupBox(QStringLiteral("Ordo laux"), central);
   frame2->setObjectName(QStringLiteral("Frame2"));
@@ -94,6 +99,7 @@ void FileManagerWindow::buildControls() {
 
   list1_ = new QListWidget(central);
   list1_->setObjectName(QStringLiteral("List1"));
+  list1_->setAccessibleName(QStringLiteral("MP3 files"));
   list1_->setSelectionMode(QAbstractItemView::SingleSelection);
   list1_->setUniformItemSizes(true);
   list1_->installEventFilter(this);

@@ -17,6 +17,7 @@
 #include "listening/choose_broadcast.h"
 #include "stations/listers.h"
 #include "ui/filemanager/file_manager_window.h"
+#include "ui/list_accessibility.h"
 #include "ui/main/elided_label.h"
 #include "ui/main/station_list.h"
 #include "ui/main/twips.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
   setObjectName(QStringLiteral("zelvarine"));
   setWindowTitle(QStringLiteral("ZelVARIN (Ver. %1)  ").arg(QLatin1String(kVersion)));
   setFont(fontOf("Arial", 9.75));
+  installListAccessibility();
 
   auto* central = new QWidget(this);
   auto* rows = new QVBoxLayout(central);

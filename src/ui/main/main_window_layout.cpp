@@ -142,6 +142,7 @@ QWidget* MainWindow::buildStationRow(StationIndex first, StationIndex last) {
 
     auto* list = new StationList(app_.state.station(k), rowWidget);
     list->setObjectName(indexed("list1", k));
+    list->setStationName(fromView(stationInfo(k).name));
     list->setFont(listUsesArial(k) ? fontOf("Arial", 9) : fontOf("Courier", 9.75));
     list->setMinimumHeight(px(2880) / 2);
     list->setEnabled(false);
@@ -169,6 +170,8 @@ QWidget* MainWindow::buildUrlLine() {
   text1_ = new QLineEdit(line);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setFont(fontOf("Century", 9));
+  text1_->setAccessibleName(QStringLiteral("URL"));
+  labelU_->setBuddy(text1_);
   row->addWidget(text1_, 8535);
   connect(text1_, &QLineEdit::returnPressed, this, &MainWindow::Text1_Enter);
 

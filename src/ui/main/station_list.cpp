@@ -1,5 +1,7 @@
 #include "ui/main/station_list.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,7 +11,36 @@
 
 namespace zelvarin {
 
+namespace {
+
+// To a screen reader the station list is the plain frame around its edit
+// line and its list. The list has the focus and says so; the frame, which
+// only hands the focus on, does not claim it too.
+class StationListAccessible : public QAccessibleWidget {
+ public:
+  explicit StationListAccessible(QWidget* frame) : QAccessibleWidget(frame) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State st = QAccessibleWidget::state();
+    st.focused = false;
+    return st;
+  }
+
+  QAccessibleInterface* focusChild() const override {
+    QWidget* list = widget()->focusProxy();
+    return list && list->hasFocus() ? QAccessible::queryAccessibleInterface(list) : nullptr;
+  }
+};
+
+QAccessibleInterface* stationListFactory(const QString&, QObject* object) {
+  auto* frame = qobject_cast<StationList*>(object);
+  return frame ? new StationListAccessible(frame) : nullptr;
+}
+
+}  // namespace
+
 StationList::StationList(EpisodeList& entries, QWidget* parent) : QWidget(parent), entries_(entries) {
+  QAccessible::installFactory(stationListFactory);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
@@ -37,6 +68,11 @@ StationList::StationList(EpisodeList& entries, QWidget* parent) : QWidget(parent
 }
 
 StationList::~StationList() { entries_.setListener({}); }
+
+void StationList::setStationName(const QString& name) {
+  edit_->setAccessibleName(name);
+  list_->setAccessibleName(name);
+}
 
 int StationList::count() const { return list_->count(); }
 

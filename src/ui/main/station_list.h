@@ -19,6 +19,9 @@ class StationList : public QWidget {
   explicit StationList(EpisodeList& entries, QWidget* parent = nullptr);
   ~StationList() override;
 
+  // The name a screen reader gives the list and its edit line: the station's.
+  void setStationName(const QString& name);
+
   int count() const;
   QString itemText(int n) const;
   // The current entry, -1 when none.
