@@ -13,6 +13,7 @@ packages=(
   espeak-ng lame
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-dev
+  xvfb dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

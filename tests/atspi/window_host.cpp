@@ -1,0 +1,41 @@
+// The two windows as a user has them after a listing, for the screen-reader
+// check: the main window with three filled station lists, each with a chosen
+// entry, the focus in Radio Vatikana's list, and the file manager open
+// beside it on a folder of two broadcasts. Runs until it is stopped.
+
+#include <QApplication>
+
+#include "app/app_context.h"
+#include "fakes/fake_app.h"
+#include "ui/filemanager/file_manager_window.h"
+#include "ui/main/main_window.h"
+#include "ui/main/station_list.h"
+
+using namespace zelvarin;
+using namespace zelvarin::testing;
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zelvarin-atspi-host"));
+
+  TempFolder radio;
+  radio.write("vatikana-2013-02-14.mp3", "mp3");
+  radio.write("vatikana-2013-02-24.mp3", "mp3");
+  FakeApp world;
+  world.disk.volumeList = {{radio.str(), "test"}};
+  world.state.downloadFolder = radio.str();
+
+  MainWindow main(world.app);
+  for (int k : {1, 4, 5}) {
+    world.state.station(k).addEpisode("2013-02-2" + std::to_string(k), "http://r.test/a.mp3");
+    world.state.station(k).addEpisode("2013-02-1" + std::to_string(k), "http://r.test/b.mp3");
+    main.enableStation(k);
+    main.selectEntry(k, 1);
+  }
+  FileManagerWindow manager(world.app, &main, main, radio.str());
+  manager.show();
+  main.show();
+  main.activateWindow();
+  main.findChild<StationList*>(QStringLiteral("list1_4"))->setFocus(Qt::OtherFocusReason);
+  return QApplication::exec();
+}
