@@ -4,6 +4,7 @@
 // tree, read through Qt's interfaces as the desktop's bridge reads them.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QWidget>
 #include <vector>
 
@@ -36,6 +37,17 @@ inline std::vector<AccessibleNode> focusedNodes(QWidget& window) {
   for (const AccessibleNode& node : accessibleTree(window))
     if (node.state.focused) out.push_back(node);
   return out;
+}
+
+// Who says they have the focus, in tree order: a control by its name, a list
+// item as "item" and its text; " (elsewhere)" marks a claim from outside
+// the control that really has the focus.
+inline QString focusClaims(QWidget& window) {
+  QStringList out;
+  for (const AccessibleNode& node : focusedNodes(window))
+    out << (node.role == QAccessible::ListItem ? "item " : "") + node.name +
+               (node.owner == QApplication::focusWidget() ? "" : " (elsewhere)");
+  return out.join("; ");
 }
 
 // The names of the window's lists, combo boxes and text fields, in tree

@@ -138,17 +138,10 @@ class FileManagerTest : public QObject {
     // The folder list keeps its highlighted folder, but only the file list
     // and its current file say they have the focus.
     QVERIFY(dir1(*w)->currentIndex().isValid());
-    const auto focused = [&w] {
-      QStringList out;
-      for (const AccessibleNode& node : focusedNodes(*w))
-        out << (node.role == QAccessible::ListItem ? "item " : "") + node.name +
-                   (node.owner == QApplication::focusWidget() ? "" : " (elsewhere)");
-      return out.join("; ");
-    };
-    QCOMPARE(focused(), QStringLiteral("MP3 files; item b.mp3"));
+    QCOMPARE(focusClaims(*w), QStringLiteral("MP3 files; item b.mp3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QCOMPARE(QApplication::focusWidget(), dir1(*w));
-    QCOMPARE(focused(), QStringLiteral("Folders; item   Radio"));
+    QCOMPARE(focusClaims(*w), QStringLiteral("Folders; item   Radio"));
   }
 
   void sortOrders_data() {

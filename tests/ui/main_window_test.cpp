@@ -595,25 +595,16 @@ class MainWindowTest : public QObject {
       window_->selectEntry(k, 1);
     }
     showActive();
-    const auto focused = [this] {
-      QStringList out;
-      for (const AccessibleNode& node : focusedNodes(*window_)) {
-        const bool inFocusedControl = node.owner == QApplication::focusWidget();
-        out << (node.role == QAccessible::ListItem ? "item " : "") + node.name +
-                   (inFocusedControl ? "" : " (elsewhere)");
-      }
-      return out.join("; ");
-    };
     action("stacioMB_4")->trigger();
-    QCOMPARE(focused(), QStringLiteral("Radio Vatikana; item 2013-02-14"));
+    QCOMPARE(focusClaims(*window_), QStringLiteral("Radio Vatikana; item 2013-02-14"));
     // The arrow keys move the focused item as before.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(focused(), QStringLiteral("Radio Vatikana; item 2013-02-24"));
+    QCOMPARE(focusClaims(*window_), QStringLiteral("Radio Vatikana; item 2013-02-24"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("list1_5"));
-    QCOMPARE(focused(), QStringLiteral("Radio Habana Cuba; item 2013-02-15"));
+    QCOMPARE(focusClaims(*window_), QStringLiteral("Radio Habana Cuba; item 2013-02-15"));
     child<QWidget>("Text1")->setFocus();
-    QCOMPARE(focused(), QStringLiteral("URL"));
+    QCOMPARE(focusClaims(*window_), QStringLiteral("URL"));
   }
 
   void freeSpaceLabel() {
