@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "managing/mp3_files.h"
 #include "platform/file_settings_store.h"
 #include "ui/desktop_services.h"
 #include "ui/filemanager/file_manager_window.h"
-#include "ui/filemanager/mp3_files.h"
 #include "ui/main/main_window.h"
 
 namespace {

@@ -11,11 +11,11 @@
 
 #include "app/app_context.h"
 #include "fakes/fake_app.h"
+#include "managing/listed_folder.h"
 #include "support/accessible_tree.h"
 #include "ui/filemanager/drive_list.h"
 #include "ui/filemanager/file_manager_window.h"
 #include "ui/filemanager/folder_list.h"
-#include "ui/filemanager/listed_folder.h"
 
 using namespace zelvarin;
 using namespace zelvarin::testing;

@@ -12,17 +12,15 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <filesystem>
-#include <system_error>
 
 #include "app/paths.h"
-#include "listing/saved_marks.h"
+#include "managing/download_folder_change.h"
+#include "managing/file_deletion.h"
+#include "managing/folder_chain.h"
+#include "managing/listed_folder.h"
 #include "platform/path_text.h"
-#include "ui/filemanager/download_folder_change.h"
 #include "ui/filemanager/drive_list.h"
 #include "ui/filemanager/folder_list.h"
-#include "ui/filemanager/listed_folder.h"
-#include "ui/filemanager/mp3_files.h"
 #include "ui/list_accessibility.h"
 
 namespace zelvarin {
@@ -150,18 +148,18 @@ void FileManagerWindow::connectHandlers() {
 
 void FileManagerWindow::Form_Load() {
   SharedState& state = app_.state;
-  listFolder_ = state.downloadFolder;
+  listed_.setFolder(state.downloadFolder);
   // The download folder's volume must be mounted and the folder must exist.
   const std::string volume = app_.disk.volumeRoot(state.downloadFolder);
   bool missing = volume.empty();
   if (!missing) drive1_->chooseVolume(volume);
   if (!dir1_->setPath(withBackslash(state.downloadFolder))) missing = true;
   if (missing) {
-    listFolder_ = ownFolder_;
+    listed_.setFolder(ownFolder_);
     adoptDownloadFolder(app_, view_, withBackslash(ownFolder_));
     const std::string ownVolume = app_.disk.volumeRoot(ownFolder_);
     if (!ownVolume.empty()) drive1_->chooseVolume(ownVolume);
-    dir1_->setPath(withBackslash(listFolder_));
+    dir1_->setPath(withBackslash(listed_.folder()));
   }
 
   dir1_->setPath(listingParent(state.downloadFolder, drive1_->root()));
@@ -172,43 +170,36 @@ void FileManagerWindow::Form_Load() {
       break;
     }
   }
-  listFolder_ = state.downloadFolder;
+  listed_.setFolder(state.downloadFolder);
   mklist();
 }
 
 void FileManagerWindow::mklist() {
-  const Mp3Order order = optionS_[0]->isChecked() ? Mp3Order::Newest : Mp3Order::ByName;
-  files_ = listMp3Files(withBackslash(listFolder_), order);
+  listed_.mklist(optionS_[0]->isChecked() ? Mp3Order::Newest : Mp3Order::ByName, app_.state.sortOrder);
   QStringList names;
-  names.reserve(static_cast<qsizetype>(files_.size()));
-  for (const auto& name : files_) names.append(qPath(name));
+  names.reserve(static_cast<qsizetype>(listed_.files().size()));
+  for (const auto& name : listed_.files()) names.append(qPath(name));
   list1_->clear();
   list1_->addItems(names);
-  if (!files_.empty()) app_.state.sortOrder = static_cast<int>(order);
-  labelF_->setText(qPath(folderLabel(listFolder_)));
+  labelF_->setText(qPath(folderLabel(listed_.folder())));
   if (list1_->count() > 0 && selectedRow() < 0) selectRow(0);
 }
 
-std::string FileManagerWindow::folderOnVolume(const std::string& root) const {
-  const std::string current = dir1_->path();
-  return !current.empty() && app_.disk.volumeRoot(current) == root ? current : root;
-}
-
-void FileManagerWindow::Drive1_Change() { dir1_->setPath(folderOnVolume(drive1_->root())); }
+void FileManagerWindow::Drive1_Change() { dir1_->setPath(folderOnVolume(dir1_->path(), drive1_->root(), app_.disk)); }
 
 void FileManagerWindow::Drive1_KeyDown() {
-  dir1_->setPath(folderOnVolume(drive1_->root()));
+  dir1_->setPath(folderOnVolume(dir1_->path(), drive1_->root(), app_.disk));
   dir1_->setFocus();
 }
 
 void FileManagerWindow::Dir1_Change() {
-  listFolder_ = dir1_->path();
+  listed_.setFolder(dir1_->path());
   mklist();
 }
 
 void FileManagerWindow::Dir1_MouseDown() {
   if (!dir1_->hasEntry(dir1_->listIndex())) return;
-  listFolder_ = dir1_->entry(dir1_->listIndex());
+  listed_.setFolder(dir1_->entry(dir1_->listIndex()));
   mklist();
 }
 
@@ -217,7 +208,7 @@ void FileManagerWindow::Dir1_KeyDown(int key, int h) {
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      listFolder_ = dir1_->entry(h);
+      listed_.setFolder(dir1_->entry(h));
       mklist();
       list1_->setFocus();
       break;
@@ -227,18 +218,18 @@ void FileManagerWindow::Dir1_KeyDown(int key, int h) {
     case Qt::Key_Right:
       dir1_->setPath(dir1_->entry(h));
       if (dir1_->listCount() > 0) {
-        listFolder_ = dir1_->entry(0);
+        listed_.setFolder(dir1_->entry(0));
         mklist();
       }
       break;
     case Qt::Key_Down:
       if (h < dir1_->listCount() - 1) {
-        listFolder_ = dir1_->entry(h + 1);
+        listed_.setFolder(dir1_->entry(h + 1));
         mklist();
       }
       break;
     case Qt::Key_Up:
-      listFolder_ = dir1_->entry(dir1_->hasEntry(h - 1) ? h - 1 : h);
+      listed_.setFolder(dir1_->entry(dir1_->hasEntry(h - 1) ? h - 1 : h));
       mklist();
       break;
     default:
@@ -263,7 +254,7 @@ void FileManagerWindow::selectRow(int row) {
 void FileManagerWindow::List1_DblClick() {
   const int row = selectedRow();
   if (row < 0) return;
-  app_.desktop.openFile(withBackslash(listFolder_) + files_[static_cast<std::size_t>(row)]);
+  app_.desktop.openFile(listed_.pathOf(static_cast<std::size_t>(row)));
 }
 
 void FileManagerWindow::OptionS_Click(int index) {
@@ -277,23 +268,13 @@ void FileManagerWindow::OptionS_Click(int index) {
 void FileManagerWindow::forvisxu_Click() {
   const int row = selectedRow();
   if (row < 0) return;
-  const std::string name = files_[static_cast<std::size_t>(row)];
-  if (!app_.prompter.ask("Cxu vi volas forvisxi dosieron " + name)) return;
-  std::error_code ec;
-  if (!std::filesystem::remove(withBackslash(listFolder_) + name, ec) || ec) {
-    app_.prompter.message("ne povas forvisxi");
-    return;
-  }
-  view_.showFreeSpace();
+  if (deleteListedFile(app_, view_, listed_, static_cast<std::size_t>(row)) != Deletion::Done) return;
   mklist();
-  if (list1_->count() > 1) selectRow(row - 1);
-  // The entry's mark follows the download folder's copy, whichever folder
-  // this file was in.
-  markSaved(app_.state, name, fileFound(name, app_.state.downloadFolder, app_.disk) != 0);
+  selectRow(rowAfterDeletion(row, listed_.files().size()));
 }
 
 void FileManagerWindow::sxangxu_Click() {
-  changeDownloadFolder(app_, view_, listFolder_, QLocale::system().groupSeparator().toStdString());
+  changeDownloadFolder(app_, view_, listed_.folder(), QLocale::system().groupSeparator().toStdString());
 }
 
 void FileManagerWindow::leave() {

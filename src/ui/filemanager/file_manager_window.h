@@ -2,10 +2,10 @@
 
 #include <QMainWindow>
 #include <string>
-#include <vector>
 
 #include "app/app_context.h"
 #include "app/main_view.h"
+#include "managing/listed_folder.h"
 
 class QLabel;
 class QListWidget;
@@ -57,9 +57,6 @@ class FileManagerWindow : public QMainWindow {
   void sxangxu_Click();
   void leave();
 
-  // The folder the folder list shows on the volume `root`: the current one
-  // when it lies there, else the root.
-  std::string folderOnVolume(const std::string& root) const;
   int selectedRow() const;
   void selectRow(int row);
 
@@ -68,8 +65,7 @@ class FileManagerWindow : public QMainWindow {
   MainView& view_;
   const std::string ownFolder_;
 
-  std::string listFolder_;
-  std::vector<std::string> files_;  // the names List1 shows, row by row
+  ListedFolder listed_;  // List1 shows its files, row by row
   bool centred_ = false;
 
   DriveList* drive1_ = nullptr;

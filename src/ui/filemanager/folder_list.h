@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <string>
 
-#include "ui/filemanager/folder_chain.h"
+#include "managing/folder_chain.h"
 
 namespace zelvarin {
 

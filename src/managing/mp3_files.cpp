@@ -1,4 +1,4 @@
-#include "ui/filemanager/mp3_files.h"
+#include "managing/mp3_files.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
-#include "ui/filemanager/listed_folder.h"
+#include "managing/listed_folder.h"
 
 #include "app/paths.h"
-#include "ui/filemanager/folder_chain.h"
+#include "managing/folder_chain.h"
 
 namespace zelvarin {
 
@@ -21,5 +21,12 @@ std::string listingParent(const std::string& downloadFolder, const std::string& 
   if (absolute && !folderIsUnder(withoutTrailingSeparator(parent), withoutTrailingSeparator(root))) return root;
   return parent;
 }
+
+void ListedFolder::mklist(Mp3Order order, int& sortOrder) {
+  files_ = listMp3Files(withBackslash(folder_), order);
+  if (!files_.empty()) sortOrder = static_cast<int>(order);
+}
+
+std::string ListedFolder::pathOf(std::size_t row) const { return withBackslash(folder_) + files_.at(row); }
 
 }  // namespace zelvarin

@@ -6,6 +6,8 @@
 
 namespace zelvarin {
 
+class Disk;
+
 // What the folder list shows for one current folder: the chain of folders
 // from the volume's root down to the current folder, then the current
 // folder's sub-folders. Every entry is a full path without a trailing
@@ -27,5 +29,9 @@ std::string withoutTrailingSeparator(std::string path);
 
 // True when `folder` is `root` or lies under it.
 bool folderIsUnder(const std::string& folder, const std::string& root);
+
+// The folder the folder list shows once the volume `root` is chosen: the
+// `current` one when it lies on that volume, else the volume's root.
+std::string folderOnVolume(const std::string& current, const std::string& root, Disk& disk);
 
 }  // namespace zelvarin

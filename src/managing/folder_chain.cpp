@@ -1,10 +1,11 @@
-#include "ui/filemanager/folder_chain.h"
+#include "managing/folder_chain.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "app/paths.h"
+#include "app/services.h"
 #include "app/text.h"
 
 namespace zelvarin {
@@ -42,6 +43,10 @@ std::string withoutTrailingSeparator(std::string path) {
 bool folderIsUnder(const std::string& folder, const std::string& root) {
   if (root.empty() || folder.compare(0, root.size(), root) != 0) return false;
   return folder.size() == root.size() || root.back() == kSeparator || folder[root.size()] == kSeparator;
+}
+
+std::string folderOnVolume(const std::string& current, const std::string& root, Disk& disk) {
+  return !current.empty() && disk.volumeRoot(current) == root ? current : root;
 }
 
 std::optional<FolderChain> readFolderChain(const std::string& folder, const std::string& volumeRoot) {

@@ -1,4 +1,4 @@
-#include "ui/filemanager/download_folder_change.h"
+#include "managing/download_folder_change.h"
 
 #include <cmath>
 
