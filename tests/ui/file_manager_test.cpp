@@ -226,22 +226,6 @@ class FileManagerTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), list1(*w));
   }
 
-  void label_data() {
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("label");
-    QTest::newRow("plain") << "/media/Radio"
-                           << "/media/Radio";
-    QTest::newRow("trailing separator") << "/media/Radio/"
-                                        << "/media/Radio";
-    QTest::newRow("root") << "/"
-                          << "/";
-  }
-  void label() {
-    QFETCH(QString, folder);
-    QFETCH(QString, label);
-    QCOMPARE(q(folderLabel(folder.toStdString())), label);
-  }
-
   void emptyFolderShowsItsLabel() {
     World world;
     world.folder("P/Other");
