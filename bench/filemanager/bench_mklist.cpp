@@ -1,20 +1,27 @@
-// Times the file manager's list rebuild (mklist) over a folder of 20,000
-// files, half of them MP3: first the folder scan and sort alone, then the
-// whole rebuild in the window, file list and label included.
+// Times the file manager's list rebuild (mklist) over a folder of 200,000
+// files, half of them MP3, beside `ls -t *.mp3` on the same folder: the
+// core's rebuild alone in both orders, then, in alternating pairs, the
+// yardstick against the rebuild in this process and against mp3_list (the
+// same rebuild as a whole process that prints the list), and last the whole
+// rebuild in the window, file list and label included.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "managing/mp3_files.h"
+#include "managing/listed_folder.h"
 #include "platform/file_settings_store.h"
 #include "ui/desktop_services.h"
 #include "ui/filemanager/file_manager_window.h"
@@ -25,45 +32,78 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zelvarin;
 
-constexpr int kFiles = 20000;
-constexpr int kRuns = 25;
-constexpr double kGoalMs = 100;
+constexpr int kFiles = 200000;
+constexpr int kRuns = 11;
+constexpr double kAimRatio = 0.5;
 
 // Half MP3 files (in the three spellings the list accepts), half others,
-// with modification times spread over a year.
-void fillFolder(const fs::path& folder) {
+// with modification times spread over a year. `ls -t *.mp3` takes the third
+// spelled ".mp3": a glob of all hundred thousand would not fit one command
+// line.
+bool fillFolder(const fs::path& folder) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> minutes(0, 365 * 24 * 60);
-  const auto now = fs::file_time_type::clock::now();
+  const std::time_t now = std::time(nullptr);
   const char* const mp3Endings[] = {".mp3", ".MP3", ".mpga"};
   const char* const otherEndings[] = {".txt", ".mp4", ".mp3.part"};
   for (int i = 0; i < kFiles; ++i) {
     const bool mp3 = i % 2 == 0;
-    const fs::path p = folder / ("pola-" + std::to_string(100000 + i) + (mp3 ? mp3Endings : otherEndings)[i / 2 % 3]);
-    std::ofstream(p) << 'x';
-    fs::last_write_time(p, now - std::chrono::minutes(minutes(random)));
+    const std::string name = "pola-" + std::to_string(100000 + i) + (mp3 ? mp3Endings : otherEndings)[i / 2 % 3];
+    const int fd = ::open((folder / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const timespec modified{now - std::time_t{60} * minutes(random), 0};
+    const timespec times[2] = {modified, modified};
+    const bool ok = ::write(fd, "x", 1) == 1 && ::futimens(fd, times) == 0;
+    if (::close(fd) != 0 || !ok) return false;
   }
+  return true;
 }
 
-struct Figures {
-  double median = 0;
-  double worst = 0;
+double millisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+double medianOf(const std::function<void()>& work) {
+  std::vector<double> ms;
+  for (int run = 0; run < kRuns; ++run) ms.push_back(millisecondsOf(work));
+  return median(ms);
+}
+
+// Runs `command` through the shell; false when it did not exit with 0.
+bool shell(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+// A and the yardstick B in turn, A B A B ..., the ratio taken pair by pair.
+struct SideBySide {
+  double a = 0, b = 0, ratio = 0;
+  bool ok = true;
 };
 
-Figures time(const std::function<void()>& work) {
-  std::vector<double> ms;
+SideBySide sideBySide(const std::function<bool()>& a, const std::function<bool()>& b) {
+  std::vector<double> as, bs, ratios;
+  SideBySide out;
   for (int run = 0; run < kRuns; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const double ta = millisecondsOf([&] { out.ok = a() && out.ok; });
+    const double tb = millisecondsOf([&] { out.ok = b() && out.ok; });
+    as.push_back(ta);
+    bs.push_back(tb);
+    ratios.push_back(ta / tb);
   }
-  std::sort(ms.begin(), ms.end());
-  return {ms[ms.size() / 2], ms.back()};
+  out.a = median(as);
+  out.b = median(bs);
+  out.ratio = median(ratios);
+  return out;
 }
 
-void report(const char* what, const Figures& f) {
-  std::printf("%-44s median %7.2f ms  worst %7.2f ms  (%s %.0f ms)\n", what, f.median, f.worst,
-              f.median <= kGoalMs ? "within" : "OVER", kGoalMs);
+void reportPair(const char* what, const SideBySide& s) {
+  std::printf("%-44s median %7.1f ms  ls -t %7.1f ms  ratio %.2f  (%s %.2f)\n", what, s.a, s.b, s.ratio,
+              s.ratio <= kAimRatio ? "within" : "OVER", kAimRatio);
 }
 
 }  // namespace
@@ -78,12 +118,35 @@ int main(int argc, char** argv) {
   }
   const fs::path folder = fs::path(scratch.path().toStdString()) / "Radio";
   fs::create_directories(folder);
-  fillFolder(folder);
-  std::printf("folder of %d files, %zu of them MP3\n", kFiles, listMp3Files(folder.string(), Mp3Order::ByName).size());
+  if (!fillFolder(folder)) {
+    std::perror("cannot fill the folder");
+    return 1;
+  }
 
-  std::size_t listed = 0;
-  report("scan and sort, newest first", time([&] { listed = listMp3Files(folder.string(), Mp3Order::Newest).size(); }));
-  report("scan and sort, by name", time([&] { listed = listMp3Files(folder.string(), Mp3Order::ByName).size(); }));
+  ListedFolder listed;
+  listed.setFolder(folder.string());
+  int sortOrder = 0;
+  listed.mklist(Mp3Order::Newest, sortOrder);
+  const std::size_t listedCount = listed.files().size();
+  std::printf("folder of %d files, %zu of them MP3\n", kFiles, listedCount);
+
+  std::printf("%-44s median %7.1f ms\n", "mklist in the core, newest first",
+              medianOf([&] { listed.mklist(Mp3Order::Newest, sortOrder); }));
+  std::printf("%-44s median %7.1f ms\n", "mklist in the core, by name",
+              medianOf([&] { listed.mklist(Mp3Order::ByName, sortOrder); }));
+
+  const std::string quoted = "'" + folder.string() + "'";
+  const auto ls = [&] { return shell("cd " + quoted + " && exec ls -t *.mp3 >/dev/null"); };
+  const SideBySide inProcess = sideBySide(
+      [&] {
+        listed.mklist(Mp3Order::Newest, sortOrder);
+        return listed.files().size() == listedCount;
+      },
+      ls);
+  reportPair("mklist in the core, beside ls -t *.mp3", inProcess);
+  const SideBySide wholeProcess =
+      sideBySide([&] { return shell("exec " MP3_LIST_PATH " " + quoted + " >/dev/null"); }, ls);
+  reportPair("mp3_list as a process, beside ls -t *.mp3", wholeProcess);
 
   FileSettingsStore store(scratch.filePath(QStringLiteral("zelvarin.ini")));
   Settings settings(store);
@@ -95,6 +158,8 @@ int main(int argc, char** argv) {
   MainWindow mainWindow(app);
   FileManagerWindow window(app, &mainWindow, mainWindow, scratch.path().toStdString());
   window.show();
-  report("mklist in the window, newest first", time([&] { window.mklist(); }));
-  return listed == kFiles / 2 ? 0 : 1;
+  std::printf("%-44s median %7.1f ms\n", "mklist in the window, newest first", medianOf([&] { window.mklist(); }));
+  const bool ok = listedCount == kFiles / 2 && inProcess.ok && wholeProcess.ok;
+  if (!ok) std::fprintf(stderr, "a run failed or listed the wrong files\n");
+  return ok ? 0 : 1;
 }

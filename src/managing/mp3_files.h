@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -12,9 +13,9 @@ enum class Mp3Order {
   ByName = 1,  // "Nomo(&N)": ascending by name, letter case ignored
 };
 
-// A modification time in local time as yyyy/mm/dd immediately followed by
-// hh:mm:ss (two-digit hour), so that text order is time order.
-std::string mp3SortKey(std::time_t modified);
+// A modification time in local time as the number yyyymmddhhmmss, so that
+// number order is the order of the local date and time to the second.
+std::int64_t localTimeKey(std::time_t modified);
 
 // The bare names of the files in `folder` whose names end in ".mp3" or
 // ".mpga" (letter case ignored), in `order`. Sub-folders are not listed;
