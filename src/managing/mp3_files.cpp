@@ -27,7 +27,7 @@ namespace {
 // Helper threads stat the names in chunks while the folder is still being
 // read, and are joined before the list is sorted.
 constexpr std::size_t kChunkNames = 1024;
-constexpr unsigned kMostHelpers = 8;
+constexpr unsigned kMostHelpers = 4;  // enough to keep up with the folder read
 constexpr std::int64_t kNoFile = -1;  // vanished since it was read, or a folder
 
 struct Chunk {
