@@ -155,6 +155,37 @@ struct SortItem {
   std::uint32_t row;
 };
 
+// Runs work(p) for the parts p = 0 .. parts - 1, each but the first on a
+// thread of its own; a part whose thread cannot start runs here.
+template <typename Work>
+void inParallel(std::size_t parts, const Work& work) {
+  std::vector<std::jthread> threads;
+  for (std::size_t p = 1; p < parts; ++p) {
+    try {
+      threads.emplace_back(work, p);
+    } catch (const std::system_error&) {
+      work(p);
+    }
+  }
+  work(0);
+}
+
+// Where part p of n items begins, p = 0 .. parts (the end).
+std::size_t partStart(std::size_t n, std::size_t p, std::size_t parts) { return n * p / parts; }
+
+// Sorts the parts at the same time, then merges them.
+template <typename Before>
+void sortInParts(std::vector<SortItem>& items, std::size_t parts, Before before) {
+  const auto at = [&](std::size_t p) {
+    return items.begin() + static_cast<std::ptrdiff_t>(partStart(items.size(), p, parts));
+  };
+  inParallel(parts, [&](std::size_t p) { std::sort(at(p), at(p + 1), before); });
+  for (std::size_t width = 1; width < parts; width *= 2) {
+    for (std::size_t p = 0; p + width < parts; p += 2 * width)
+      std::inplace_merge(at(p), at(p + width), at(std::min(p + 2 * width, parts)), before);
+  }
+}
+
 // The names of files the chunks found, in `order`. Chunk c holds rows
 // c * kChunkNames on, every chunk but the last one full.
 std::vector<std::string> inOrder(std::deque<Chunk>& chunks, Mp3Order order) {
@@ -162,6 +193,7 @@ std::vector<std::string> inOrder(std::deque<Chunk>& chunks, Mp3Order order) {
     return chunks[row / kChunkNames].names[row % kChunkNames];
   };
   std::vector<SortItem> items;
+  items.reserve(chunks.size() * kChunkNames);
   for (std::size_t c = 0; c < chunks.size(); ++c) {
     for (std::size_t i = 0; i < chunks[c].keys.size(); ++i)
       if (chunks[c].keys[i] != kNoFile)
@@ -180,17 +212,22 @@ std::vector<std::string> inOrder(std::deque<Chunk>& chunks, Mp3Order order) {
     for (SortItem& item : items) item.key = namePrefix(nameAt(item.row), shared);
   }
 
+  // A long list is sorted and gathered in parts: most of the time goes to
+  // fetching names from all over the memory.
+  const std::size_t parts = items.size() < 4 * kChunkNames ? 1 : kMostHelpers;
   const auto before = [&](const SortItem& a, const SortItem& b) { return nameBefore(nameAt(a.row), nameAt(b.row)); };
   if (order == Mp3Order::Newest) {
-    std::sort(items.begin(), items.end(),
-              [&](const SortItem& a, const SortItem& b) { return a.key != b.key ? a.key > b.key : before(b, a); });
+    sortInParts(items, parts,
+                [&](const SortItem& a, const SortItem& b) { return a.key != b.key ? a.key > b.key : before(b, a); });
   } else {
-    std::sort(items.begin(), items.end(),
-              [&](const SortItem& a, const SortItem& b) { return a.key != b.key ? a.key < b.key : before(a, b); });
+    sortInParts(items, parts,
+                [&](const SortItem& a, const SortItem& b) { return a.key != b.key ? a.key < b.key : before(a, b); });
   }
-  std::vector<std::string> out;
-  out.reserve(items.size());
-  for (const SortItem& item : items) out.push_back(std::move(nameAt(item.row)));
+  std::vector<std::string> out(items.size());
+  inParallel(parts, [&](std::size_t p) {
+    for (std::size_t i = partStart(items.size(), p, parts); i < partStart(items.size(), p + 1, parts); ++i)
+      out[i] = std::move(nameAt(items[i].row));
+  });
   return out;
 }
 

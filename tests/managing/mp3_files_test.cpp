@@ -95,7 +95,7 @@ TEST(ListMp3Files, GivesNothingForWhatIsNoReadableFolder) {
   EXPECT_TRUE(listMp3Files("", Mp3Order::ByName).empty());
 }
 
-// A folder large enough to be read and stat'ed in many chunks: every file
+// A folder large enough to be read, stat'ed and sorted in parts: every file
 // comes exactly once, in the same order as a plain sort of what was written.
 TEST(ListMp3Files, LargeFolderKeepsBothOrders) {
   TempFolder folder;
@@ -104,10 +104,10 @@ TEST(ListMp3Files, LargeFolderKeepsBothOrders) {
   };
   std::vector<Written> mp3;
   const char* const endings[] = {".mp3", ".MP3", ".mpga", ".txt"};
-  for (int i = 0; i < 5000; ++i) {
+  for (int i = 0; i < 6000; ++i) {
     // Names of different lengths and cases, some times equal; no hour that
     // a change to or from summer time skips or repeats.
-    const std::string name = (i % 7 == 0 ? "Pola-" : "pola-") + std::to_string(i * 7919 % 5003) + endings[i % 4];
+    const std::string name = (i % 7 == 0 ? "Pola-" : "pola-") + std::to_string(i * 7919 % 6007) + endings[i % 4];
     const int t = i / 3;  // three files at each time
     char when[32];
     std::snprintf(when, sizeof when, "2013-%02d-%02d %02d:%02d:00", 1 + t % 12, 1 + t % 28, 4 + t % 20, t / 20 % 60);
