@@ -20,7 +20,6 @@ constexpr std::uint64_t MiB = 1024 * 1024;
 // The download folder Old holds the Polish broadcast, New holds nothing.
 struct ChangeWorld : FakeApp {
   ChangeWorld() {
-    state.fillStationPrefixes();
     root.write("Old/pola-2008-02-26.mp3", "x");
     root.write("New/notes.txt", "x");
     state.downloadFolder = at("Old");

@@ -20,7 +20,6 @@ using testing::TempFolder;
 // Radio is the download folder; Copy holds a second copy of one broadcast.
 struct DeletionWorld : FakeApp {
   DeletionWorld() {
-    state.fillStationPrefixes();
     for (const char* f : {"Radio/pola-2008-02-25.mp3", "Radio/pola-2008-02-26.mp3", "Copy/pola-2008-02-26.mp3"})
       EXPECT_TRUE(testing::writeModified(root, f, "2013-03-01 10:00:00"));
     state.downloadFolder = at("Radio");
