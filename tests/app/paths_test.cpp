@@ -72,9 +72,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SpaceCase{"halfToEvenUp", 1536 * 512, 512, 1, "1MB"},
                       // 2560 clusters: 2.5 kiloclusters round to 2; 2 * 512 / 1024 = 1.
                       SpaceCase{"halfToEvenDown", 2560 * 512, 512, 1, "1MB"},
+                      // With 1 KiB clusters nothing rounds a second time: 2.5 kiloclusters show 2 MB.
+                      SpaceCase{"halfToEvenDownWholeKilobyteClusters", 2560 * 1024, 1024, 2, "2MB"},
                       SpaceCase{"unknownBlockSize", 5 * MiB, 0, 0, "0MB"},
                       SpaceCase{"hugeVolumeNoOverflow", ~0ull, 65536, 17592186044416, "17,179,869,184GB"}),
     testing::NamedCase());
+
+// The free megabytes that changing the download folder weighs against its
+// 100 MB: the kiloclusters rounded as for the label, the fraction kept.
+struct ExactSpaceCase {
+  const char* name;
+  std::uint64_t clusters;
+  std::uint64_t blockSize;
+  double megabytes;
+};
+
+class ExactFreeSpaceTest : public ::testing::TestWithParam<ExactSpaceCase> {};
+
+TEST_P(ExactFreeSpaceTest, KeepsTheFractionOfTheLastDivision) {
+  const auto& c = GetParam();
+  EXPECT_EQ(exactMegabytesFrom(c.clusters * c.blockSize, c.blockSize), c.megabytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactFreeSpaceTest,
+                         ::testing::Values(ExactSpaceCase{"halfMegabyteShort", 199 * 1024, 512, 99.5},
+                                           ExactSpaceCase{"exactlyOneHundred", 200 * 1024, 512, 100.0},
+                                           ExactSpaceCase{"quarterOfAMegabyte", 1024, 256, 0.25},
+                                           // 24.5 kiloclusters of 4 KiB: 24, the even one, so 96 MB and not 100.
+                                           ExactSpaceCase{"halfToEvenDownBelowTheMark", 24 * 1024 + 512, 4096, 96.0},
+                                           // 25.5 kiloclusters: 26, so 104 MB.
+                                           ExactSpaceCase{"halfToEvenUpAboveTheMark", 25 * 1024 + 512, 4096, 104.0}),
+                         testing::NamedCase());
 
 TEST(FreeSpace, UnknownVolumeIsZero) {
   FakeDisk disk;

@@ -95,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "; mine\n[ZELVARIN]\nmp3= 2\nhozon=/a\n[HOSTS]\nx=y\n"},
         WriteCase{"addsKeyAtSectionEnd", std::string("[ZELVARIN]\nmp3= 1\n\n[HOSTS]\nx=y\n"), "hozon", "/m",
                   "[ZELVARIN]\nmp3= 1\nhozon=/m\n\n[HOSTS]\nx=y\n"},
+        // The reader takes the first copy of a section that appears twice.
+        WriteCase{"addsKeyToTheFirstOfTwoSections",
+                  std::string("[ZELVARIN]\nmp3= 1\n[HOSTS]\nx=y\n[ZELVARIN]\nextra=1\n"), "hozon", "/m",
+                  "[ZELVARIN]\nmp3= 1\nhozon=/m\n[HOSTS]\nx=y\n[ZELVARIN]\nextra=1\n"},
+        WriteCase{"replacesKeyInTheFirstOfTwoSections", std::string("[ZELVARIN]\nhozon=/a\n[ZELVARIN]\nhozon=/b\n"),
+                  "hozon", "/m", "[ZELVARIN]\nhozon=/m\n[ZELVARIN]\nhozon=/b\n"},
         WriteCase{"appendsSection", std::string("[HOSTS]\nx=y"), "mp3", " 1", "[HOSTS]\nx=y\n[ZELVARIN]\nmp3= 1\n"},
         WriteCase{"sectionOnLastLine", std::string("[ZELVARIN]"), "mp3", " 1", "[ZELVARIN]\nmp3= 1\n"},
         WriteCase{"keepsCrlf", std::string("[ZELVARIN]\r\nmp3= 1\r\nhozon=/a\r\n"), "mp3", " 0",

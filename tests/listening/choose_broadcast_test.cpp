@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "listening/download_fixture.h"
+#include "listing/lister.h"
+#include "stations/listers.h"
 #include "support/case_names.h"
 
 namespace zelvarin {
@@ -169,6 +171,27 @@ INSTANTIATE_TEST_SUITE_P(DecisionTable, ChooseBroadcastTest,
                                                   "boanova-Programo 12.mp3",
                                                   "Programo 12*"}),
                          testing::NamedCase());
+
+// Radio Habana Cuba's lister takes twelve characters after its folder, so a
+// name one character short leaves the blank after it in the address.
+TEST(ChooseBroadcast, RadioHabanaCubaDownloadsItsAddressWithoutTheBlankAtItsEnd) {
+  DownloadFixture f;
+  f.state.hosts.set(HostKey::KuboSite, "kubo.test");
+  const std::string address = "http://kubo.test/eo/audio/mp3/Esperanto-1-03-13.mp3";
+  const std::vector<std::string> pages = havanoKuboPages(f.state.hosts);
+  f.pages.page(pages.at(0), "<p>" + address + " (12 MB)</p>");
+  ListerContext lister(f.state, f.pages, f.prompter, f.disk, 5, pages);
+  listHavanoKubo(lister);
+  ASSERT_EQ(f.state.station(5).url(0), address + " ");
+  f.fakeTransfer.serve(address, kBroadcast);
+
+  chooseBroadcast(f.app, f.view, 5, 0);
+
+  ASSERT_EQ(f.fakeTransfer.calls.size(), 1u);
+  EXPECT_EQ(f.fakeTransfer.calls[0].url, address);
+  EXPECT_EQ(f.prompter.messages, std::vector<std::string>{});
+  EXPECT_EQ(f.desktop.opened.size(), 1u);
+}
 
 TEST(ChooseBroadcast, SecondMode1DownloadOverwritesTemp) {
   DownloadFixture f;

@@ -261,11 +261,20 @@ TEST(PartialFiles, StartUpRemovesOnlyOurUnheldPartialsOlderThanAWeek) {
       {"temp.mp3.zelvarin-part", 30, false},
       {"pola-2008-02-27.mp3", 30, false},
       {".zelvarin-part", 30, false},
-      {"pola-.mp3.zelvarin-part", 30, false}};
+      {".zelvarin-resume", 30, false},
+      {".mp3.zelvarin-part", 30, false},
+      {"pola-.mp3.zelvarin-part", 30, false},
+      // names that only resemble ours: a user's files and station 0's prefix
+      {"my-pola-2008-02-26.mp3.zelvarin-part", 30, false},
+      {"Pola-2008-02-26.mp3.zelvarin-part", 30, false},
+      {"pola-2008-02-26.mp3.zelvarin-partial", 30, false},
+      {"pola-2008-02-26.mp3.zelvarin-part.mp3", 30, false},
+      {"cxri-2013-03-01.mp3.zelvarin-part", 30, false}};
   for (const auto& [name, days, removed] : inDownload) aged(download, name, days);
   download.write("sub/pola-1.mp3.zelvarin-part", "not ours to look at");
   aged(working, "temp.mp3.zelvarin-part", 8);
   aged(working, "pola-1.mp3.zelvarin-part", 8);
+  aged(working, "mytemp.mp3.zelvarin-part", 8);
   PartialFile::Opened how{};
   const auto held = PartialFile::open(download.str() + "/vento-y.mp3", "http://radio.test/y.mp3", how);
   ASSERT_EQ(how, PartialFile::Opened::Held);
@@ -278,6 +287,7 @@ TEST(PartialFiles, StartUpRemovesOnlyOurUnheldPartialsOlderThanAWeek) {
   EXPECT_TRUE(std::filesystem::exists(download.path() / "sub/pola-1.mp3.zelvarin-part"));
   EXPECT_FALSE(std::filesystem::exists(working.path() / "temp.mp3.zelvarin-part"));
   EXPECT_TRUE(std::filesystem::exists(working.path() / "pola-1.mp3.zelvarin-part"));
+  EXPECT_TRUE(std::filesystem::exists(working.path() / "mytemp.mp3.zelvarin-part"));
   state.downloadFolder = download.str() + "/missing";
   removeStalePartials(state);
 }

@@ -28,6 +28,13 @@ INSTANTIATE_TEST_SUITE_P(
                           {},
                           {"bcdefghijklmn", "x-2013-03-01"},
                           {kSite + "abcdefghijklmn.mp3", kSite + "radioaktiva-x-2013-03-01.mp3"}},
+                      // Thirteen characters are short enough to keep their "-"; fourteen
+                      // are cut to thirteen, which then start after it.
+                      ListerCase{"thirteenFromHyphenKeptFourteenCut",
+                                 {anchor(kSite + "-abcdefghijkl.mp3") + anchor(kSite + "-nopqrstuvwxyz.mp3")},
+                                 {},
+                                 {"-abcdefghijkl", "nopqrstuvwxyz"},
+                                 {kSite + "-abcdefghijkl.mp3", kSite + "-nopqrstuvwxyz.mp3"}},
                       ListerCase{"sameShortNameKeepsFirstPlaceAndLastLink",
                                  {anchor(kSite + "1/show-2013-03-01.mp3") + anchor(kSite + "other.mp3") +
                                   anchor(kSite + "2/show-2013-03-01.mp3")},
