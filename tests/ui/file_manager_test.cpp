@@ -13,6 +13,7 @@
 #include "fakes/fake_app.h"
 #include "managing/listed_folder.h"
 #include "support/accessible_tree.h"
+#include "support/enter_keys.h"
 #include "ui/filemanager/drive_list.h"
 #include "ui/filemanager/file_manager_window.h"
 #include "ui/filemanager/folder_list.h"
@@ -307,6 +308,8 @@ class FileManagerTest : public QObject {
                                << "P" << -2;
     QTest::newRow("enter on last") << 2 << int(Qt::Key_Return) << "P/C"
                                    << "P" << 2;
+    QTest::newRow("keypad enter on first") << 0 << int(Qt::Key_Enter) << "P/A"
+                                           << "P" << 0;
     QTest::newRow("right into sub-folders") << 0 << int(Qt::Key_Right) << "P/A/A1"
                                             << "P/A" << 0;
     QTest::newRow("right into a leaf") << 2 << int(Qt::Key_Right) << "P/C"
@@ -326,14 +329,16 @@ class FileManagerTest : public QObject {
     FolderList* dir = dir1(*w);
     QCOMPARE(dir->listIndex(), 1);
     dir->setListIndex(from);
-    QTest::keyClick(dir, Qt::Key(key));
+    QTest::keyClick(dir, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     const auto rel = [&](const QString& r) { return q(r.isEmpty() ? world.root.str() : world.path(r.toStdString())); };
     QCOMPARE(labelF(*w), rel(listed));
     QCOMPARE(q(dir->path()), rel(current));
     QCOMPARE(dir->listIndex(), highlighted);
   }
 
+  void keysMoveTheFocus_data() { addEnterKeyRows(); }
   void keysMoveTheFocus() {
+    QFETCH(bool, keypad);
     World world;
     world.file("P/B/b.mp3", at("2013-03-01 10:00:00"));
     world.folder("P/C");
@@ -343,10 +348,10 @@ class FileManagerTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), dir1(*w));
     QTest::keyClick(dir1(*w), Qt::Key_Left);
     QCOMPARE(QApplication::focusWidget(), drive1(*w));
-    QTest::keyClick(drive1(*w), Qt::Key_Return);
+    pressEnter(drive1(*w), keypad);
     QCOMPARE(QApplication::focusWidget(), dir1(*w));
     QCOMPARE(q(dir1(*w)->path()), q(world.path("P")));
-    QTest::keyClick(dir1(*w), Qt::Key_Return);
+    pressEnter(dir1(*w), keypad);
     QCOMPARE(QApplication::focusWidget(), list1(*w));
     QCOMPARE(files(*w), QStringList{"b.mp3"});
   }
@@ -388,14 +393,16 @@ class FileManagerTest : public QObject {
     QCOMPARE(q(dir1(*w)->path()), q(world.root.str()));
   }
 
+  void opensTheSelectedFile_data() { addEnterKeyRows(); }
   void opensTheSelectedFile() {
+    QFETCH(bool, keypad);
     World world;
     const std::string radio = world.folder("Radio");
     world.file("Radio/talk.mp3.mpga", at("2013-03-02 10:00:00"));
     world.file("Radio/a.mp3", at("2013-03-01 10:00:00"));
     auto w = world.open(radio);
     showActive(*w);
-    QTest::keyClick(list1(*w), Qt::Key_Return);
+    pressEnter(list1(*w), keypad);
     const QPoint second = list1(*w)->visualItemRect(list1(*w)->item(1)).center();
     QTest::mouseClick(list1(*w)->viewport(), Qt::LeftButton, {}, second);
     QTest::mouseDClick(list1(*w)->viewport(), Qt::LeftButton, {}, second);
@@ -560,7 +567,9 @@ class FileManagerTest : public QObject {
     QCOMPARE(world.view.freeSpaceShown, 2);
   }
 
+  void leavingShowsTheMainWindow_data() { addEnterKeyRows(); }
   void leavingShowsTheMainWindow() {
+    QFETCH(bool, keypad);
     World world;
     auto w = world.open(world.folder("Radio"));
     world.mainWindow.hide();
@@ -586,7 +595,7 @@ class FileManagerTest : public QObject {
     QSignalSpy leftByKey(byKey.get(), &FileManagerWindow::left);
     auto* commandR = byKey->findChild<QPushButton*>("CommandR");
     commandR->setFocus();
-    QTest::keyClick(commandR, Qt::Key_Return);
+    pressEnter(commandR, keypad);
     QCOMPARE(leftByKey.count(), 1);
     QVERIFY(world.mainWindow.isVisible());
   }

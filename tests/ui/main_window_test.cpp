@@ -16,6 +16,7 @@
 #include "app/app_context.h"
 #include "fakes/fakes.h"
 #include "support/accessible_tree.h"
+#include "support/enter_keys.h"
 #include "ui/main/main_window.h"
 #include "ui/main/station_list.h"
 
@@ -392,15 +393,18 @@ class MainWindowTest : public QObject {
 
   void listingByEnterOrClick_data() {
     QTest::addColumn<bool>("byEnter");
-    QTest::newRow("Enter") << true;
-    QTest::newRow("click") << false;
+    QTest::addColumn<bool>("keypad");
+    QTest::newRow("Enter") << true << false;
+    QTest::newRow("keypad Enter") << true << true;
+    QTest::newRow("click") << false << false;
   }
   void listingByEnterOrClick() {
     QFETCH(bool, byEnter);
+    QFETCH(bool, keypad);
     showActive();
     auto* button = child<QPushButton>("CommandL");
     if (byEnter)
-      QTest::keyClick(button, Qt::Key_Return);
+      pressEnter(button, keypad);
     else
       QTest::mouseClick(button, Qt::LeftButton);
     // No page can be had: every station says so, and the command is back
@@ -450,29 +454,35 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("opened");
+    QTest::addColumn<bool>("keypad");  // how Enter is pressed in the URL line
     QTest::newRow("station button") << "Commandc_5"
                                     << ""
-                                    << "http://kubo.test:81/eo/sono.html";
+                                    << "http://kubo.test:81/eo/sono.html" << false;
     QTest::newRow("web page") << "hp_14"
                               << ""
-                              << "http://panama.test/";
+                              << "http://panama.test/" << false;
     QTest::newRow("3ZZZ programme") << "saishin_0"
                                     << ""
-                                    << "http://zzz.test//rmFiles/MON13.ram";
+                                    << "http://zzz.test//rmFiles/MON13.ram" << false;
     QTest::newRow("CRI programme") << "saishin_3"
                                    << ""
-                                   << "rtsp://cri.test/spread/esperanto/2013/02/esperanto_3065_2013-02-27_19-00-00.rm";
+                                   << "rtsp://cri.test/spread/esperanto/2013/02/esperanto_3065_2013-02-27_19-00-00.rm"
+                                   << false;
     QTest::newRow("typed line") << "Text1"
                                 << " no address, just words "
-                                << " no address, just words ";
+                                << " no address, just words " << false;
+    QTest::newRow("typed line, keypad Enter") << "Text1"
+                                              << "http://a.test/"
+                                              << "http://a.test/" << true;
     QTest::newRow("empty line") << "Text1"
                                 << ""
-                                << "";
+                                << "" << false;
   }
   void sendUrl() {
     QFETCH(QString, control);
     QFETCH(QString, typed);
     QFETCH(QString, opened);
+    QFETCH(bool, keypad);
     world_->state.hosts.set(HostKey::KuboSite, "kubo.test:81");
     world_->state.hosts.set(HostKey::PanamaSite, "panama.test");
     world_->state.hosts.set(HostKey::ZzzSite, "zzz.test");
@@ -486,7 +496,7 @@ class MainWindowTest : public QObject {
       auto* line = child<QLineEdit>(control);
       line->setFocus();
       QTest::keyClicks(line, typed);
-      QTest::keyClick(line, Qt::Key_Return);
+      pressEnter(line, keypad);
     }
     const std::vector<std::string> expected =
         opened.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{"url:" + opened.toStdString()};
@@ -512,7 +522,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(list(4)->count(), 0);
   }
 
+  void listFocusChoiceAndMarks_data() { addEnterKeyRows(); }
   void listFocusChoiceAndMarks() {
+    QFETCH(bool, keypad);
     SharedState& state = world_->state;
     state.station(0).addEpisode("n-20130301", "http://cri.test/n.mp3");
     state.station(4).addEpisode("2013-02-24(Di)", "http://v.test/a.mp3");
@@ -531,7 +543,7 @@ class MainWindowTest : public QObject {
     // Enter chooses too: a saved entry opens its file.
     clickListItem(4, 1, false);
     QCOMPARE(state.focusedStation, 4);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pressEnter(QApplication::focusWidget(), keypad);
     QCOMPARE(world_->desktop.opened.back(), std::string("file:/data/radio/vatikana-2013-02-17.mp3"));
 
     // S queues the selected entry; "marku  # " queues the focused list's
