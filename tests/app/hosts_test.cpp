@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,7 @@ struct BuiltInCase {
   std::function<std::vector<std::string>(const Hosts&)> built;
   std::vector<std::string> expected;
 };
+void PrintTo(const BuiltInCase& c, std::ostream* os) { *os << c.name; }
 
 class BuiltInAddressTest : public ::testing::TestWithParam<BuiltInCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "fakes/fakes.h"
 #include "support/case_names.h"
@@ -86,6 +87,7 @@ struct ExactSpaceCase {
   std::uint64_t blockSize;
   double megabytes;
 };
+void PrintTo(const ExactSpaceCase& c, std::ostream* os) { *os << c.name; }
 
 class ExactFreeSpaceTest : public ::testing::TestWithParam<ExactSpaceCase> {};
 

@@ -3,11 +3,13 @@
 
 #include <QStringList>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
+#include "support/case_names.h"
 #include "support/test_server.h"
 
 namespace zelvarin {
@@ -83,13 +85,42 @@ TEST_F(CliListTest, FetchErrorsGoToStderrInStationOrderAndNothingListedExitsWith
   }
 }
 
-TEST_F(CliListTest, EntriesOfStation11AloneAreListedButExitWithOne) {
-  blog.serve("/", anchor("http://files1.test/getfile/a/kanto.mp3"));
-  hosts["vej-blog"] = blog.hostPort();
+// One station alone gets entries: they are listed, and the exit status
+// tells whether the pass counts as filled, which stations 11 and 12 alone
+// do not make it.
+struct AloneCase {
+  const char* name;
+  StationIndex station;
+  const char* hostKey;
+  const char* path;  // the station's page
+  std::string link;  // on that page; {host} is the page's own host
+  std::string text;
+  int exitCode;
+};
+void PrintTo(const AloneCase& c, std::ostream* os) { *os << c.name; }
+
+class CliListAloneTest : public CliListTest, public ::testing::WithParamInterface<AloneCase> {};
+
+TEST_P(CliListAloneTest, ExitsWithZeroOnlyForAStationThatCountsAsFilled) {
+  const AloneCase& c = GetParam();
+  std::string link = c.link;
+  if (const auto at = link.find("{host}"); at != std::string::npos) link.replace(at, 6, blog.hostPort());
+  blog.serve(c.path, anchor(link));
+  hosts[c.hostKey] = blog.hostPort();
   const CliRun run = runCli({"list"});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.out, ElementsAre("11\t0\tkanto\thttp://files1.test/getfile/a/kanto.mp3"));
+  EXPECT_EQ(run.exitCode, c.exitCode) << run.errText;
+  EXPECT_THAT(run.out, ElementsAre(std::to_string(c.station) + "\t0\t" + c.text + "\t" + link));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stations, CliListAloneTest,
+                         ::testing::Values(AloneCase{"RadioAktiva", 10, "ameriko-site", "/eo/radioaktiva",
+                                                     "http://a.test/sono/kanto.mp3", "kanto", 0},
+                                           AloneCase{"VocxojElJapanio", 11, "vej-blog", "/",
+                                                     "http://files1.test/getfile/a/kanto.mp3", "kanto", 1},
+                                           AloneCase{"RadioCxerizo", 12, "cxerizo-site", "/podkasto/radiocxerizo.htm",
+                                                     "http://{host}/podkasto/elsendo-2013-03-01.mp3",
+                                                     "elsendo-2013-03-01", 1}),
+                         testing::NamedCase());
 
 // The same entries as JSON Lines: text without its mark, the mark by name,
 // and what the page held (tabs, line breaks) escaped rather than blanked.
