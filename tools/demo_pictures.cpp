@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
   DesktopServices services;
   ReportingPrompter prompter;
   ReportingDesktop desktop;
-  AppContext app{state, settings, services.pages, services.transfer, desktop, prompter, services.disk, services.clock};
+  AppContext app{state,   settings, services.network.pages, services.network.transfer,
+                 desktop, prompter, services.disk,          services.clock};
 
   SplashWindow splash(app, ownFolder());
   if (!splash.Form_Load(false)) return 1;

@@ -12,12 +12,10 @@ namespace zelvarin {
 CliContext::CliContext()
     : store_(settingsFilePath()),
       settings_(store_),
-      pages_(network_),
-      transfer_(network_),
-      app_{state_, settings_, pages_, transfer_, desktop_, prompter_, disk_, clock_},
+      app_{state_, settings_, network_.pages, network_.transfer, desktop_, prompter_, disk_, clock_},
       stop_({SIGINT, SIGTERM, SIGHUP}, [this](int) {
-        pages_.cancelAll();
-        transfer_.cancel();
+        network_.pages.cancelAll();
+        network_.transfer.cancel();
       }) {
   // The default folder is made by the command that saves into it, not here:
   // listing only looks for saved files.

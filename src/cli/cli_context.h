@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <QNetworkAccessManager>
-
 #include "app/app_context.h"
 #include "app/settings.h"
 #include "app/shared_state.h"
@@ -12,8 +10,7 @@
 #include "cli/terminal_prompter.h"
 #include "cli/terminal_view.h"
 #include "platform/file_settings_store.h"
-#include "platform/network_page_source.h"
-#include "platform/network_transfer.h"
+#include "platform/network_services.h"
 #include "platform/stop_signals.h"
 #include "platform/storage_disk.h"
 #include "platform/system_clock.h"
@@ -46,9 +43,7 @@ class CliContext {
   FileSettingsStore store_;
   Settings settings_;
   SharedState state_;
-  QNetworkAccessManager network_;
-  NetworkPageSource pages_;
-  NetworkTransfer transfer_;
+  NetworkServices network_;
   TerminalDesktop desktop_;
   TerminalPrompter prompter_;
   StorageDisk disk_;

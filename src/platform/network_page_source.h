@@ -39,6 +39,9 @@ class NetworkPageSource : public PageSource {
   void discardPrefetched() override;
   void cancelAll() override;
 
+  // How long a request may go without any data before it fails.
+  std::chrono::milliseconds timeout() const { return timeout_; }
+
   // The GET every page is asked with: the time-out, redirects followed but
   // never to a less safe scheme, no credentials.
   static QNetworkRequest pageRequest(const QUrl& url, std::chrono::milliseconds timeout);

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QNetworkAccessManager>
-
 #include "app/app_context.h"
-#include "platform/network_page_source.h"
-#include "platform/network_transfer.h"
+#include "platform/network_services.h"
 #include "platform/storage_disk.h"
 #include "platform/system_clock.h"
 #include "ui/desktop_opener.h"
@@ -15,16 +12,14 @@ namespace zelvarin {
 // The desktop program's real services: the network, the desktop's "open",
 // message boxes, the disk and the clock.
 struct DesktopServices {
-  QNetworkAccessManager network;
-  NetworkPageSource pages{network};
-  NetworkTransfer transfer{network};
+  NetworkServices network;
   DesktopOpener desktop;
   MessagePrompter prompter;
   StorageDisk disk;
   SystemClock clock;
 
   AppContext contextFor(SharedState& state, Settings& settings) {
-    return AppContext{state, settings, pages, transfer, desktop, prompter, disk, clock};
+    return AppContext{state, settings, network.pages, network.transfer, desktop, prompter, disk, clock};
   }
 };
 

@@ -1,0 +1,18 @@
+#include "platform/network_services.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace zelvarin {
+namespace {
+
+// The window and zelvarin-cli both build these; every other test gives its
+// page source a short time-out of its own.
+TEST(NetworkServices, APageMayGoAMinuteWithoutData) {
+  NetworkServices services;
+  EXPECT_EQ(services.pages.timeout(), std::chrono::seconds(60));
+}
+
+}  // namespace
+}  // namespace zelvarin
