@@ -49,7 +49,9 @@ TEST_F(CliListTest, PrintsEveryEntryWithItsMarkAndUrlInStationOrder) {
   boaNova.serve("/", anchor("http://b.test/dulingve/falamundo-2013-02-24.mp3") +
                          anchor("http://b.test/dulingve/falamundo-2013-03-03.mp3") +
                          // a link in plain text keeps the page's line break and tab before it
-                         "<p>\n\thttp://b.test/dulingve/falamundo-2013-03-10.mp3</p>\n");
+                         "<p>\n\thttp://b.test/dulingve/falamundo-2013-03-10.mp3</p>\n"
+                         // and a lone carriage return, which a terminal would take back to the line's start
+                         "<p>\rhttp://b.test/dulingve/falamundo-2013-03-17.mp3</p>\n");
   blog.serve("/",
              anchor("http://files1.test/getfile/a/kanto.mp3") + anchor("http://files1.test/getfile/b/sono\xE9.mp3"));
   hosts["boanova-site"] = boaNova.hostPort();
@@ -61,6 +63,7 @@ TEST_F(CliListTest, PrintsEveryEntryWithItsMarkAndUrlInStationOrder) {
   EXPECT_THAT(run.out, ElementsAre("3\t0\t2013-02-24*\thttp://b.test/dulingve/falamundo-2013-02-24.mp3",
                                    "3\t1\t2013-03-03\thttp://b.test/dulingve/falamundo-2013-03-03.mp3",
                                    "3\t2\t2013-03-10\t  http://b.test/dulingve/falamundo-2013-03-10.mp3",
+                                   "3\t3\t2013-03-17\t http://b.test/dulingve/falamundo-2013-03-17.mp3",
                                    "11\t0\tkanto\thttp://files1.test/getfile/a/kanto.mp3",
                                    // a byte that is not UTF-8 shows as the window shows it
                                    "11\t1\tsono\xEF\xBF\xBD\thttp://files1.test/getfile/b/sono\xEF\xBF\xBD.mp3"));
