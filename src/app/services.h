@@ -29,6 +29,10 @@ class PageSource {
   // Forgets the prefetched pages no fetch() has taken (their requests are
   // abandoned), so that a later pass asks the servers again.
   virtual void discardPrefetched() {}
+  // Between these two, no page's time limit runs: a message of the pass is
+  // open, and the time its reader takes is not the host's. Calls nest.
+  virtual void stopClocks() {}
+  virtual void restartClocks() {}
   // Abandons every request still open; this and every later fetch() fails
   // at once as cancelled.
   virtual void cancelAll() {}

@@ -5,18 +5,33 @@
 #include "app/services.h"
 
 namespace zelvarin {
+namespace {
+
+// The page source's clocks stand while a message of the pass is open.
+class ClocksStopped {
+ public:
+  explicit ClocksStopped(PageSource& pages) : pages_(pages) { pages_.stopClocks(); }
+  ~ClocksStopped() { pages_.restartClocks(); }
+  ClocksStopped(const ClocksStopped&) = delete;
+  ClocksStopped& operator=(const ClocksStopped&) = delete;
+
+ private:
+  PageSource& pages_;
+};
+
+}  // namespace
 
 std::string ListerContext::page(std::size_t i) {
   if (i >= pageUrls_.size()) return {};
   FetchResult result = pages_.fetch(pageUrls_[i]);
-  if (!result.ok) {
-    if (result.cancelled)
-      cancelled_ = true;
-    else
-      prompter_.message(result.error);
+  if (result.ok) return std::move(result.body);
+  if (result.cancelled) {
+    cancelled_ = true;
     return {};
   }
-  return std::move(result.body);
+  const ClocksStopped whileShown(pages_);
+  prompter_.message(result.error);
+  return {};
 }
 
 std::string ListerContext::savedMark(std::string_view namePart) {

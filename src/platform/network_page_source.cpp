@@ -1,11 +1,13 @@
 #include "platform/network_page_source.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/plain_request.h"
@@ -17,9 +19,13 @@ struct NetworkPageSource::Request {
   QString host;
   QNetworkReply* reply = nullptr;
   std::string body;
+  bool taken = false;  // a fetch() has it: always read
+  bool held = false;   // not read, for the budget
   bool done = false;
   FetchResult result;
-  QEventLoop* waiter = nullptr;  // the loop of the fetch() that waits for it
+  QEventLoop* waiter = nullptr;       // the loop of the fetch() that waits for it
+  QTimer clock;                       // runs out at the deadline
+  std::chrono::milliseconds left{0};  // of the deadline, while the clock stands
 };
 
 namespace {
@@ -47,20 +53,19 @@ FetchResult failure(std::string description) { return FetchResult{false, {}, std
 
 FetchResult cancelledResult() { return FetchResult{false, {}, "Cancelled", true}; }
 
-std::string timeoutText(std::chrono::milliseconds timeout) {
-  const auto ms = timeout.count();
-  const std::string span = ms % 1000 == 0 ? std::to_string(ms / 1000) + " seconds" : std::to_string(ms) + " ms";
-  return "Timed out: no data for " + span + ".";
+std::string deadlineText(const std::string& url, std::chrono::milliseconds deadline) {
+  const auto ms = deadline.count();
+  const std::string span = ms == 1000       ? "1 second"
+                           : ms % 1000 == 0 ? std::to_string(ms / 1000) + " seconds"
+                                            : std::to_string(ms) + " ms";
+  return "Timed out: the page " + url + " did not arrive within " + span + ".";
 }
 
-FetchResult resultOf(const QNetworkReply& reply, std::string body, std::chrono::milliseconds timeout) {
+FetchResult resultOf(const QNetworkReply& reply, std::string body) {
   const QNetworkReply::NetworkError error = reply.error();
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (error == QNetworkReply::NoError || isStatusError(error, status))
     return FetchResult{true, std::move(body), {}, false};
-  // Our own aborts never come this far, so a cancel here is the time-out,
-  // which Qt reports as a bare "Operation canceled".
-  if (error == QNetworkReply::OperationCanceledError) return failure(timeoutText(timeout));
   return failure(reply.errorString().toStdString());
 }
 
@@ -71,22 +76,14 @@ std::string tooLargeText(const std::string& url) {
 
 }  // namespace
 
-NetworkPageSource::NetworkPageSource(QNetworkAccessManager& manager, std::chrono::milliseconds timeout)
-    : manager_(manager), timeout_(timeout) {}
+NetworkPageSource::NetworkPageSource(QNetworkAccessManager& manager, std::chrono::milliseconds deadline,
+                                     std::int64_t budget)
+    : manager_(manager), deadline_(deadline), budget_(budget) {}
 
 NetworkPageSource::~NetworkPageSource() {
-  for (const RequestPtr& request : open_) {
-    if (!request->reply) continue;
-    request->reply->disconnect();
-    request->reply->abort();
-    request->reply->deleteLater();
-  }
-}
-
-QNetworkRequest NetworkPageSource::pageRequest(const QUrl& url, std::chrono::milliseconds timeout) {
-  QNetworkRequest request = plainRequest(url);
-  request.setTransferTimeout(static_cast<int>(timeout.count()));
-  return request;
+  cancelled_ = true;
+  const std::list<RequestPtr> open = open_;
+  for (const RequestPtr& request : open) complete(request, cancelledResult());
 }
 
 FetchResult NetworkPageSource::fetch(const std::string& url) {
@@ -100,6 +97,13 @@ FetchResult NetworkPageSource::fetch(const std::string& url) {
   } else {
     request = enqueue(url, true);
   }
+  request->taken = true;
+  if (request->held) {
+    request->held = false;
+    updateClock(*request);
+    read(request);
+  }
+  rebalance();  // what it holds is no longer the budget's
   if (!request->done) {
     QEventLoop loop;
     request->waiter = &loop;
@@ -126,11 +130,28 @@ void NetworkPageSource::cancelAll() {
   for (const RequestPtr& request : open) complete(request, cancelledResult());
 }
 
+void NetworkPageSource::stopClocks() {
+  ++clocksStopped_;
+  for (const RequestPtr& request : open_) updateClock(*request);
+}
+
+void NetworkPageSource::restartClocks() {
+  if (clocksStopped_ > 0) --clocksStopped_;
+  for (const RequestPtr& request : open_) updateClock(*request);
+}
+
 NetworkPageSource::RequestPtr NetworkPageSource::enqueue(const std::string& url, bool urgent) {
   auto request = std::make_shared<Request>();
   request->url = url;
   request->host = hostOf(QUrl(QString::fromStdString(url)));
+  request->left = deadline_;
+  request->clock.setSingleShot(true);
+  request->clock.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&request->clock, &QTimer::timeout, [this, weak = std::weak_ptr<Request>(request)] {
+    if (const RequestPtr r = weak.lock()) complete(r, failure(deadlineText(r->url, deadline_)));
+  });
   open_.push_back(request);
+  updateClock(*request);
   // A page a lister waits for now goes before the ones it will want later.
   std::deque<RequestPtr>& queue = waiting_[request->host];
   if (urgent)
@@ -152,30 +173,87 @@ void NetworkPageSource::startWaiting(const QString& host) {
 
 void NetworkPageSource::start(const RequestPtr& request) {
   ++running_[request->host];
-  QNetworkReply* reply = manager_.get(pageRequest(QUrl(QString::fromStdString(request->url)), timeout_));
+  QNetworkReply* reply = manager_.get(plainRequest(QUrl(QString::fromStdString(request->url))));
   request->reply = reply;
   reply->setReadBufferSize(kReadBufferBytes);
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, request] { checkAnnouncedLength(request); });
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, request] { receive(request); });
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, request] {
-    receive(request);
-    if (!request->done) complete(request, resultOf(*request->reply, std::move(request->body), timeout_));
+    // Whatever is left is in the reply's buffer already: take it, held or not.
+    if (!read(request)) return;
+    complete(request, resultOf(*request->reply, std::move(request->body)));
   });
 }
 
-// Takes what has arrived, refusing a body that grows too large (a page that
-// turns out to be a live stream must not fill the memory).
+// Refuses a page that announces a body too large as soon as its headers
+// arrive, before the server sends (or stalls on) any of it.
+void NetworkPageSource::checkAnnouncedLength(const RequestPtr& request) {
+  if (request->done) return;
+  const QNetworkReply& reply = *request->reply;
+  const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (status >= 300 && status < 400) return;  // a redirect's own body is never read
+  const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+  if (announced > kMaxBodyBytes)
+    complete(request, failure(tooLargeText(request->url)));
+  else if (announced > 0)
+    request->body.reserve(static_cast<std::size_t>(announced));
+}
+
 void NetworkPageSource::receive(const RequestPtr& request) {
   if (request->done) return;
+  if (!request->held) read(request);
+  rebalance();
+}
+
+// Takes what has arrived, refusing a body that grows too large (a page that
+// turns out to be a live stream must not fill the memory). False when that
+// ended the request.
+bool NetworkPageSource::read(const RequestPtr& request) {
+  if (request->done) return false;
   QNetworkReply& reply = *request->reply;
-  const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
   const auto total = static_cast<qint64>(request->body.size()) + reply.bytesAvailable();
-  if (announced > kMaxBodyBytes || total > kMaxBodyBytes) {
+  if (total > kMaxBodyBytes) {
     complete(request, failure(tooLargeText(request->url)));
-    return;
+    return false;
   }
-  if (!reply.isOpen()) return;  // closed by an error: nothing more to read
+  if (!reply.isOpen()) return true;  // closed by an error: nothing more to read
   const QByteArray chunk = reply.readAll();
   request->body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+  return true;
+}
+
+std::int64_t NetworkPageSource::untakenBytes() const {
+  return std::accumulate(prefetched_.begin(), prefetched_.end(), std::int64_t{0},
+                         [](std::int64_t sum, const RequestPtr& r) {
+                           return sum + static_cast<std::int64_t>(r->done ? r->result.body.size() : r->body.size());
+                         });
+}
+
+// Holds back the untaken pages still being read while they hold the
+// budget's worth between them, and reads on once they do not.
+void NetworkPageSource::rebalance() {
+  if (rebalancing_) return;
+  rebalancing_ = true;
+  bool full = untakenBytes() >= budget_;
+  const std::vector<RequestPtr> untaken(prefetched_.begin(), prefetched_.end());
+  for (const RequestPtr& request : untaken) {
+    if (request->done || !request->reply || request->held == full) continue;
+    request->held = full;
+    updateClock(*request);
+    if (!full && read(request)) full = untakenBytes() >= budget_;
+  }
+  rebalancing_ = false;
+}
+
+void NetworkPageSource::updateClock(Request& request) {
+  const bool runs = !request.done && !request.held && clocksStopped_ == 0;
+  if (runs == request.clock.isActive()) return;
+  if (runs) {
+    request.clock.start(request.left);
+  } else {
+    request.left = std::chrono::milliseconds(std::max(0, request.clock.remainingTime()));
+    request.clock.stop();
+  }
 }
 
 void NetworkPageSource::complete(const RequestPtr& request, FetchResult result) {
@@ -183,19 +261,25 @@ void NetworkPageSource::complete(const RequestPtr& request, FetchResult result) 
   Request& r = *request;
   if (r.reply) {
     --running_[r.host];
-    r.reply->disconnect();
-    r.reply->abort();
-    r.reply->deleteLater();
-    r.reply = nullptr;
+    QNetworkReply* reply = std::exchange(r.reply, nullptr);
+    reply->disconnect();
+    // A reply that has finished, or has had its error and is about to, is
+    // over already: aborting it would end it a second time.
+    if (!reply->isFinished() && reply->error() == QNetworkReply::NoError) reply->abort();
+    reply->deleteLater();
   } else {
     std::erase(waiting_[r.host], request);
   }
   r.done = true;
+  r.held = false;
+  r.clock.stop();
   r.result = std::move(result);
-  r.body = {};
+  r.body = std::string();  // gives the memory back
   open_.remove(request);
   if (r.waiter) r.waiter->quit();
-  if (!cancelled_) startWaiting(r.host);
+  if (cancelled_) return;
+  startWaiting(r.host);
+  rebalance();
 }
 
 }  // namespace zelvarin

@@ -9,27 +9,36 @@
 #include <string>
 #include <vector>
 
-#include <QNetworkRequest>
 #include <QString>
 
 #include "app/services.h"
 
 class QNetworkAccessManager;
-class QUrl;
 
 namespace zelvarin {
 
 // Pages over HTTP. A fetch waits in a nested event loop, so the window keeps
 // handling input. Prefetched pages are asked for at once, at most
 // kRequestsPerHost at a time to one host, and wait for their fetch().
+//
+// Every page ends, in its body or an error, within `deadline` of the moment
+// it was asked for: the wait in its host's queue, the connecting and the
+// data all count, so no host can hold a pass up for longer. The clock of a
+// page stops while the source itself holds it back (below) and while the
+// clocks are stopped (a message of the pass is open).
+//
+// Prefetched pages that no fetch() has taken yet stop being read once they
+// hold `budget` bytes between them; the reading goes on as fetch() takes
+// pages. A page being fetched is always read.
 class NetworkPageSource : public PageSource {
  public:
-  static constexpr std::chrono::milliseconds kTimeout{60000};
+  static constexpr std::chrono::milliseconds kDeadline{60000};
   static constexpr std::int64_t kMaxBodyBytes = 16 * 1024 * 1024;
+  static constexpr std::int64_t kPrefetchBudgetBytes = 24 * 1024 * 1024;
   static constexpr int kRequestsPerHost = 6;
 
-  // `timeout`: how long a request may go without any data before it fails.
-  explicit NetworkPageSource(QNetworkAccessManager& manager, std::chrono::milliseconds timeout = kTimeout);
+  explicit NetworkPageSource(QNetworkAccessManager& manager, std::chrono::milliseconds deadline = kDeadline,
+                             std::int64_t budget = kPrefetchBudgetBytes);
   ~NetworkPageSource() override;
   NetworkPageSource(const NetworkPageSource&) = delete;
   NetworkPageSource& operator=(const NetworkPageSource&) = delete;
@@ -38,13 +47,11 @@ class NetworkPageSource : public PageSource {
   void prefetch(const std::vector<std::string>& urls) override;
   void discardPrefetched() override;
   void cancelAll() override;
+  void stopClocks() override;
+  void restartClocks() override;
 
-  // How long a request may go without any data before it fails.
-  std::chrono::milliseconds timeout() const { return timeout_; }
-
-  // The GET every page is asked with: the time-out, redirects followed but
-  // never to a less safe scheme, no credentials.
-  static QNetworkRequest pageRequest(const QUrl& url, std::chrono::milliseconds timeout);
+  // How long a page may take from the moment it was asked for.
+  std::chrono::milliseconds deadline() const { return deadline_; }
 
  private:
   struct Request;
@@ -53,12 +60,20 @@ class NetworkPageSource : public PageSource {
   RequestPtr enqueue(const std::string& url, bool urgent);
   void startWaiting(const QString& host);
   void start(const RequestPtr& request);
+  void checkAnnouncedLength(const RequestPtr& request);
   void receive(const RequestPtr& request);
+  bool read(const RequestPtr& request);
+  void rebalance();
+  std::int64_t untakenBytes() const;
+  void updateClock(Request& request);
   void complete(const RequestPtr& request, FetchResult result);
 
   QNetworkAccessManager& manager_;
-  std::chrono::milliseconds timeout_;
+  std::chrono::milliseconds deadline_;
+  std::int64_t budget_;
   bool cancelled_ = false;
+  int clocksStopped_ = 0;
+  bool rebalancing_ = false;
   std::list<RequestPtr> open_;                         // waiting or running
   std::list<RequestPtr> prefetched_;                   // not yet taken by a fetch(), in order
   std::map<QString, std::deque<RequestPtr>> waiting_;  // by host, not started yet

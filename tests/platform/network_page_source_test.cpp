@@ -2,20 +2,47 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/plain_request.h"
 #include "support/case_names.h"
+#include "support/dead_host.h"
 #include "support/test_server.h"
 
 namespace zelvarin {
 namespace {
 
 using namespace std::chrono_literals;
+using test::DeadHost;
 using test::TestServer;
+
+// Collects Qt's warnings while it lives: a reply ended twice says so there.
+class QtWarnings {
+ public:
+  QtWarnings() : previous_(qInstallMessageHandler(&QtWarnings::collect)) { collected().clear(); }
+  ~QtWarnings() { qInstallMessageHandler(previous_); }
+  QtWarnings(const QtWarnings&) = delete;
+  QtWarnings& operator=(const QtWarnings&) = delete;
+  std::string seen() const { return collected(); }
+
+ private:
+  static std::string& collected() {
+    static std::string text;
+    return text;
+  }
+  static void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) collected() += message.toStdString() + "\n";
+  }
+  QtMessageHandler previous_;
+};
 
 class NetworkPageSourceTest : public ::testing::Test {
  protected:
@@ -25,6 +52,13 @@ class NetworkPageSourceTest : public ::testing::Test {
 
   FetchResult fetch(const std::string& path) { return pages.fetch(server.url(path)); }
 };
+
+// Runs the event loop for `span`, as a message box does.
+void waitFor(std::chrono::milliseconds span) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < span.count()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 struct StatusCase {
   int status;
@@ -72,11 +106,10 @@ TEST_F(NetworkPageSourceTest, RedirectLoopFails) {
   EXPECT_FALSE(result.error.empty());
 }
 
-TEST(NetworkPageRequest, NeverRedirectsToALessSafeScheme) {
-  const QNetworkRequest request = NetworkPageSource::pageRequest(QUrl("https://example.invalid/"), 60s);
+TEST(PlainRequest, NeverRedirectsToALessSafeSchemeNorSendsStoredCredentials) {
+  const QNetworkRequest request = plainRequest(QUrl("https://example.invalid/"));
   EXPECT_EQ(request.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
             QNetworkRequest::NoLessSafeRedirectPolicy);
-  EXPECT_EQ(request.transferTimeout(), 60000);
   EXPECT_EQ(request.attribute(QNetworkRequest::AuthenticationReuseAttribute).toInt(), QNetworkRequest::Manual);
 }
 
@@ -92,17 +125,94 @@ TEST_F(NetworkPageSourceTest, RefusedConnectionFailsWithItsDescription) {
   EXPECT_NE(result.error.find("refused"), std::string::npos) << result.error;
 }
 
-TEST_F(NetworkPageSourceTest, SilentServerTimesOut) {
+// The moment each page ends must lie within the deadline of the moment the
+// pass asked for it, whatever its host does, and the error names the page
+// and the limit.
+enum class Host { NeverAccepts, NeverAnswers, Drips };
+
+struct DeadlineCase {
+  const char* name;
+  Host host;
+  int pages;
+};
+
+class DeadlineTest : public ::testing::TestWithParam<DeadlineCase> {};
+
+TEST_P(DeadlineTest, EveryPageEndsWithinTheDeadlineOfBeingAskedFor) {
+  constexpr auto kDeadline = 800ms;
+  const QtWarnings warnings;
+  TestServer server;
+  std::unique_ptr<DeadHost> dead;
+  if (GetParam().host != Host::Drips)
+    dead = std::make_unique<DeadHost>(GetParam().host == Host::NeverAccepts ? DeadHost::Kind::NeverAccepts
+                                                                            : DeadHost::Kind::NeverAnswers);
+  std::vector<std::string> urls;
+  for (int i = 0; i < GetParam().pages; ++i) {
+    const std::string path = "/page" + std::to_string(i);
+    // A byte every 50 ms: never quiet long enough for an idle time-out.
+    server.serveTrickle(path, 1'000'000, 1, 50ms);
+    urls.push_back(dead ? dead->url(path) : server.url(path));
+  }
+  {
+    QNetworkAccessManager manager;
+    NetworkPageSource pages(manager, kDeadline);
+    QElapsedTimer clock;
+    clock.start();
+    pages.prefetch(urls);
+    for (const std::string& url : urls) {
+      const FetchResult result = pages.fetch(url);
+      EXPECT_FALSE(result.ok);
+      EXPECT_FALSE(result.cancelled);
+      EXPECT_EQ(result.error, "Timed out: the page " + url + " did not arrive within 800 ms.");
+    }
+    // Pages that waited for a free connection behind others count their
+    // wait: the last of them ends about one deadline after the pass began,
+    // not one deadline after it got a connection (4 deadlines for 21 pages).
+    EXPECT_LT(clock.elapsed(), 2000);
+  }
+  EXPECT_EQ(warnings.seen(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, DeadlineTest,
+                         ::testing::Values(DeadlineCase{"NeverAccepts", Host::NeverAccepts, 1},
+                                           DeadlineCase{"NeverAnswers", Host::NeverAnswers, 1},
+                                           DeadlineCase{"Drips", Host::Drips, 1},
+                                           DeadlineCase{"AllPagesOnOneDeadHost", Host::NeverAnswers, 21}),
+                         testing::NamedCase());
+
+// The clock of a page stops while the clocks are stopped (a message of the
+// pass is open): a page that arrives meanwhile is not late.
+TEST_F(NetworkPageSourceTest, APageArrivingWhileTheClocksStandIsNotLate) {
   NetworkPageSource impatient(manager, 300ms);
-  server.serve("/slow", "late");
-  server.setDelay("/slow", 5s);
-  QElapsedTimer clock;
-  clock.start();
-  const FetchResult result = impatient.fetch(server.url("/slow"));
-  EXPECT_FALSE(result.ok);
-  EXPECT_FALSE(result.cancelled);
-  EXPECT_EQ(result.error, "Timed out: no data for 300 ms.");
-  EXPECT_LT(clock.elapsed(), 4000);
+  server.serve("/late", "late but welcome");
+  server.setDelay("/late", 450ms);
+  impatient.prefetch({server.url("/late")});
+  impatient.stopClocks();
+  waitFor(900ms);
+  impatient.restartClocks();
+  const FetchResult result = impatient.fetch(server.url("/late"));
+  EXPECT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.body, "late but welcome");
+}
+
+// Pages nobody has taken stop being read at the budget and wait without
+// their clocks running; taken, each is read on, whole and in order.
+TEST_F(NetworkPageSourceTest, PagesHeldBackForTheBudgetWaitAndComeWhole) {
+  constexpr std::uint64_t kSize = 1024 * 1024;
+  NetworkPageSource frugal(manager, 300ms, 64 * 1024);
+  std::vector<std::string> urls;
+  for (const std::string path : {"/a", "/b", "/c"}) {
+    server.serveGenerated(path, kSize, path != "/b");
+    urls.push_back(server.url(path));
+  }
+  frugal.prefetch(urls);
+  waitFor(900ms);
+  for (const std::string& url : urls) {
+    const FetchResult result = frugal.fetch(url);
+    ASSERT_TRUE(result.ok) << url << ": " << result.error;
+    ASSERT_EQ(result.body.size(), kSize) << url;
+    EXPECT_EQ(result.body[kSize - 1], TestServer::patternByte(kSize - 1)) << url;
+  }
 }
 
 struct BrokenBodyCase {
@@ -114,11 +224,13 @@ struct BrokenBodyCase {
 class BrokenBodyTest : public NetworkPageSourceTest, public ::testing::WithParamInterface<BrokenBodyCase> {};
 
 TEST_P(BrokenBodyTest, Fails) {
+  const QtWarnings warnings;
   GetParam().script(server);
   const FetchResult result = fetch("/page");
   EXPECT_FALSE(result.ok);
   EXPECT_TRUE(result.body.empty());
   EXPECT_EQ(result.error.find("larger than 16 MiB") != std::string::npos, GetParam().tooLarge) << result.error;
+  EXPECT_EQ(warnings.seen(), "");
 }
 
 constexpr std::uint64_t kLimit = NetworkPageSource::kMaxBodyBytes;
@@ -128,6 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenBodyCase{"DroppedMidBody", [](TestServer& s) { s.dropAfter("/page", "<html>half", 1000); }, false},
         BrokenBodyCase{"AnnouncedTooLarge", [](TestServer& s) { s.serveGenerated("/page", kLimit + 1, true); }, true},
+        // Refused on its headers: the stall would otherwise last to the deadline.
+        BrokenBodyCase{"AnnouncedTooLargeThenStalls", [](TestServer& s) { s.stallAfter("/page", "", kLimit + 1); },
+                       true},
         BrokenBodyCase{"ChunkedTooLarge", [](TestServer& s) { s.serveGenerated("/page", kLimit + 1, false); }, true},
         BrokenBodyCase{"Endless", [](TestServer& s) { s.serveEndless("/page"); }, true}),
     testing::NamedCase());

@@ -8,10 +8,10 @@ namespace zelvarin {
 namespace {
 
 // The window and zelvarin-cli both build these; every other test gives its
-// page source a short time-out of its own.
-TEST(NetworkServices, APageMayGoAMinuteWithoutData) {
+// page source a short deadline of its own.
+TEST(NetworkServices, APageMayTakeAMinuteFromTheMomentItWasAskedFor) {
   NetworkServices services;
-  EXPECT_EQ(services.pages.timeout(), std::chrono::seconds(60));
+  EXPECT_EQ(services.pages.deadline(), std::chrono::seconds(60));
 }
 
 }  // namespace
