@@ -12,6 +12,7 @@
 #include "app/text.h"
 #include "cli/cli_context.h"
 #include "cli/progress_bar.h"
+#include "cli/terminal_text.h"
 #include "listening/download_and_open.h"
 #include "listening/partial_files.h"
 #include "stations/listers.h"
@@ -51,8 +52,8 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
   const std::string& name = args[1];
   AppContext& app = cli.app();
   removeStalePartials(app.state);
-  runListingCommand(app, cli.view(), [&](StationIndex lister) { cli.prompter().setStation(lister); });
   cli.prompter().setStation(k);
+  listOneStation(app, k);
 
   if (cli.stopSignal() != 0) return kExitNothing;
   const EpisodeList& list = app.state.station(k);
@@ -66,7 +67,7 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
   const std::string& path = target.path;
   if (markOf(text) == EntryMark::Saved) {
     std::cerr << "zelvarin-cli get: already saved, not downloaded again\n";
-    std::cout << path << '\n';
+    std::cout << terminalText(path) << '\n';
     return kExitDone;
   }
 
@@ -76,10 +77,10 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
   ProgressBarView view(cli.view(), std::cerr, ::isatty(STDERR_FILENO) == 1);
   switch (downloadAndOpen(app, view, target.url, path, k, *n, AfterSaving::KeepOut)) {
     case DownloadResult::Saved:
-      std::cout << path << '\n';
+      std::cout << terminalText(path) << '\n';
       return kExitDone;
     case DownloadResult::NotWritten:
-      std::cerr << "zelvarin-cli get: cannot write " << path << '\n';
+      std::cerr << "zelvarin-cli get: cannot write " << terminalText(path) << '\n';
       return kExitNothing;
     case DownloadResult::Failed:
     case DownloadResult::Cancelled:

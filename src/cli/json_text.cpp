@@ -7,8 +7,19 @@ std::string jsonString(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size() + 2);
   out += '"';
-  for (const char c : utf8) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
     const auto byte = static_cast<unsigned char>(c);
+    // A C1 control (U+0080 to U+009F, C2 80 to C2 9F in UTF-8) as well:
+    // some terminals act on them as they do on ESC sequences.
+    if (byte == 0xc2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9f &&
+        static_cast<unsigned char>(utf8[i + 1]) >= 0x80) {
+      const auto low = static_cast<unsigned char>(utf8[++i]);
+      out += "\\u00";
+      out += kHex[low >> 4];
+      out += kHex[low & 0xf];
+      continue;
+    }
     switch (c) {
       case '"':
         out += "\\\"";

@@ -7,6 +7,7 @@
 #include "app/entry_marks.h"
 #include "cli/cli_context.h"
 #include "cli/json_text.h"
+#include "cli/terminal_text.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -18,17 +19,8 @@ std::string shownUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdString();
 }
 
-// In a TSV line a tab or line break from the page would split the line into
-// false fields or lines, so each becomes a blank.
-std::string field(std::string_view text) {
-  std::string shown = shownUtf8(text);
-  for (char& c : shown)
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-  return shown;
-}
-
 void printTsvLine(StationIndex k, int n, const std::string& text, const std::string& url) {
-  std::cout << k << '\t' << n << '\t' << field(text) << '\t' << field(url) << '\n';
+  std::cout << k << '\t' << n << '\t' << terminalText(text) << '\t' << terminalText(url) << '\n';
 }
 
 // The entry's mark for scripts, by name: the last one where a saved entry
@@ -62,16 +54,18 @@ int runList(CliContext& cli, const std::vector<std::string>& args) {
     return kExitUsage;
   }
   AppContext& app = cli.app();
-  runListingCommand(app, cli.view(), [&](StationIndex k) { cli.prompter().setStation(k); });
-  cli.prompter().setStation(std::nullopt);
-
   const auto print = json ? printJsonLine : printTsvLine;
   bool counted = false;
-  for (StationIndex k = 0; k < kStationCount; ++k) {
+  // Stations list in order, so a station's lines can go out as soon as its
+  // own lister is done: a script reads them while later hosts still answer.
+  const auto printStation = [&](StationIndex k) {
     const EpisodeList& list = app.state.station(k);
     for (int n = 0; n < list.size(); ++n) print(k, n, list.text(n), list.url(n));
+    std::cout.flush();
     if (stationInfo(k).countsAsFilled && !list.empty()) counted = true;
-  }
+  };
+  runListingCommand(app, cli.view(), {[&](StationIndex k) { cli.prompter().setStation(k); }, printStation});
+  cli.prompter().setStation(std::nullopt);
   return counted ? kExitDone : kExitNothing;
 }
 

@@ -2,10 +2,12 @@
 
 #include <iostream>
 
+#include "cli/terminal_text.h"
+
 namespace zelvarin {
 
-void TerminalDesktop::openUrl(const std::string& address) { std::cout << address << '\n'; }
+void TerminalDesktop::openUrl(const std::string& address) { std::cout << terminalText(address) << '\n'; }
 
-void TerminalDesktop::openFile(const std::string& path) { std::cout << path << '\n'; }
+void TerminalDesktop::openFile(const std::string& path) { std::cout << terminalText(path) << '\n'; }
 
 }  // namespace zelvarin

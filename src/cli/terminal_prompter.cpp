@@ -2,11 +2,13 @@
 
 #include <iostream>
 
+#include "cli/terminal_text.h"
+
 namespace zelvarin {
 
 void TerminalPrompter::message(const std::string& text) {
   if (station_) std::cerr << *station_ << ": ";
-  std::cerr << text << '\n';
+  std::cerr << terminalText(text) << '\n';
 }
 
 bool TerminalPrompter::ask(const std::string& text) {

@@ -38,12 +38,12 @@ class ListingUnderWay {
 
 }  // namespace
 
-void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers, const ListerStarted& started) {
+void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers, const ListerEvents& events) {
   if (!view.listButtonEnabled()) return;
   view.setListButtonEnabled(false);
   {
     const ListingUnderWay pass(app.state, view);
-    if (!listAllStations(app, listers, started)) return;
+    if (!listAllStations(app, listers, events)) return;
     if (!anyCountedStationFilled(app.state)) {
       view.setListButtonEnabled(true);
       return;
@@ -56,7 +56,7 @@ void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> 
   view.disableListMenu();
 }
 
-bool listAllStations(AppContext& app, std::span<const Lister> listers, const ListerStarted& started) {
+bool listAllStations(AppContext& app, std::span<const Lister> listers, const ListerEvents& events) {
   std::vector<std::vector<std::string>> pagesOf;
   std::vector<std::string> all;
   for (const Lister& lister : listers) {
@@ -68,10 +68,11 @@ bool listAllStations(AppContext& app, std::span<const Lister> listers, const Lis
   for (std::size_t i = 0; i < listers.size(); ++i) {
     const Lister& lister = listers[i];
     if (!lister.run) continue;
-    if (started) started(lister.station);
+    if (events.started) events.started(lister.station);
     ListerContext context(app.state, app.pages, app.prompter, app.disk, lister.station, std::move(pagesOf[i]));
     lister.run(context);
     if (context.cancelled()) return false;
+    if (events.finished) events.finished(lister.station);
   }
   app.pages.discardPrefetched();
   return true;

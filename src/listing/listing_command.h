@@ -11,9 +11,14 @@ namespace zelvarin {
 struct AppContext;
 class MainView;
 
-// Told the station of each lister as it starts (the terminal front end
-// names the station in the messages that follow).
-using ListerStarted = std::function<void(StationIndex)>;
+// Told the station of each lister as it starts and as it has ended (the
+// terminal front end names the station in the messages that follow, and
+// prints a station's lines as soon as its lister, and so every one before
+// it, is done).
+struct ListerEvents {
+  std::function<void(StationIndex)> started;
+  std::function<void(StationIndex)> finished;
+};
 
 // The listing command ("Listu (&L)", click or Enter): one pass over every
 // station; then the filled lists are opened for use, or, when stations 0 to
@@ -21,12 +26,12 @@ using ListerStarted = std::function<void(StationIndex)>;
 // the button is disabled. Runs the given listers, in their order; the
 // program's own thirteen are assembled in stations/listers.h.
 void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers,
-                       const ListerStarted& started = {});
+                       const ListerEvents& events = {});
 
 // Asks for every lister's pages at once, then runs the listers one after
 // another. False when the pass was cancelled (the program is ending): it
 // then stops at once.
-bool listAllStations(AppContext& app, std::span<const Lister> listers, const ListerStarted& started = {});
+bool listAllStations(AppContext& app, std::span<const Lister> listers, const ListerEvents& events = {});
 
 // Enables the URL box and every station list that has an entry.
 void enableFilledLists(const AppContext& app, MainView& view);

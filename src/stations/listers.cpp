@@ -21,8 +21,12 @@ const std::array<Lister, kStationCount>& stationListers() {
   return listers;
 }
 
-void runListingCommand(AppContext& app, MainView& view, const ListerStarted& started) {
-  runListingCommand(app, view, stationListers(), started);
+void runListingCommand(AppContext& app, MainView& view, const ListerEvents& events) {
+  runListingCommand(app, view, stationListers(), events);
+}
+
+bool listOneStation(AppContext& app, StationIndex k, const ListerEvents& events) {
+  return listAllStations(app, std::span(stationListers()).subspan(static_cast<std::size_t>(k), 1), events);
 }
 
 }  // namespace zelvarin

@@ -71,6 +71,10 @@ void listRadioCxerizo(ListerContext& ctx);
 const std::array<Lister, kStationCount>& stationListers();
 
 // The listing command over the thirteen listers above.
-void runListingCommand(AppContext& app, MainView& view, const ListerStarted& started = {});
+void runListingCommand(AppContext& app, MainView& view, const ListerEvents& events = {});
+
+// Station k's lister alone, with its pages and its saved marks: what the
+// other stations' hosts do costs it nothing. False when it was cancelled.
+bool listOneStation(AppContext& app, StationIndex k, const ListerEvents& events = {});
 
 }  // namespace zelvarin

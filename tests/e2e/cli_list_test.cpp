@@ -151,5 +151,56 @@ TEST_F(CliListTest, JsonPrintsOneObjectAnEntryEscapedAsJsonEscapes) {
   EXPECT_THAT(run.err, IsEmpty()) << run.errText;
 }
 
+// Text from a page reaches the terminal with every control character as a
+// blank (as JSON escapes in --json), so a page cannot move the cursor, clear
+// the screen or set the window title; other characters stay whole.
+struct TerminalTextCase {
+  const char* name;
+  std::string page;   // the file name's stem as the page has it
+  std::string shown;  // as a TSV line shows it
+  std::string json;   // inside a JSON string
+};
+
+const TerminalTextCase kTerminalTexts[] = {
+    {"TitleSequence", "a\x1b]2;owned\x07z", "a ]2;owned z", "a\\u001b]2;owned\\u0007z"},
+    {"ClearScreen", "a\x1b[2Jz", "a [2Jz", "a\\u001b[2Jz"},
+    {"Delete", "a\x7fz", "a z", "a\\u007fz"},
+    {"C1Introducer",
+     "a\xc2\x9b"
+     "2Jz",
+     "a 2Jz", "a\\u009b2Jz"},
+    {"LastC1", "a\xc2\x9fz", "a z", "a\\u009fz"},
+    {"FirstAfterC1Stays", "a\xc2\xa0z", "a\xc2\xa0z", "a\xc2\xa0z"},
+    {"MultiByteStays",
+     "\xc4\x89"
+     "e\xe2\x82\xac\xe6\x97\xa5",
+     "\xc4\x89"
+     "e\xe2\x82\xac\xe6\x97\xa5",
+     "\xc4\x89"
+     "e\xe2\x82\xac\xe6\x97\xa5"},
+    {"LoneLeadByte", "a\xc2z", "a\xef\xbf\xbdz", "a\xef\xbf\xbdz"},
+};
+
+TEST_F(CliListTest, ControlCharactersFromAPagePrintAsBlanks) {
+  std::string page;
+  for (std::size_t i = 0; i < std::size(kTerminalTexts); ++i)
+    page += anchor("http://files1.test/getfile/" + std::to_string(i) + "/" + kTerminalTexts[i].page + ".mp3");
+  blog.serve("/", page);
+  hosts["vej-blog"] = blog.hostPort();
+
+  const CliRun tsv = runCli({"list"});
+  const CliRun json = runCli({"list", "--json"});
+  ASSERT_EQ(tsv.out.size(), std::size(kTerminalTexts)) << tsv.errText;
+  ASSERT_EQ(json.out.size(), std::size(kTerminalTexts)) << json.errText;
+  for (std::size_t i = 0; i < std::size(kTerminalTexts); ++i) {
+    const TerminalTextCase& row = kTerminalTexts[i];
+    const std::string n = std::to_string(i);
+    EXPECT_EQ(tsv.out[i],
+              "11\t" + n + "\t" + row.shown + "\thttp://files1.test/getfile/" + n + "/" + row.shown + ".mp3")
+        << row.name;
+    EXPECT_THAT(json.out[i], HasSubstr("\"text\":\"" + row.json + "\"")) << row.name;
+  }
+}
+
 }  // namespace
 }  // namespace zelvarin

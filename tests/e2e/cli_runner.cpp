@@ -62,9 +62,9 @@ std::unique_ptr<QProcess> startProgram(const QString& program, const QProcessEnv
 
 }  // namespace
 
-CliRun finishCli(QProcess& process) {
-  const bool ended = process.waitForFinished(60000);
-  EXPECT_TRUE(ended) << process.program().toStdString() << " did not end within a minute";
+CliRun finishCli(QProcess& process, std::chrono::milliseconds wait) {
+  const bool ended = process.waitForFinished(static_cast<int>(wait.count()));
+  EXPECT_TRUE(ended) << process.program().toStdString() << " did not end within " << wait.count() << " ms";
   if (!ended) {
     process.kill();
     process.waitForFinished();
@@ -77,8 +77,8 @@ CliRun finishCli(QProcess& process) {
 
 namespace {
 CliRun runProgram(const QString& program, const QProcessEnvironment& env, const QStringList& args,
-                  const QString& stdoutFile = {}) {
-  return finishCli(*startProgram(program, env, args, stdoutFile));
+                  const QString& stdoutFile = {}, std::chrono::milliseconds wait = kCliWait) {
+  return finishCli(*startProgram(program, env, args, stdoutFile), wait);
 }
 }  // namespace
 
@@ -87,8 +87,8 @@ std::unique_ptr<QProcess> startCli(const testing::TempFolder& home, const QStrin
   return startProgram(QStringLiteral(ZELVARIN_CLI_PATH), homeAt(home), args, {}, std::move(inChild));
 }
 
-CliRun runCli(const testing::TempFolder& home, const QStringList& args) {
-  return runProgram(QStringLiteral(ZELVARIN_CLI_PATH), homeAt(home), args);
+CliRun runCli(const testing::TempFolder& home, const QStringList& args, std::chrono::milliseconds wait) {
+  return runProgram(QStringLiteral(ZELVARIN_CLI_PATH), homeAt(home), args, {}, wait);
 }
 
 CliRun runCliInto(const testing::TempFolder& home, const QStringList& args, const QString& stdoutFile) {

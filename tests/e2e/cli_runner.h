@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,9 @@
 #include "fakes/fakes.h"
 
 namespace zelvarin::test {
+
+// How long a run may take before it counts as hung.
+inline constexpr std::chrono::milliseconds kCliWait{60000};
 
 // What one run of zelvarin-cli left behind.
 struct CliRun {
@@ -32,13 +36,13 @@ void writeCliSettings(const testing::TempFolder& home, const std::string& downlo
 
 // Runs zelvarin-cli with `args` in a home of its own (HOME = `home`, its
 // settings under `home`/config) and waits for it to end.
-CliRun runCli(const testing::TempFolder& home, const QStringList& args);
+CliRun runCli(const testing::TempFolder& home, const QStringList& args, std::chrono::milliseconds wait = kCliWait);
 
 // The same, started and left running; `inChild` runs in the child before
 // the program starts (limits, signal dispositions). finishCli waits for it.
 std::unique_ptr<QProcess> startCli(const testing::TempFolder& home, const QStringList& args,
                                    std::function<void()> inChild = {});
-CliRun finishCli(QProcess& cli);
+CliRun finishCli(QProcess& cli, std::chrono::milliseconds wait = kCliWait);
 
 // The same, with stdout written into `stdoutFile` (such as /dev/full).
 CliRun runCliInto(const testing::TempFolder& home, const QStringList& args, const QString& stdoutFile);

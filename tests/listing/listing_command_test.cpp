@@ -55,10 +55,27 @@ class ScriptedPages : public FakePageSource {
   }
   void discardPrefetched() override { ++discards; }
   void cancelAll() override { cancelled = true; }
+  void stopClocks() override { ++clocksStopped; }
+  void restartClocks() override { --clocksStopped; }
 
   std::function<void(const std::string&)> onFetch;
   bool cancelled = false;
   int discards = 0;
+  int clocksStopped = 0;
+};
+
+// Messages, and for each whether the page clocks stood while it was shown.
+class ClockWatchingPrompter : public testing::FakePrompter {
+ public:
+  explicit ClockWatchingPrompter(const ScriptedPages& pages) : pages_(pages) {}
+  void message(const std::string& text) override {
+    clocksStood.push_back(pages_.clocksStopped > 0);
+    FakePrompter::message(text);
+  }
+  std::vector<bool> clocksStood;
+
+ private:
+  const ScriptedPages& pages_;
 };
 
 class ListingCommandTest : public ::testing::Test {
@@ -72,7 +89,7 @@ class ListingCommandTest : public ::testing::Test {
   ScriptedPages pages;
   testing::FakeTransfer transfer;
   testing::FakeDesktop desktop;
-  testing::FakePrompter prompter;
+  ClockWatchingPrompter prompter{pages};
   testing::FakeDisk disk;
   testing::FakeClock clock;
   AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
@@ -195,11 +212,46 @@ TEST_F(ListingCommandTest, ClosingDuringThePassEndsItWithoutAWord) {
   EXPECT_FALSE(view.markButtonVisible);
 }
 
-TEST_F(ListingCommandTest, TellsWhichListerStarts) {
+TEST_F(ListingCommandTest, TellsWhichListerStartsAndWhenItHasEnded) {
   listers[7].run = nullptr;
+  std::vector<std::string> told;
+  runListingCommand(app, view, listers,
+                    {[&](StationIndex k) { told.push_back("start " + std::to_string(k)); },
+                     [&](StationIndex k) { told.push_back("end " + std::to_string(k)); }});
+  std::vector<std::string> expected;
+  for (StationIndex k : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) {
+    expected.push_back("start " + std::to_string(k));
+    expected.push_back("end " + std::to_string(k));
+  }
+  EXPECT_EQ(told, expected);
+}
+
+// The time a user takes to read a failed page's message is not the host's.
+TEST_F(ListingCommandTest, AFailedPageIsToldWhileThePageClocksStand) {
+  serve(1, "2013-03-01\n");
+  run();
+  EXPECT_EQ(prompter.messages.size(), kStationCount - 1u);
+  EXPECT_EQ(prompter.clocksStood, std::vector<bool>(kStationCount - 1u, true));
+  EXPECT_EQ(pages.clocksStopped, 0);
+}
+
+// One station's lister alone: only its pages are asked for, only its list
+// fills, and its entries carry their saved marks.
+TEST_F(ListingCommandTest, OneStationListsAloneWithItsOwnPagesAndMarks) {
+  const std::string page = vocxojElJapanioPages(state.hosts).front();
+  const std::string files = state.hosts.http(HostKey::BlogFiles1, "/getfile/");
+  pages.page(page, "<a href=\"" + files + "1/kanto.mp3\"> <a href=\"" + files + "2/nova.mp3\">");
+  testing::TempFolder folder;
+  state.downloadFolder = folder.str() + "/";
+  folder.write("vej-kanto.mp3", "saved");
   std::vector<StationIndex> started;
-  runListingCommand(app, view, listers, [&](StationIndex k) { started.push_back(k); });
-  EXPECT_THAT(started, ElementsAre(0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12));
+  EXPECT_TRUE(listOneStation(app, 11, {[&](StationIndex k) { started.push_back(k); }, {}}));
+  EXPECT_THAT(started, ElementsAre(11));
+  EXPECT_THAT(pages.prefetched, ElementsAre(page));
+  EXPECT_THAT(pages.fetched, ElementsAre(page));
+  EXPECT_THAT(state.station(11).texts(), ElementsAre("kanto*", "nova"));
+  for (StationIndex k = 0; k < kStationCount; ++k) EXPECT_TRUE(k == 11 || state.station(k).empty()) << k;
+  EXPECT_THAT(prompter.messages, IsEmpty());
 }
 
 // The registered listers with no network: every station reports its own
