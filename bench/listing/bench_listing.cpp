@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -62,22 +64,40 @@ std::vector<HostKey> pageHostKeys() {
   return {used.begin(), used.end()};
 }
 
-void benchPass() {
-  // One server per host, as the broadcasters are; every page is delayed.
-  SharedState state;
+// One loopback server per host the listers read from, as the broadcasters
+// are, with the hosts aimed at them.
+struct PageHosts {
+  Hosts hosts;
   std::vector<std::unique_ptr<TestServer>> servers;
-  std::map<std::string, TestServer*> serverOf;
-  for (HostKey key : pageHostKeys()) {
-    servers.push_back(std::make_unique<TestServer>());
-    state.hosts.set(key, servers.back()->hostPort());
-    serverOf[servers.back()->hostPort()] = servers.back().get();
+  std::vector<std::string> pages;  // every lister's, in pass order
+
+  PageHosts() {
+    std::map<std::string, TestServer*> serverOf;
+    for (HostKey key : pageHostKeys()) {
+      servers.push_back(std::make_unique<TestServer>());
+      hosts.set(key, servers.back()->hostPort());
+      serverOf[servers.back()->hostPort()] = servers.back().get();
+    }
+    pages = allPages(hosts);
+    for (const std::string& url : pages) {
+      const QUrl parsed(QString::fromStdString(url));
+      paths.emplace_back(serverOf.at(parsed.host().toStdString() + ":" + std::to_string(parsed.port())),
+                         parsed.path().toStdString());
+    }
   }
-  const std::vector<std::string> pages = allPages(state.hosts);
-  for (const std::string& url : pages) {
-    const QUrl parsed(QString::fromStdString(url));
-    TestServer& server = *serverOf.at(parsed.host().toStdString() + ":" + std::to_string(parsed.port()));
-    server.serve(parsed.path().toStdString(), "<html><body>nothing new</body></html>");
-    server.setDelay(parsed.path().toStdString(), kDelay);
+  std::vector<std::pair<TestServer*, std::string>> paths;  // of `pages`
+};
+
+void benchPass() {
+  // Every page is delayed.
+  SharedState state;
+  PageHosts site;
+  state.hosts = site.hosts;
+  const std::vector<std::string>& pages = site.pages;
+  const auto& servers = site.servers;
+  for (const auto& [server, path] : site.paths) {
+    server->serve(path, "<html><body>nothing new</body></html>");
+    server->setDelay(path, kDelay);
   }
 
   QNetworkAccessManager network;
@@ -110,6 +130,39 @@ void benchPass() {
             << std::setprecision(0) << "  one after another:            " << sequential << " ms\n"
             << std::setprecision(1) << "  speed-up: " << sequential / pass << " x\n"
             << "  fetch errors: " << prompter.messages.size() + static_cast<std::size_t>(failures) << "\n";
+}
+
+// The peak memory of `zelvarin-cli list` over 21 pages of 16 MiB - 1 byte
+// (the most a page may hold), measured by /usr/bin/time -v on the process.
+void benchPassMemory() {
+  constexpr double kAimMebibytes = 96;
+  PageHosts site;
+  for (const auto& [server, path] : site.paths)
+    server->serveGenerated(path, NetworkPageSource::kMaxBodyBytes - 1, true);
+  testing::TempFolder home;
+  std::string ini = "[ZELVARIN]\nhozon=" + home.str() + "/saved\n[HOSTS]\n";
+  for (const HostKeyInfo& info : hostKeyTable()) ini += std::string(info.name) + "=" + site.hosts.host(info.key) + "\n";
+  home.write("config/zelvarin.ini", ini);
+  const std::string report = home.str() + "/time.txt";
+  const std::string command = "HOME=" + home.str() + " XDG_CONFIG_HOME=" + home.str() + "/config /usr/bin/time -v -o " +
+                              report + " " + ZELVARIN_CLI_PATH + " list >/dev/null 2>" + home.str() + "/errors.txt";
+  const auto start = Clock::now();
+  if (std::system(command.c_str()) == -1) return;
+  const double seconds = msSince(start) / 1000.0;
+  std::ifstream in(report);
+  double peakKib = 0;
+  for (std::string line; std::getline(in, line);)
+    if (const auto at = line.find("Maximum resident set size (kbytes): "); at != std::string::npos)
+      peakKib = std::stod(line.substr(at + 36));
+  const double peak = peakKib / 1024.0;
+  std::ifstream errors(home.str() + "/errors.txt");
+  int errorLines = 0;
+  for (std::string line; std::getline(errors, line);) ++errorLines;
+  std::cout << std::fixed << std::setprecision(1) << "listing pass memory: " << site.pages.size() << " pages of "
+            << NetworkPageSource::kMaxBodyBytes - 1 << " bytes\n"
+            << "  zelvarin-cli list peak " << peak << " MiB in " << seconds << " s (aim: <= " << std::setprecision(0)
+            << kAimMebibytes << " MiB: " << (peak > 0 && peak <= kAimMebibytes ? "met" : "missed")
+            << "), fetch errors: " << errorLines << "\n";
 }
 
 // A page of `bytes` bytes holding `links` anchors to MP3 files among
@@ -164,6 +217,7 @@ void benchLinkWalk() {
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   zelvarin::benchPass();
+  zelvarin::benchPassMemory();
   zelvarin::benchLinkWalk();
   return 0;
 }

@@ -39,11 +39,12 @@ constexpr CommandInfo kCommands[] = {
      "station TAB entry TAB text TAB URL   (stations 0-12, entries from 0, UTF-8).\n"
      "With --json, one JSON object a line: station, name, index, text (without\n"
      "its mark), mark (\"saved\", \"queued\", \"downloading\" or null) and url.\n"
+     "Each station's lines come as soon as it and all before it are done.\n"
      "Fetch errors go to stderr as \"station: description\". Exit status 0\n"
      "when one of stations 0-10 got an entry, 1 when none did.",
      runList},
     {"get", "K NAME",
-     "Lists as above, then downloads the first entry of station K (1-12) whose\n"
+     "Lists station K (1-12) alone, then downloads its first entry whose\n"
      "text without its mark is NAME, or else whose date (first ten characters)\n"
      "is NAME, into the download folder under its save name. Prints the saved\n"
      "path; progress on stderr when it is a terminal. Exit status 0 when\n"
