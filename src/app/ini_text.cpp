@@ -21,6 +21,7 @@ struct Line {
   std::size_t next;   // first byte of the following line
 };
 
+// U+FEFF, the byte-order mark, in UTF-8.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Where the first line starts: after a byte-order mark, if any.

@@ -11,6 +11,7 @@
 namespace zelvarin {
 
 namespace {
+// "ダウンロード中" (Japanese: "downloading"), told when a download runs already.
 constexpr const char* kBusy = "\xE3\x83\x80\xE3\x82\xA6\xE3\x83\xB3\xE3\x83\xAD\xE3\x83\xBC\xE3\x83\x89\xE4\xB8\xAD";
 
 bool validEntry(const SharedState& state, StationIndex k, int n) {

@@ -16,6 +16,8 @@ namespace {
 constexpr int kIdleTimeoutSeconds = 600;
 constexpr std::uintmax_t kMinimumKilobytes = 50;
 constexpr std::string_view kTempFile = "temp.mp3";
+// " konservanta．．．" ("saving", three full-width full stops), painted in the
+// status line the moment the transfer ends.
 constexpr std::string_view kWriting = " konservanta\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\x8E";
 
 // A broadcast is longer than any error page: at least 50 KB, rounded up.
