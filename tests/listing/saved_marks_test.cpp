@@ -17,9 +17,7 @@ using testing::TempFolder;
 
 class SavedMarksTest : public ::testing::Test {
  protected:
-  SavedMarksTest() {
-    state.downloadFolder = folder.str();
-  }
+  SavedMarksTest() { state.downloadFolder = folder.str(); }
   void fill(StationIndex k, const std::vector<std::string>& texts) {
     for (const auto& t : texts) state.station(k).addEpisode(t, "http://h/" + t);
   }
