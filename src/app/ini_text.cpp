@@ -72,9 +72,10 @@ bool isKeyLine(std::string_view line, std::string_view key, std::string_view* va
   return true;
 }
 
-}  // namespace
-
-std::optional<std::string> iniLookup(std::string_view text, std::string_view section, std::string_view key) {
+// Visits each line inside every copy of `section` (header lines excluded),
+// in file order, until `visit` returns false.
+template <typename Visit>
+void forEachSectionLine(std::string_view text, std::string_view section, Visit visit) {
   LineCursor cursor(text);
   Line line{};
   bool inSection = false;
@@ -84,26 +85,30 @@ std::optional<std::string> iniLookup(std::string_view text, std::string_view sec
       inSection = equalsIgnoringCase(*header, section);
       continue;
     }
-    std::string_view value;
-    if (inSection && isKeyLine(content, key, &value)) return std::string(value);
+    if (inSection && !visit(content)) return;
   }
-  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> iniLookup(std::string_view text, std::string_view section, std::string_view key) {
+  std::optional<std::string> found;
+  forEachSectionLine(text, section, [&](std::string_view content) {
+    std::string_view value;
+    if (!isKeyLine(content, key, &value)) return true;
+    found = std::string(value);
+    return false;
+  });
+  return found;
 }
 
 std::vector<std::string> iniKeys(std::string_view text, std::string_view section) {
   std::vector<std::string> keys;
-  LineCursor cursor(text);
-  Line line{};
-  bool inSection = false;
-  while (cursor.next(line)) {
-    const auto content = text.substr(line.begin, line.end - line.begin);
-    if (const auto header = sectionHeader(content)) {
-      inSection = equalsIgnoringCase(*header, section);
-      continue;
-    }
+  forEachSectionLine(text, section, [&](std::string_view content) {
     const auto eq = content.find('=');
-    if (inSection && eq != std::string_view::npos) keys.emplace_back(trimmed(content.substr(0, eq)));
-  }
+    if (eq != std::string_view::npos) keys.emplace_back(trimmed(content.substr(0, eq)));
+    return true;
+  });
   return keys;
 }
 
