@@ -117,7 +117,12 @@ std::string PartialFile::begin(const BodyStart& start) {
   record_.validator = start.validator;
   record_.total = start.total;
   written_ = synced_ = record_.length = continuing ? start.offset : 0;
-  if (::ftruncate(fd_, written_) != 0 || ::lseek(fd_, written_, SEEK_SET) != written_)
+  // Cut only what lies past the start. On ext4 even a truncation that
+  // changes nothing, down to size 0, makes the close write the whole file
+  // out (auto_da_alloc), which costs a fresh download a third of its time.
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || (info.st_size > written_ && ::ftruncate(fd_, written_) != 0) ||
+      ::lseek(fd_, written_, SEEK_SET) != written_)
     return "Ne povas skribi " + target_ + ": " + systemReason(errno);
   return {};
 }
