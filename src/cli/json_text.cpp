@@ -6,6 +6,11 @@ std::string jsonString(std::string_view utf8) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(utf8.size() + 2);
+  const auto escaped = [&out](unsigned char low) {
+    out += "\\u00";
+    out += kHex[low >> 4];
+    out += kHex[low & 0xf];
+  };
   out += '"';
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const char c = utf8[i];
@@ -14,10 +19,7 @@ std::string jsonString(std::string_view utf8) {
     // some terminals act on them as they do on ESC sequences.
     if (byte == 0xc2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9f &&
         static_cast<unsigned char>(utf8[i + 1]) >= 0x80) {
-      const auto low = static_cast<unsigned char>(utf8[++i]);
-      out += "\\u00";
-      out += kHex[low >> 4];
-      out += kHex[low & 0xf];
+      escaped(static_cast<unsigned char>(utf8[++i]));
       continue;
     }
     switch (c) {
@@ -38,13 +40,10 @@ std::string jsonString(std::string_view utf8) {
         break;
       default:
         // DEL as well: JSON allows it bare, but a terminal need not see it.
-        if (byte < 0x20 || byte == 0x7f) {
-          out += "\\u00";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0xf];
-        } else {
+        if (byte < 0x20 || byte == 0x7f)
+          escaped(byte);
+        else
           out += c;
-        }
     }
   }
   out += '"';
