@@ -88,12 +88,12 @@ int main(int argc, char** argv) {
                  desktop, prompter, services.disk,          services.clock};
 
   SplashWindow splash(app, ownFolder());
-  if (!splash.Form_Load(false)) return 1;
+  if (!splash.runStartup(false)) return 1;
   MainWindow& window = *splash.mainWindow();
-  auto* listButton = find<QPushButton>(window, QStringLiteral("CommandL"));
-  auto* list = find<QWidget>(window, QStringLiteral("list1_%1").arg(kDownloadedStation));
-  auto* progress = find<QProgressBar>(window, QStringLiteral("ProgressJokyo"));
-  auto* fileManagerItem = find<QAction>(window, QStringLiteral("mp3MB"));
+  auto* listButton = find<QPushButton>(window, QStringLiteral("listButton"));
+  auto* list = find<QWidget>(window, QStringLiteral("stationList_%1").arg(kDownloadedStation));
+  auto* progress = find<QProgressBar>(window, QStringLiteral("progressBar"));
+  auto* fileManagerItem = find<QAction>(window, QStringLiteral("fileManagerItem"));
   if (!listButton || !list || !progress || !fileManagerItem) return 1;
 
   listButton->click();  // returns once the pass has ended
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   fileManagerItem->trigger();
   QWidget* fileManager = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == QLatin1String("zelvarin1") && top->isVisible()) fileManager = top;
+    if (top->objectName() == QLatin1String("fileManagerWindow") && top->isVisible()) fileManager = top;
   if (!fileManager) std::fprintf(stderr, "demo_pictures: the file manager did not open\n");
   ok = fileManager && save(*fileManager, folder, "file-manager.png") && ok;
   return ok && caught && !prompter.shown ? 0 : 1;

@@ -20,7 +20,7 @@ class EpisodeList {
 
   int urlSlots() const { return static_cast<int>(urls_.size()); }
 
-  // Entries, as list1(k) holds them.
+  // Entries, as the station's list in the window holds them.
   int size() const { return static_cast<int>(texts_.size()); }
   bool empty() const { return texts_.empty(); }
   const std::string& text(int n) const { return texts_.at(static_cast<std::size_t>(n)); }

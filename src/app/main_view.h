@@ -14,16 +14,16 @@ class MainView {
  public:
   virtual ~MainView() = default;
 
-  // Text1, repainted at once.
+  // The URL line, repainted at once.
   virtual void setUrlText(const std::string& text) = 0;
-  // LabelJokyo, repainted at once.
+  // The status line, repainted at once.
   virtual void setStatusText(const std::string& text) = 0;
-  // Transfer progress beside LabelJokyo; total < 0 when the length is unknown.
+  // Transfer progress beside the status line; total < 0 when the length is unknown.
   virtual void showProgress(std::int64_t received, std::int64_t total) = 0;
   virtual void hideProgress() = 0;
   // Hourglass (true) or arrow (false).
   virtual void setBusyPointer(bool busy) = 0;
-  // LabelSV: the download folder and the free space of its volume.
+  // The download-folder label: the download folder and the free space of its volume.
   virtual void showFreeSpace() = 0;
   virtual void beep() = 0;
 
@@ -32,12 +32,12 @@ class MainView {
   virtual void setListButtonEnabled(bool enabled) = 0;
   virtual void hideListButton() = 0;
   virtual void enableUrlBox() = 0;
-  // Enables list1(k) and its focus menu item stacioMB(k).
+  // Enables station k's list and its item in the "Fokuso(&F)" menu.
   virtual void enableStation(StationIndex k) = 0;
-  virtual void showMarkButton() = 0;   // CommandDL(0)
-  virtual void disableListMenu() = 0;  // hizukeMP
+  virtual void showMarkButton() = 0;   // "marku  # "
+  virtual void disableListMenu() = 0;  // "Listu(&L)" of "Fokuso(&F)"
 
-  // Selects entry n of list1(k).
+  // Selects entry n of station k's list.
   virtual void selectEntry(StationIndex k, int n) = 0;
 };
 

@@ -33,7 +33,7 @@ double exactMegabytesFrom(std::uint64_t bytesAvailable, std::uint64_t blockSize)
 // "###,###,##0" with the given group separator.
 std::string groupDigits(std::int64_t value, std::string_view groupSeparator);
 
-// The text of LabelSV: folder, "  (Free=", the number, "MB" or "GB", ")".
+// The download-folder label's text: folder, "  (Free=", the number, "MB" or "GB", ")".
 std::string freeSpaceLabel(std::string_view downloadFolder, std::int64_t megabytes, std::string_view groupSeparator);
 
 // Turns a name part taken from page text into a file name that stays in the

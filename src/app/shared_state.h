@@ -11,7 +11,7 @@
 namespace zelvarin {
 
 // How a chosen broadcast is played. The value is also the index of its
-// option OptionM(k) and the number the setting "mp3" stores.
+// download-mode option in the main window and the number the setting "mp3" stores.
 enum class DownloadMode {
   OpenRemotely = 0,  // "ne elsxutas(&0)": the desktop opens the remote address
   TempFile = 1,      // "temp.mp3(&1)": downloaded to "temp.mp3", then opened

@@ -17,7 +17,7 @@ enum class NamingRule {
 
 struct StationInfo {
   std::string_view name;     // the broadcaster
-  std::string_view caption;  // caption of its button Commandc(k)
+  std::string_view caption;  // caption of its station button
   std::string_view prefix;   // start of its saved file names
   int urlSlots;              // fixed capacity of its URL list
 

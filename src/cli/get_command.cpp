@@ -13,8 +13,8 @@
 #include "cli/cli_context.h"
 #include "cli/progress_bar.h"
 #include "cli/terminal_text.h"
-#include "listening/download_and_open.h"
-#include "listening/partial_files.h"
+#include "downloads/download_and_open.h"
+#include "downloads/partial_files.h"
 #include "stations/listers.h"
 
 namespace zelvarin {

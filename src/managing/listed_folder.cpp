@@ -22,7 +22,7 @@ std::string listingParent(const std::string& downloadFolder, const std::string& 
   return parent;
 }
 
-void ListedFolder::mklist(Mp3Order order, int& sortOrder) {
+void ListedFolder::readFiles(Mp3Order order, int& sortOrder) {
   files_ = listMp3Files(withBackslash(folder_), order);
   if (!files_.empty()) sortOrder = static_cast<int>(order);
 }

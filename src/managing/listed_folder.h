@@ -9,7 +9,7 @@
 
 namespace zelvarin {
 
-// LabelF's text for the listed folder: one trailing separator taken off,
+// The folder label's text for the listed folder: one trailing separator taken off,
 // the root "/" shown as it is.
 std::string folderLabel(const std::string& listFolder);
 
@@ -29,7 +29,7 @@ class ListedFolder {
 
   // Reads the folder's MP3 files afresh in `order`. When it holds any,
   // `sortOrder` takes the order's number; an empty folder leaves it.
-  void mklist(Mp3Order order, int& sortOrder);
+  void readFiles(Mp3Order order, int& sortOrder);
 
   const std::vector<std::string>& files() const { return files_; }
   // The full path of the file in `row`.

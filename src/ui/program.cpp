@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include "listening/partial_files.h"
+#include "downloads/partial_files.h"
 #include "platform/file_settings_store.h"
 #include "platform/locations.h"
 #include "platform/path_text.h"
@@ -30,7 +30,7 @@ int runProgram(QApplication& application) {
   AppContext app = services.contextFor(state, settings);
 
   SplashWindow splash(app, ownFolder());
-  if (!splash.Form_Load(instance.anotherInstanceRuns())) return 0;
+  if (!splash.runStartup(instance.anotherInstanceRuns())) return 0;
   services.prompter.setParent(splash.mainWindow());
   if (!splash.settingsProblems().empty()) {
     std::string told;

@@ -20,20 +20,20 @@ SplashWindow::SplashWindow(AppContext& app, QString ownFolder, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app),
       ownFolder_(std::move(ownFolder)) {
-  setObjectName(QStringLiteral("zelvarin"));
+  setObjectName(QStringLiteral("splashWindow"));
   setWindowTitle(QStringLiteral("ZelVarin"));
   setFont(fontOf(kGothic, 9.75));
   setFixedSize(px(5370), px(1890));
 
-  label1_ = new QLabel(QStringLiteral("ZELVARIN "), this);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setFont(fontOf(kGothic, 9));
-  label1_->setGeometry(px(1680), px(600), px(3135), px(375));
+  titleLabel_ = new QLabel(QStringLiteral("ZELVARIN "), this);
+  titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+  titleLabel_->setFont(fontOf(kGothic, 9));
+  titleLabel_->setGeometry(px(1680), px(600), px(3135), px(375));
 
-  label2_ = new QLabel(QStringLiteral("© 2026 ZelVarin"), this);
-  label2_->setObjectName(QStringLiteral("Label2"));
-  label2_->setFont(fontOf("Arial", 9.75));
-  label2_->setGeometry(px(960), px(1320), px(3015), px(255));
+  copyrightLabel_ = new QLabel(QStringLiteral("© 2026 ZelVarin"), this);
+  copyrightLabel_->setObjectName(QStringLiteral("copyrightLabel"));
+  copyrightLabel_->setFont(fontOf("Arial", 9.75));
+  copyrightLabel_->setGeometry(px(960), px(1320), px(3015), px(255));
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -41,7 +41,7 @@ SplashWindow::SplashWindow(AppContext& app, QString ownFolder, QWidget* parent)
 
 SplashWindow::~SplashWindow() = default;
 
-bool SplashWindow::Form_Load(bool anotherInstanceRuns) {
+bool SplashWindow::runStartup(bool anotherInstanceRuns) {
   if (anotherInstanceRuns) {
     app_.prompter.message("plenumanta");
     return false;

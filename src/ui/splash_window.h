@@ -14,7 +14,7 @@ namespace zelvarin {
 
 class MainWindow;
 
-// The splash window "zelvarin": shown during start-up only. Its load routine
+// The splash window "splashWindow": shown during start-up only. Its load routine
 // is the program's start-up routine.
 class SplashWindow : public QWidget {
   Q_OBJECT
@@ -28,7 +28,7 @@ class SplashWindow : public QWidget {
   // runs then) with the stored download mode's option selected, and the main
   // window takes over. `anotherInstanceRuns` is what the instance lock found.
   // False when the program must end now.
-  bool Form_Load(bool anotherInstanceRuns);
+  bool runStartup(bool anotherInstanceRuns);
 
   // The main window, once start-up has made it.
   MainWindow* mainWindow() const { return main_.get(); }
@@ -40,8 +40,8 @@ class SplashWindow : public QWidget {
  private:
   AppContext& app_;
   QString ownFolder_;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
+  QLabel* titleLabel_ = nullptr;
+  QLabel* copyrightLabel_ = nullptr;
   std::unique_ptr<MainWindow> main_;
   std::vector<std::string> settingsProblems_;
 };

@@ -10,7 +10,7 @@
 
 #include "app/settings.h"
 #include "fakes/fakes.h"
-#include "listening/fixed_links.h"
+#include "links/fixed_links.h"
 #include "stations/listers.h"
 #include "support/case_names.h"
 

@@ -36,6 +36,6 @@ int main(int argc, char** argv) {
   manager.show();
   main.show();
   main.activateWindow();
-  main.findChild<StationList*>(QStringLiteral("list1_4"))->setFocus(Qt::OtherFocusReason);
+  main.findChild<StationList*>(QStringLiteral("stationList_4"))->setFocus(Qt::OtherFocusReason);
   return QApplication::exec();
 }

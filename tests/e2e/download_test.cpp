@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "listening/choose_broadcast.h"
-#include "listening/download_and_open.h"
-#include "listening/download_fixture.h"
+#include "downloads/choose_broadcast.h"
+#include "downloads/download_and_open.h"
+#include "downloads/download_fixture.h"
 #include "platform/network_transfer.h"
 #include "support/case_names.h"
 #include "support/test_server.h"

@@ -30,7 +30,7 @@ struct DeletionWorld : FakeApp {
     ListedFolder listed;
     listed.setFolder(at(relative));
     int sortOrder = 0;
-    listed.mklist(Mp3Order::ByName, sortOrder);
+    listed.readFiles(Mp3Order::ByName, sortOrder);
     return listed;
   }
   TempFolder root;

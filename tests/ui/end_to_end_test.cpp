@@ -74,15 +74,15 @@ class EndToEndTest : public QObject {
     MainWindow window(w.app);
     window.setProgramEnd([] {});
     window.show();
-    QTest::mouseClick(child<QPushButton>(window, QStringLiteral("CommandL")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, QStringLiteral("listButton")), Qt::LeftButton);
 
-    auto* pola = child<StationList>(window, QStringLiteral("list1_1"));
+    auto* pola = child<StationList>(window, QStringLiteral("stationList_1"));
     QVERIFY(w.prompter.messages.empty());
     QCOMPARE(w.state.station(1).texts(),
              (std::vector<std::string>{"2013-03-01(Ve)", "2013-02-28(Jx)", "2013-02-27(Me)*"}));
     QVERIFY(pola->isEnabled());
-    QVERIFY(child<QPushButton>(window, QStringLiteral("CommandL"))->isHidden());
-    QVERIFY(!child<QPushButton>(window, QStringLiteral("CommandDL_0"))->isHidden());
+    QVERIFY(child<QPushButton>(window, QStringLiteral("listButton"))->isHidden());
+    QVERIFY(!child<QPushButton>(window, QStringLiteral("markButton"))->isHidden());
 
     pressOn(pola, 1, Qt::Key_S);  // queue 2013-02-28
     QCOMPARE(w.state.station(1).text(1), std::string("2013-02-28(Jx)#"));
@@ -95,8 +95,8 @@ class EndToEndTest : public QObject {
     QCOMPARE(std::filesystem::file_size(saved), std::uintmax_t{60'000});
     QCOMPARE(std::filesystem::file_size(queued), std::uintmax_t{200'000});
     QCOMPARE(w.desktop.opened, (std::vector<std::string>{"file:" + saved.string()}));
-    QVERIFY(child<QLabel>(window, QStringLiteral("LabelJokyo"))->text().isEmpty());
-    QVERIFY(child<QProgressBar>(window, QStringLiteral("ProgressJokyo"))->isHidden());
+    QVERIFY(child<QLabel>(window, QStringLiteral("statusLabel"))->text().isEmpty());
+    QVERIFY(child<QProgressBar>(window, QStringLiteral("progressBar"))->isHidden());
 
     // A saved entry opens its file; nothing is fetched again.
     pressOn(pola, 2, Qt::Key_Return);
@@ -116,8 +116,8 @@ class EndToEndTest : public QObject {
     MainWindow window(w.app);
     window.setProgramEnd([] {});
     window.show();
-    QTest::mouseClick(child<QPushButton>(window, QStringLiteral("CommandL")), Qt::LeftButton);
-    pressOn(child<StationList>(window, QStringLiteral("list1_1")), 0, Qt::Key_Return);
+    QTest::mouseClick(child<QPushButton>(window, QStringLiteral("listButton")), Qt::LeftButton);
+    pressOn(child<StationList>(window, QStringLiteral("stationList_1")), 0, Qt::Key_Return);
     QCOMPARE(w.prompter.messages.size(), std::size_t{1});
     QVERIFY2(w.prompter.messages[0].find("404") != std::string::npos, w.prompter.messages[0].c_str());
     QCOMPARE(w.state.station(1).text(0), std::string("2013-02-27(Me)"));

@@ -63,21 +63,23 @@ struct World : FakeApp {
   QWidget mainWindow;
 };
 
-QListWidget* list1(QWidget& w) { return w.findChild<QListWidget*>(QStringLiteral("List1")); }
-FolderList* dir1(QWidget& w) { return w.findChild<FolderList*>(QStringLiteral("Dir1")); }
-DriveList* drive1(QWidget& w) { return w.findChild<DriveList*>(QStringLiteral("Drive1")); }
-QString labelF(QWidget& w) { return w.findChild<QLabel*>(QStringLiteral("LabelF"))->text(); }
-QRadioButton* optionS(QWidget& w, int i) { return w.findChild<QRadioButton*>(QStringLiteral("OptionS_%1").arg(i)); }
+QListWidget* fileList(QWidget& w) { return w.findChild<QListWidget*>(QStringLiteral("fileList")); }
+FolderList* folderList(QWidget& w) { return w.findChild<FolderList*>(QStringLiteral("folderList")); }
+DriveList* driveList(QWidget& w) { return w.findChild<DriveList*>(QStringLiteral("driveList")); }
+QString folderLabel(QWidget& w) { return w.findChild<QLabel*>(QStringLiteral("folderLabel"))->text(); }
+QRadioButton* sortOption(QWidget& w, int i) {
+  return w.findChild<QRadioButton*>(QStringLiteral("sortOption_%1").arg(i));
+}
 QAction* action(QWidget& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
 
 QStringList files(QWidget& w) {
   QStringList out;
-  for (int i = 0; i < list1(w)->count(); ++i) out << list1(w)->item(i)->text();
+  for (int i = 0; i < fileList(w)->count(); ++i) out << fileList(w)->item(i)->text();
   return out;
 }
 
 int selectedRow(QWidget& w) {
-  const auto rows = list1(w)->selectionModel()->selectedRows();
+  const auto rows = fileList(w)->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
@@ -102,21 +104,21 @@ class FileManagerTest : public QObject {
   void buildsTheWindow() {
     World world;
     auto w = world.open(world.folder("Radio"));
-    QCOMPARE(w->objectName(), QStringLiteral("zelvarin1"));
+    QCOMPARE(w->objectName(), QStringLiteral("fileManagerWindow"));
     QCOMPARE(w->windowTitle(), QStringLiteral("ZelVarin"));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(action(*w, "sxangxu")->text(), QStringLiteral("Sxangu (&S)"));
-    QCOMPARE(action(*w, "forvisxu")->text(), QStringLiteral("Forvisxu(&D)"));
-    QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("CommandR"))->text(), QStringLiteral("Revenu(&R)"));
-    QCOMPARE(optionS(*w, 0)->text(), QStringLiteral("Tago (&T)"));
-    QCOMPARE(optionS(*w, 1)->text(), QStringLiteral("Nomo(&N)"));
-    QVERIFY(optionS(*w, 0)->isChecked());
-    QCOMPARE(w->findChild<QGroupBox*>(QStringLiteral("Frame2"))->title(), QStringLiteral("Ordo laux"));
+    QCOMPARE(action(*w, "changeFolderItem")->text(), QStringLiteral("Sxangu (&S)"));
+    QCOMPARE(action(*w, "deleteItem")->text(), QStringLiteral("Forvisxu(&D)"));
+    QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("backButton"))->text(), QStringLiteral("Revenu(&R)"));
+    QCOMPARE(sortOption(*w, 0)->text(), QStringLiteral("Tago (&T)"));
+    QCOMPARE(sortOption(*w, 1)->text(), QStringLiteral("Nomo(&N)"));
+    QVERIFY(sortOption(*w, 0)->isChecked());
+    QCOMPARE(w->findChild<QGroupBox*>(QStringLiteral("sortOrderBox"))->title(), QStringLiteral("Ordo laux"));
 
     showActive(*w);
-    QCOMPARE(QApplication::focusWidget(), list1(*w));
-    const QList<QWidget*> order{drive1(*w), dir1(*w), optionS(*w, 0), w->findChild<QPushButton*>("CommandR"),
-                                list1(*w)};
+    QCOMPARE(QApplication::focusWidget(), fileList(*w));
+    const QList<QWidget*> order{driveList(*w), folderList(*w), sortOption(*w, 0),
+                                w->findChild<QPushButton*>("backButton"), fileList(*w)};
     for (QWidget* next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -132,16 +134,16 @@ class FileManagerTest : public QObject {
     // The drive list, the list it drops down, the folder list, the file list.
     // On Linux Qt gives a combo box the name of its chosen item and leaves
     // its own name to other desktops.
-    QCOMPARE(fieldNames(*w), (QStringList{drive1(*w)->currentText(), "Drives", "Folders", "MP3 files"}));
-    QCOMPARE(drive1(*w)->accessibleName(), QStringLiteral("Drives"));
+    QCOMPARE(fieldNames(*w), (QStringList{driveList(*w)->currentText(), "Drives", "Folders", "MP3 files"}));
+    QCOMPARE(driveList(*w)->accessibleName(), QStringLiteral("Drives"));
 
     showActive(*w);
     // The folder list keeps its highlighted folder, but only the file list
     // and its current file say they have the focus.
-    QVERIFY(dir1(*w)->currentIndex().isValid());
+    QVERIFY(folderList(*w)->currentIndex().isValid());
     QCOMPARE(focusClaims(*w), QStringLiteral("MP3 files; item b.mp3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    QCOMPARE(QApplication::focusWidget(), dir1(*w));
+    QCOMPARE(QApplication::focusWidget(), folderList(*w));
     QCOMPARE(focusClaims(*w), QStringLiteral("Folders; item   Radio"));
   }
 
@@ -184,11 +186,11 @@ class FileManagerTest : public QObject {
     QCOMPARE(selectedRow(*w), 0);
     QCOMPARE(world.state.sortOrder, 0);
 
-    QTest::mouseClick(optionS(*w, 1), Qt::LeftButton);
+    QTest::mouseClick(sortOption(*w, 1), Qt::LeftButton);
     QCOMPARE(files(*w), byName);
     QCOMPARE(world.state.sortOrder, 1);
-    QCOMPARE(QApplication::focusWidget(), list1(*w));
-    QTest::mouseClick(optionS(*w, 0), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), fileList(*w));
+    QTest::mouseClick(sortOption(*w, 0), Qt::LeftButton);
     QCOMPARE(files(*w), byDay);
     QCOMPARE(world.state.sortOrder, 0);
   }
@@ -204,12 +206,12 @@ class FileManagerTest : public QObject {
     // Each key goes down on the option that is chosen at that moment.
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left}) {
       const int from = world.state.sortOrder;
-      optionS(*w, from)->setFocus();
-      QTest::keyClick(optionS(*w, from), key);
-      QVERIFY(optionS(*w, 1 - from)->isChecked());
+      sortOption(*w, from)->setFocus();
+      QTest::keyClick(sortOption(*w, from), key);
+      QVERIFY(sortOption(*w, 1 - from)->isChecked());
       QCOMPARE(world.state.sortOrder, 1 - from);
       QCOMPARE(files(*w), ordered[1 - from]);
-      QCOMPARE(QApplication::focusWidget(), list1(*w));
+      QCOMPARE(QApplication::focusWidget(), fileList(*w));
     }
   }
 
@@ -219,12 +221,12 @@ class FileManagerTest : public QObject {
     world.file("Radio/a.mp3", at("2013-03-01 10:00:00"));
     auto w = world.open(radio);
     showActive(*w);
-    QTest::mouseClick(optionS(*w, 1), Qt::LeftButton);
+    QTest::mouseClick(sortOption(*w, 1), Qt::LeftButton);
     world.file("Radio/b.mp3", at("2013-03-01 11:00:00"));
-    w->findChild<QPushButton*>("CommandR")->setFocus();
-    QTest::mouseClick(optionS(*w, 1), Qt::LeftButton);
+    w->findChild<QPushButton*>("backButton")->setFocus();
+    QTest::mouseClick(sortOption(*w, 1), Qt::LeftButton);
     QCOMPARE(files(*w), QStringList{"a.mp3"});
-    QCOMPARE(QApplication::focusWidget(), list1(*w));
+    QCOMPARE(QApplication::focusWidget(), fileList(*w));
   }
 
   void emptyFolderShowsItsLabel() {
@@ -232,17 +234,17 @@ class FileManagerTest : public QObject {
     world.folder("P/Other");
     const std::string empty = world.folder("P/Empty");
     auto w = world.open(empty);
-    QCOMPARE(list1(*w)->count(), 0);
+    QCOMPARE(fileList(*w)->count(), 0);
     QCOMPARE(selectedRow(*w), -1);
-    QCOMPARE(labelF(*w), q(empty));
+    QCOMPARE(folderLabel(*w), q(empty));
   }
 
   void opensOnTheDownloadFolder_data() {
     QTest::addColumn<QString>("stored");   // relative to the root
     QTest::addColumn<bool>("trailing");    // stored with a trailing separator
     QTest::addColumn<bool>("mounted");     // its volume is mounted
-    QTest::addColumn<QString>("dirPath");  // Dir1's current folder afterwards
-    QTest::addColumn<int>("highlighted");  // Dir1's highlight
+    QTest::addColumn<QString>("dirPath");  // the folder list's current folder afterwards
+    QTest::addColumn<int>("highlighted");  // the folder list's highlight
     QTest::addColumn<QString>("listed");   // the folder whose files show
     QTest::addColumn<bool>("fallsBack");
     QTest::newRow("existing") << "P/Radio" << false << true << "P" << 1 << "P/Radio" << false;
@@ -274,26 +276,26 @@ class FileManagerTest : public QObject {
       QCOMPARE(q(world.state.downloadFolder), q(world.own + "/"));
       QCOMPARE(q(world.hozon()), q(world.own + "/"));
       QCOMPARE(files(*w), QStringList{"own.mp3"});
-      QCOMPARE(labelF(*w), q(world.own));
+      QCOMPARE(folderLabel(*w), q(world.own));
       QVERIFY(world.view.freeSpaceShown > 0);
       return;
     }
     QCOMPARE(q(world.state.downloadFolder), q(download));
     QCOMPARE(q(world.hozon()), QStringLiteral("(none)"));
-    QCOMPARE(q(dir1(*w)->path()), q(world.path(dirPath.toStdString())));
-    QCOMPARE(dir1(*w)->listIndex(), highlighted);
-    QCOMPARE(q(drive1(*w)->root()), q(world.root.str()));
+    QCOMPARE(q(folderList(*w)->path()), q(world.path(dirPath.toStdString())));
+    QCOMPARE(folderList(*w)->listIndex(), highlighted);
+    QCOMPARE(q(driveList(*w)->root()), q(world.root.str()));
     QCOMPARE(files(*w), radioFiles);
-    QCOMPARE(labelF(*w), q(folderLabel(world.path(listed.toStdString()))));
+    QCOMPARE(folderLabel(*w), q(folderLabel(world.path(listed.toStdString()))));
   }
 
   void folderKeys_data() {
     QTest::addColumn<int>("from");  // highlighted entry when the key goes down
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("listed");   // the listed folder afterwards, relative to the root
-    QTest::addColumn<QString>("current");  // Dir1's current folder afterwards
+    QTest::addColumn<QString>("current");  // the folder list's current folder afterwards
     QTest::addColumn<int>("highlighted");
-    // Dir1 on P: -2 the root, -1 P, then 0 A (holds A1), 1 B, 2 C.
+    // the folder list on P: -2 the root, -1 P, then 0 A (holds A1), 1 B, 2 C.
     QTest::newRow("down on first") << 0 << int(Qt::Key_Down) << "P/B"
                                    << "P" << 1;
     QTest::newRow("down on middle") << 1 << int(Qt::Key_Down) << "P/C"
@@ -326,12 +328,12 @@ class FileManagerTest : public QObject {
     world.folder("P/C");
     world.file("P/B/b.mp3", at("2013-03-01 10:00:00"));
     auto w = world.open(world.path("P/B"));
-    FolderList* dir = dir1(*w);
+    FolderList* dir = folderList(*w);
     QCOMPARE(dir->listIndex(), 1);
     dir->setListIndex(from);
     QTest::keyClick(dir, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     const auto rel = [&](const QString& r) { return q(r.isEmpty() ? world.root.str() : world.path(r.toStdString())); };
-    QCOMPARE(labelF(*w), rel(listed));
+    QCOMPARE(folderLabel(*w), rel(listed));
     QCOMPARE(q(dir->path()), rel(current));
     QCOMPARE(dir->listIndex(), highlighted);
   }
@@ -344,15 +346,15 @@ class FileManagerTest : public QObject {
     world.folder("P/C");
     auto w = world.open(world.path("P/B"));
     showActive(*w);
-    QTest::keyClick(list1(*w), Qt::Key_Left);
-    QCOMPARE(QApplication::focusWidget(), dir1(*w));
-    QTest::keyClick(dir1(*w), Qt::Key_Left);
-    QCOMPARE(QApplication::focusWidget(), drive1(*w));
-    pressEnter(drive1(*w), keypad);
-    QCOMPARE(QApplication::focusWidget(), dir1(*w));
-    QCOMPARE(q(dir1(*w)->path()), q(world.path("P")));
-    pressEnter(dir1(*w), keypad);
-    QCOMPARE(QApplication::focusWidget(), list1(*w));
+    QTest::keyClick(fileList(*w), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), folderList(*w));
+    QTest::keyClick(folderList(*w), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), driveList(*w));
+    pressEnter(driveList(*w), keypad);
+    QCOMPARE(QApplication::focusWidget(), folderList(*w));
+    QCOMPARE(q(folderList(*w)->path()), q(world.path("P")));
+    pressEnter(folderList(*w), keypad);
+    QCOMPARE(QApplication::focusWidget(), fileList(*w));
     QCOMPARE(files(*w), QStringList{"b.mp3"});
   }
 
@@ -363,7 +365,7 @@ class FileManagerTest : public QObject {
     world.folder("P/C/C1");
     auto w = world.open(world.path("P/B"));
     showActive(*w);
-    FolderList* dir = dir1(*w);
+    FolderList* dir = folderList(*w);
     const QPoint onC = dir->visualItemRect(dir->item(dir->count() - 1)).center();
     QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, onC);
     QCOMPARE(files(*w), QStringList{"c.mp3"});
@@ -371,7 +373,7 @@ class FileManagerTest : public QObject {
     QTest::mouseDClick(dir->viewport(), Qt::LeftButton, {}, onC);
     QCOMPARE(q(dir->path()), q(world.path("P/C")));
     QCOMPARE(q(dir->entry(0)), q(world.path("P/C/C1")));
-    QCOMPARE(labelF(*w), q(world.path("P/C")));
+    QCOMPARE(folderLabel(*w), q(world.path("P/C")));
   }
 
   void choosingAVolume() {
@@ -381,16 +383,16 @@ class FileManagerTest : public QObject {
     world.disk.volumeList = {{world.root.str(), "test"}, {other.str(), "other"}, {"/nowhere-mounted", "gone"}};
     world.file("P/B/b.mp3", at("2013-03-01 10:00:00"));
     auto w = world.open(world.path("P/B"));
-    DriveList* drive = drive1(*w);
+    DriveList* drive = driveList(*w);
     drive->setCurrentIndex(drive->findData(QByteArray::fromStdString(other.str())));
-    QCOMPARE(q(dir1(*w)->path()), q(other.str()));
+    QCOMPARE(q(folderList(*w)->path()), q(other.str()));
     QCOMPARE(files(*w), QStringList{"x.mp3"});
     // A volume that cannot be read leaves the folder list where it was.
     drive->setCurrentIndex(drive->findData(QByteArray("/nowhere-mounted")));
-    QCOMPARE(q(dir1(*w)->path()), q(other.str()));
+    QCOMPARE(q(folderList(*w)->path()), q(other.str()));
     // Back on the first volume, the folder list starts at its root.
     drive->setCurrentIndex(drive->findData(QByteArray::fromStdString(world.root.str())));
-    QCOMPARE(q(dir1(*w)->path()), q(world.root.str()));
+    QCOMPARE(q(folderList(*w)->path()), q(world.root.str()));
   }
 
   void opensTheSelectedFile_data() { addEnterKeyRows(); }
@@ -402,10 +404,10 @@ class FileManagerTest : public QObject {
     world.file("Radio/a.mp3", at("2013-03-01 10:00:00"));
     auto w = world.open(radio);
     showActive(*w);
-    pressEnter(list1(*w), keypad);
-    const QPoint second = list1(*w)->visualItemRect(list1(*w)->item(1)).center();
-    QTest::mouseClick(list1(*w)->viewport(), Qt::LeftButton, {}, second);
-    QTest::mouseDClick(list1(*w)->viewport(), Qt::LeftButton, {}, second);
+    pressEnter(fileList(*w), keypad);
+    const QPoint second = fileList(*w)->visualItemRect(fileList(*w)->item(1)).center();
+    QTest::mouseClick(fileList(*w)->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseDClick(fileList(*w)->viewport(), Qt::LeftButton, {}, second);
     QCOMPARE(world.desktop.opened,
              (std::vector<std::string>{"file:" + radio + "/talk.mp3.mpga", "file:" + radio + "/a.mp3"}));
     QVERIFY(w->isVisible());
@@ -445,11 +447,11 @@ class FileManagerTest : public QObject {
       world.state.station(1).addEpisode(t, "http://h/x.mp3");
     world.prompter.answer = answer;
     auto w = world.open(radio);
-    list1(*w)->setCurrentRow(row);
+    fileList(*w)->setCurrentRow(row);
     const std::string name = files(*w)[row].toStdString();
     if (gone) fs::remove(radio + "/" + name);
 
-    action(*w, "forvisxu")->trigger();
+    action(*w, "deleteItem")->trigger();
     QCOMPARE(world.prompter.questions, std::vector<std::string>{"Cxu vi volas forvisxi dosieron " + name});
     QCOMPARE(files(*w), left);
     QCOMPARE(selectedRow(*w), selected);
@@ -467,11 +469,11 @@ class FileManagerTest : public QObject {
     world.file("Copy/pola-2008-02-26.mp3", at("2013-03-03 10:00:00"));
     world.state.station(1).addEpisode("2008-02-26(Ma)*", "http://h/x.mp3");
     auto w = world.open(world.path("Radio"));
-    // Dir1 on the root: Copy is its first sub-folder.
-    dir1(*w)->setListIndex(0);
-    QTest::keyClick(dir1(*w), Qt::Key_Return);
-    QCOMPARE(labelF(*w), q(world.path("Copy")));
-    action(*w, "forvisxu")->trigger();
+    // the folder list on the root: Copy is its first sub-folder.
+    folderList(*w)->setListIndex(0);
+    QTest::keyClick(folderList(*w), Qt::Key_Return);
+    QCOMPARE(folderLabel(*w), q(world.path("Copy")));
+    action(*w, "deleteItem")->trigger();
     QVERIFY(!fs::exists(world.path("Copy/pola-2008-02-26.mp3")));
     QCOMPARE(marks(world, 1), QStringList{"2008-02-26(Ma)*"});
   }
@@ -499,8 +501,8 @@ class FileManagerTest : public QObject {
     world.disk.freeSpace = VolumeSpace{freeBytes, blockSize};
     world.prompter.answer = false;
     auto w = world.open(world.path("P/B"));
-    if (listOther) QTest::keyClick(dir1(*w), Qt::Key_Down);
-    action(*w, "sxangxu")->trigger();
+    if (listOther) QTest::keyClick(folderList(*w), Qt::Key_Down);
+    action(*w, "changeFolderItem")->trigger();
     const std::string listed = world.path(listOther ? "P/C" : "P/B");
     if (message.isEmpty()) {
       QCOMPARE(world.prompter.questions,
@@ -519,9 +521,9 @@ class FileManagerTest : public QObject {
     World world;
     world.folder("P/B");
     auto w = world.open(world.path("P/B") + "/");
-    dir1(*w)->setListIndex(0);
-    QTest::keyClick(dir1(*w), Qt::Key_Return);
-    action(*w, "sxangxu")->trigger();
+    folderList(*w)->setListIndex(0);
+    QTest::keyClick(folderList(*w), Qt::Key_Return);
+    action(*w, "changeFolderItem")->trigger();
     QCOMPARE(world.prompter.questions,
              std::vector<std::string>{"Cxu vi volas sxangxi dosierujon al " + world.path("P/B") + " ?"});
     QCOMPARE(q(world.state.downloadFolder), q(world.path("P/B")));
@@ -532,8 +534,8 @@ class FileManagerTest : public QObject {
     world.folder("P/B");
     world.folder("P/C\nmp3=0");
     auto w = world.open(world.path("P/B"));
-    QTest::keyClick(dir1(*w), Qt::Key_Down);
-    action(*w, "sxangxu")->trigger();
+    QTest::keyClick(folderList(*w), Qt::Key_Down);
+    action(*w, "changeFolderItem")->trigger();
     QCOMPARE(world.prompter.messages.size(), std::size_t(1));
     QVERIFY(world.prompter.questions.empty());
     QCOMPARE(q(world.state.downloadFolder), q(world.path("P/B")));
@@ -550,8 +552,8 @@ class FileManagerTest : public QObject {
     world.state.station(11).addEpisode("vej*", "http://h/11.mp3");
     auto w = world.open(world.path("P/B"));
 
-    QTest::keyClick(dir1(*w), Qt::Key_Down);
-    action(*w, "sxangxu")->trigger();
+    QTest::keyClick(folderList(*w), Qt::Key_Down);
+    action(*w, "changeFolderItem")->trigger();
     QCOMPARE(q(world.state.downloadFolder), q(world.path("P/C")));
     QCOMPARE(q(world.hozon()), q(world.path("P/C")));
     QCOMPARE(marks(world, 1), QStringList{"2008-02-26(Ma)"});
@@ -559,8 +561,8 @@ class FileManagerTest : public QObject {
     QCOMPARE(marks(world, 11), QStringList{"vej*"});
     QCOMPARE(world.view.freeSpaceShown, 1);
 
-    QTest::keyClick(dir1(*w), Qt::Key_Up);
-    action(*w, "sxangxu")->trigger();
+    QTest::keyClick(folderList(*w), Qt::Key_Up);
+    action(*w, "changeFolderItem")->trigger();
     QCOMPARE(q(world.hozon()), q(world.path("P/B")));
     QCOMPARE(marks(world, 1), QStringList{"2008-02-26(Ma)*"});
     QCOMPARE(marks(world, 3), QStringList{"prog*"});
@@ -575,7 +577,7 @@ class FileManagerTest : public QObject {
     world.mainWindow.hide();
     w->show();
     QSignalSpy left(w.get(), &FileManagerWindow::left);
-    QTest::mouseClick(w->findChild<QPushButton*>("CommandR"), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QPushButton*>("backButton"), Qt::LeftButton);
     QCOMPARE(left.count(), 1);
     QVERIFY(world.mainWindow.isVisible());
     QVERIFY(!w->isVisible());
@@ -593,9 +595,9 @@ class FileManagerTest : public QObject {
     world.mainWindow.hide();
     showActive(*byKey);
     QSignalSpy leftByKey(byKey.get(), &FileManagerWindow::left);
-    auto* commandR = byKey->findChild<QPushButton*>("CommandR");
-    commandR->setFocus();
-    pressEnter(commandR, keypad);
+    auto* backButton = byKey->findChild<QPushButton*>("backButton");
+    backButton->setFocus();
+    pressEnter(backButton, keypad);
     QCOMPARE(leftByKey.count(), 1);
     QVERIFY(world.mainWindow.isVisible());
   }

@@ -121,7 +121,7 @@ class MainWindowTest : public QObject {
   }
 
   QAction* action(const QString& name) { return child<QAction>(name); }
-  StationList* list(int k) { return child<StationList>(QStringLiteral("list1_%1").arg(k)); }
+  StationList* list(int k) { return child<StationList>(QStringLiteral("stationList_%1").arg(k)); }
 
   // The named control that holds the focus (a list's focus sits inside it).
   static QString focusName() {
@@ -154,7 +154,7 @@ class MainWindowTest : public QObject {
   }
 
   void window() {
-    QCOMPARE(window_->objectName(), QStringLiteral("zelvarine"));
+    QCOMPARE(window_->objectName(), QStringLiteral("mainWindow"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("ZelVARIN (Ver. 7.42)  "));
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -174,25 +174,25 @@ class MainWindowTest : public QObject {
       QTest::newRow(qPrintable(name)) << name << QString::fromUtf8(caption) << shown << enabled
                                       << QString::fromLatin1(family) << points;
     };
-    row("CommandL", "Listu (&L)", true, true, "Arial", 9.75);
-    row("CommandDL_0", "marku  # ", false, true, "Arial", 9.75);
-    row("Frame1", "Elsxuti kaj konservi MP3 ", true, true, "Arial", 9.75);
-    row("OptionM_0", "ne elsxutas(&0)", true, true, "Arial", 9.75);
-    row("OptionM_1", "temp.mp3(&1)", true, true, "Arial", 9.75);
-    row("OptionM_2", "(propra nomo).MP3 (&2)", true, true, "Arial", 8.25);
-    row("Command1", "Fermu(&X)", true, true, "Arial", 9.75);
+    row("listButton", "Listu (&L)", true, true, "Arial", 9.75);
+    row("markButton", "marku  # ", false, true, "Arial", 9.75);
+    row("downloadModeBox", "Elsxuti kaj konservi MP3 ", true, true, "Arial", 9.75);
+    row("modeOption_0", "ne elsxutas(&0)", true, true, "Arial", 9.75);
+    row("modeOption_1", "temp.mp3(&1)", true, true, "Arial", 9.75);
+    row("modeOption_2", "(propra nomo).MP3 (&2)", true, true, "Arial", 8.25);
+    row("closeButton", "Fermu(&X)", true, true, "Arial", 9.75);
     const char* stations[] = {"&China Radio Int. ", "&Pola Retradio",   "Radio 3&ZZZ",   "Radio &Boa Nova",
                               "Radio &Vatikana",    "R.H. &Kubo",       "Esp. Retradio", "Radio Verda",
                               "Varsovia Vento",     "Radio &Esperanto", "Radio Aktiva",  "Vocxoj el &Japanio",
                               "Radio Cxerizo"};
     for (int k = 0; k < kStationCount; ++k) {
-      row(QStringLiteral("Commandc_%1").arg(k), stations[k], true, true, "Arial", k >= 10 ? 9.75 : 9);
+      row(QStringLiteral("stationButton_%1").arg(k), stations[k], true, true, "Arial", k >= 10 ? 9.75 : 9);
       const bool arial = k == 6 || k == 12;
-      row(QStringLiteral("list1_%1").arg(k), "", true, false, arial ? "Arial" : "Courier", arial ? 9 : 9.75);
+      row(QStringLiteral("stationList_%1").arg(k), "", true, false, arial ? "Arial" : "Courier", arial ? 9 : 9.75);
     }
-    row("LabelU", "URL", true, true, "Courier", 9.75);
-    row("Text1", "", true, true, "Century", 9);
-    row("LabelJokyo", "", true, true, "Courier", 9.75);
+    row("urlLabel", "URL", true, true, "Courier", 9.75);
+    row("urlLine", "", true, true, "Century", 9);
+    row("statusLabel", "", true, true, "Courier", 9.75);
   }
   void controls() {
     QFETCH(QString, name);
@@ -212,8 +212,8 @@ class MainWindowTest : public QObject {
   }
 
   void startState() {
-    QVERIFY(child<QRadioButton>("OptionM_1")->isChecked());
-    QVERIFY(!child<QProgressBar>("ProgressJokyo")->isVisibleTo(window_.get()));
+    QVERIFY(child<QRadioButton>("modeOption_1")->isChecked());
+    QVERIFY(!child<QProgressBar>("progressBar")->isVisibleTo(window_.get()));
     QVERIFY(window_->listButtonEnabled());
     for (int k = 0; k < kStationCount; ++k) QCOMPARE(list(k)->count(), 0);
     // Opening the window stores nothing.
@@ -224,8 +224,8 @@ class MainWindowTest : public QObject {
     QStringList top;
     for (QAction* a : window_->menuBar()->actions()) top << a->text();
     QCOMPARE(top, (QStringList{"RealAuxdio(&R)", "Fokuso(&F)", "TTT(&T)", "MP3(&M)"}));
-    QVERIFY(action("mp3MB"));
-    QVERIFY(action("mp3MB")->menu() == nullptr);
+    QVERIFY(action("fileManagerItem"));
+    QVERIFY(action("fileManagerItem")->menu() == nullptr);
 
     const auto captions = [this](const char* menu) {
       QStringList out;
@@ -233,24 +233,24 @@ class MainWindowTest : public QObject {
         out << a->text() + (a->isEnabled() ? "" : " [off]");
       return out;
     };
-    QCOMPARE(captions("saisinMB"),
+    QCOMPARE(captions("realAudioMenu"),
              (QStringList{"Radio 3ZZZ", "CxRI 2013-03-01(Ve)", "CxRI 2013-02-28(Jx)", "CxRI 2013-02-27(Me)",
                           "CxRI 2013-02-26(Ma)", "CxRI 2013-02-25(Lu)", "CxRI 2013-02-24(Di)", "CxRI 2013-02-23(Sa)",
                           "Vatikana(Me,Jxa)", "Vatikana(Di)"}));
-    QCOMPARE(captions("fokusoMB"),
+    QCOMPARE(captions("focusMenu"),
              (QStringList{"Cxina Radio Inernacia(&C)", "Pola Radio(&P) [off]", "Radio 3ZZZ(&Z) [off]",
                           "Radio Boa Nova(&B) [off]", "Radio Vatikana(&V) [off]", "Radio Havano Kubo(&K) [off]",
                           "Esp. Retradio(&R) [off]", "RadioVerda(&D) [off]", "Varsovia Vento(&T) [off]",
                           "Radio Esperanto(&E) [off]", "Panama Radio(&M) [off]", "Vocxoj el Japanio(&J) [off]",
                           "Radio Cxerizo(&O) [off]", "Listu(&L)"}));
-    QCOMPARE(captions("BMh"),
+    QCOMPARE(captions("webMenu"),
              (QStringList{"Cxina Radio Internacia", "Pola Retradio", "Pola Radio", "Radio 3ZZZ (arkivo)", "Radio 3ZZZ ",
                           "Radio Boa Nova", "Radio Vatikana Arkivo", "Radio Vatikana", "Radio Havano Kubo (podkasto)",
                           "Radio Havano Kubo", "Radio Aktiva", "RadioVerda", "Varsovia Vento ", "Radio Esperanto",
                           "Radio Aktiva", "Esperanta Retradio", "Gvido de Radio en Esperanto", "ZelVARIN"}));
-    QCOMPARE(action("stacioMB_10")->text(), QStringLiteral("Panama Radio(&M)"));
-    QCOMPARE(action("hp_17")->text(), QStringLiteral("ZelVARIN"));
-    QCOMPARE(action("saishin_9")->text(), QStringLiteral("Vatikana(Di)"));
+    QCOMPARE(action("focusItem_10")->text(), QStringLiteral("Panama Radio(&M)"));
+    QCOMPARE(action("webPageItem_17")->text(), QStringLiteral("ZelVARIN"));
+    QCOMPARE(action("realAudioItem_9")->text(), QStringLiteral("Vatikana(Di)"));
   }
 
   void datedCaptions_data() {
@@ -272,59 +272,62 @@ class MainWindowTest : public QObject {
     QFETCH(QStringList, captions);
     open(Date{2013, month, day});
     QStringList seen;
-    for (int i = 1; i <= 7; ++i) seen << action(QStringLiteral("saishin_%1").arg(i))->text();
+    for (int i = 1; i <= 7; ++i) seen << action(QStringLiteral("realAudioItem_%1").arg(i))->text();
     QCOMPARE(seen, captions);
     // The captions keep the day the program started, and the items open
     // what their caption names.
     world_->clock.date = {2013, 6, 1};
-    action("saishin_1")->trigger();
+    action("realAudioItem_1")->trigger();
     QCOMPARE(world_->desktop.opened.size(), std::size_t{1});
     QVERIFY(world_->desktop.opened[0].find(captions[0].mid(5, 10).toStdString() + "_19-00-00.rm") != std::string::npos);
   }
 
   void tabOrder() {
     showActive();
-    QCOMPARE(focusName(), QStringLiteral("CommandL"));
+    QCOMPARE(focusName(), QStringLiteral("listButton"));
     // At start the lists are disabled and "marku  # " hidden: all skipped.
     // Of the option group only the chosen option is a stop.
     QCOMPARE(tabRound(18),
-             (QStringList{"OptionM_1", "Commandc_0", "Commandc_1", "Commandc_2", "Commandc_3", "Commandc_4",
-                          "Commandc_5", "Commandc_6", "Commandc_7", "Commandc_8", "Commandc_9", "Commandc_10", "Text1",
-                          "Commandc_11", "Commandc_12", "Command1", "CommandL", "OptionM_1"}));
+             (QStringList{"modeOption_1", "stationButton_0", "stationButton_1", "stationButton_2", "stationButton_3",
+                          "stationButton_4", "stationButton_5", "stationButton_6", "stationButton_7", "stationButton_8",
+                          "stationButton_9", "stationButton_10", "urlLine", "stationButton_11", "stationButton_12",
+                          "closeButton", "listButton", "modeOption_1"}));
 
     // After a listing that filled every list.
     for (int k = 0; k < kStationCount; ++k) window_->enableStation(k);
     window_->hideListButton();
     window_->showMarkButton();
     window_->selectOption(DownloadMode::SavePath);
-    child<QWidget>("Command1")->setFocus();
-    QCOMPARE(tabRound(33),
-             (QStringList{"OptionM_2",   "list1_0",     "list1_1",    "list1_2",    "list1_3",     "list1_4",
-                          "list1_5",     "Commandc_0",  "Commandc_1", "Commandc_2", "Commandc_3",  "Commandc_4",
-                          "Commandc_5",  "Commandc_6",  "Commandc_7", "Commandc_8", "Commandc_9",  "list1_6",
-                          "list1_7",     "list1_8",     "list1_9",    "list1_10",   "Commandc_10", "Text1",
-                          "Commandc_11", "Commandc_12", "list1_11",   "list1_12",   "CommandDL_0", "Command1",
-                          "OptionM_2",   "list1_0",     "list1_1"}));
+    child<QWidget>("closeButton")->setFocus();
+    QCOMPARE(
+        tabRound(33),
+        (QStringList{"modeOption_2",     "stationList_0",   "stationList_1",    "stationList_2",   "stationList_3",
+                     "stationList_4",    "stationList_5",   "stationButton_0",  "stationButton_1", "stationButton_2",
+                     "stationButton_3",  "stationButton_4", "stationButton_5",  "stationButton_6", "stationButton_7",
+                     "stationButton_8",  "stationButton_9", "stationList_6",    "stationList_7",   "stationList_8",
+                     "stationList_9",    "stationList_10",  "stationButton_10", "urlLine",         "stationButton_11",
+                     "stationButton_12", "stationList_11",  "stationList_12",   "markButton",      "closeButton",
+                     "modeOption_2",     "stationList_0",   "stationList_1"}));
   }
 
   void optionFocusStoresTheChoiceButKeepsTheMode() {
     showActive();
-    QTest::mouseClick(child<QRadioButton>("OptionM_2"), Qt::LeftButton);
-    QCOMPARE(focusName(), QStringLiteral("OptionM_2"));
-    QVERIFY(child<QRadioButton>("OptionM_2")->isChecked());
+    QTest::mouseClick(child<QRadioButton>("modeOption_2"), Qt::LeftButton);
+    QCOMPARE(focusName(), QStringLiteral("modeOption_2"));
+    QVERIFY(child<QRadioButton>("modeOption_2")->isChecked());
     QCOMPARE(storedMp3(), QStringLiteral(" 2"));
     QCOMPARE(world_->state.downloadMode, DownloadMode::TempFile);
 
     // The arrow keys move within the group, storing as they go.
-    QTest::keyClick(child<QRadioButton>("OptionM_2"), Qt::Key_Left);
-    QCOMPARE(focusName(), QStringLiteral("OptionM_1"));
+    QTest::keyClick(child<QRadioButton>("modeOption_2"), Qt::Key_Left);
+    QCOMPARE(focusName(), QStringLiteral("modeOption_1"));
     QCOMPARE(storedMp3(), QStringLiteral(" 1"));
 
     // Tabbing into the group stores the option already chosen.
     window_->selectOption(DownloadMode::OpenRemotely);
-    child<QWidget>("CommandL")->setFocus();
-    QTest::keyClick(child<QWidget>("CommandL"), Qt::Key_Tab);
-    QCOMPARE(focusName(), QStringLiteral("OptionM_0"));
+    child<QWidget>("listButton")->setFocus();
+    QTest::keyClick(child<QWidget>("listButton"), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("modeOption_0"));
     QCOMPARE(storedMp3(), QStringLiteral(" 0"));
     QCOMPARE(world_->state.downloadMode, DownloadMode::TempFile);
   }
@@ -332,31 +335,31 @@ class MainWindowTest : public QObject {
   void startModeSelectsItsOption() {
     world_->state.downloadMode = DownloadMode::SavePath;
     MainWindow other(world_->app);
-    QVERIFY(other.findChild<QRadioButton*>("OptionM_2")->isChecked());
-    QVERIFY(!other.findChild<QRadioButton*>("OptionM_1")->isChecked());
+    QVERIFY(other.findChild<QRadioButton*>("modeOption_2")->isChecked());
+    QVERIFY(!other.findChild<QRadioButton*>("modeOption_1")->isChecked());
     QVERIFY(!world_->store.text.has_value());
   }
 
   void focusMenu() {
     showActive();
     // A list still disabled cannot take the focus: the item does nothing.
-    action("stacioMB_0")->trigger();
-    QCOMPARE(focusName(), QStringLiteral("CommandL"));
+    action("focusItem_0")->trigger();
+    QCOMPARE(focusName(), QStringLiteral("listButton"));
 
     world_->state.station(10).addEpisode("aktiva-1", "http://a.test/1.mp3");
     window_->enableStation(10);
-    QVERIFY(action("stacioMB_10")->isEnabled());
+    QVERIFY(action("focusItem_10")->isEnabled());
     QVERIFY(list(10)->isEnabled());
-    action("stacioMB_10")->trigger();
-    QCOMPARE(focusName(), QStringLiteral("list1_10"));
+    action("focusItem_10")->trigger();
+    QCOMPARE(focusName(), QStringLiteral("stationList_10"));
     QCOMPARE(world_->state.focusedStation, 10);
 
     // "Listu(&L)" only moves the focus to the listing button.
-    action("hizukeMP")->trigger();
-    QCOMPARE(focusName(), QStringLiteral("CommandL"));
+    action("focusListButtonItem")->trigger();
+    QCOMPARE(focusName(), QStringLiteral("listButton"));
     QVERIFY(world_->pages.fetched.empty());
     window_->disableListMenu();
-    QVERIFY(!action("hizukeMP")->isEnabled());
+    QVERIFY(!action("focusListButtonItem")->isEnabled());
   }
 
   void closeRule_data() {
@@ -377,7 +380,7 @@ class MainWindowTest : public QObject {
     showActive();
     world_->state.listingState = listingState ? ListingState::Listing : ListingState::Idle;
     if (byButton)
-      QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+      QTest::mouseClick(child<QPushButton>("closeButton"), Qt::LeftButton);
     else
       QVERIFY(window_->close());
     QStringList seen;
@@ -387,7 +390,7 @@ class MainWindowTest : public QObject {
     if (!byButton) QVERIFY(!window_->isVisible());
     QVERIFY(!world_->store.text.has_value());
     // A second request while the program ends does not run the routine again.
-    window_->owarisb();
+    window_->closeProgram();
     QCOMPARE(world_->log.size(), static_cast<std::size_t>(log.size()));
   }
 
@@ -402,7 +405,7 @@ class MainWindowTest : public QObject {
     QFETCH(bool, byEnter);
     QFETCH(bool, keypad);
     showActive();
-    auto* button = child<QPushButton>("CommandL");
+    auto* button = child<QPushButton>("listButton");
     if (byEnter)
       pressEnter(button, keypad);
     else
@@ -413,16 +416,16 @@ class MainWindowTest : public QObject {
     QVERIFY(!world_->prompter.messages.empty());
     QCOMPARE(world_->state.listingState, ListingState::Idle);
     QVERIFY(window_->listButtonEnabled());
-    QVERIFY(!child<QWidget>("CommandDL_0")->isVisibleTo(window_.get()));
+    QVERIFY(!child<QWidget>("markButton")->isVisibleTo(window_.get()));
     QVERIFY(!list(1)->isEnabled());
-    QVERIFY(action("hizukeMP")->isEnabled());
+    QVERIFY(action("focusListButtonItem")->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
   }
 
   void closingDuringAPassWarnsThenEndsThePass() {
     showActive();
     world_->pages.during = [this] { window_->close(); };
-    QTest::mouseClick(child<QPushButton>("CommandL"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("listButton"), Qt::LeftButton);
     QStringList seen;
     for (const auto& entry : world_->log) seen << qs(entry);
     QCOMPARE(seen, (QStringList{"message:Malfelmos kiam finigxas elsxuti.", "cancel pages", "cancel transfer", "end"}));
@@ -455,26 +458,26 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("opened");
     QTest::addColumn<bool>("keypad");  // how Enter is pressed in the URL line
-    QTest::newRow("station button") << "Commandc_5"
+    QTest::newRow("station button") << "stationButton_5"
                                     << ""
                                     << "http://kubo.test:81/eo/sono.html" << false;
-    QTest::newRow("web page") << "hp_14"
+    QTest::newRow("web page") << "webPageItem_14"
                               << ""
                               << "http://panama.test/" << false;
-    QTest::newRow("3ZZZ programme") << "saishin_0"
+    QTest::newRow("3ZZZ programme") << "realAudioItem_0"
                                     << ""
                                     << "http://zzz.test//rmFiles/MON13.ram" << false;
-    QTest::newRow("CRI programme") << "saishin_3"
+    QTest::newRow("CRI programme") << "realAudioItem_3"
                                    << ""
                                    << "rtsp://cri.test/spread/esperanto/2013/02/esperanto_3065_2013-02-27_19-00-00.rm"
                                    << false;
-    QTest::newRow("typed line") << "Text1"
+    QTest::newRow("typed line") << "urlLine"
                                 << " no address, just words "
                                 << " no address, just words " << false;
-    QTest::newRow("typed line, keypad Enter") << "Text1"
+    QTest::newRow("typed line, keypad Enter") << "urlLine"
                                               << "http://a.test/"
                                               << "http://a.test/" << true;
-    QTest::newRow("empty line") << "Text1"
+    QTest::newRow("empty line") << "urlLine"
                                 << ""
                                 << "" << false;
   }
@@ -501,7 +504,7 @@ class MainWindowTest : public QObject {
     const std::vector<std::string> expected =
         opened.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{"url:" + opened.toStdString()};
     QCOMPARE(world_->desktop.opened, expected);
-    QCOMPARE(child<QLineEdit>("Text1")->text(), opened.isEmpty() ? typed : opened);
+    QCOMPARE(child<QLineEdit>("urlLine")->text(), opened.isEmpty() ? typed : opened);
     QVERIFY(world_->prompter.messages.empty());
   }
 
@@ -538,7 +541,7 @@ class MainWindowTest : public QObject {
     clickListItem(0, 0, true);
     QCOMPARE(state.focusedStation, 0);
     QCOMPARE(world_->desktop.opened, std::vector<std::string>{"url:http://cri.test/n.mp3"});
-    QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("http://cri.test/n.mp3"));
+    QCOMPARE(child<QLineEdit>("urlLine")->text(), QStringLiteral("http://cri.test/n.mp3"));
 
     // Enter chooses too: a saved entry opens its file.
     clickListItem(4, 1, false);
@@ -552,9 +555,9 @@ class MainWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S);
     QCOMPARE(qs(state.station(2).text(0)), QStringLiteral("2013-02-25#"));
     clickListItem(4, 0, false);
-    QTest::mouseClick(child<QPushButton>("CommandDL_0"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("markButton"), Qt::LeftButton);
     QCOMPARE(qs(state.station(4).text(0)), QStringLiteral("2013-02-24(Di)#"));
-    QCOMPARE(focusName(), QStringLiteral("list1_4"));
+    QCOMPARE(focusName(), QStringLiteral("stationList_4"));
     QCOMPARE(list(4)->itemText(0), QStringLiteral("2013-02-24(Di)#"));
     // Space takes the "#" off again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -562,7 +565,7 @@ class MainWindowTest : public QObject {
     // Shift+Right acts as "marku  # ".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(qs(state.station(4).text(0)), QStringLiteral("2013-02-24(Di)#"));
-    QCOMPARE(focusName(), QStringLiteral("list1_4"));
+    QCOMPARE(focusName(), QStringLiteral("stationList_4"));
     QVERIFY(world_->transfer.calls.empty());
   }
 
@@ -589,13 +592,13 @@ class MainWindowTest : public QObject {
       QCOMPARE(list(k)->findChild<QListWidget*>()->accessibleName(), stations[k]);
       QCOMPARE(list(k)->findChild<QLineEdit*>()->accessibleName(), stations[k]);
     }
-    QCOMPARE(child<QLineEdit>("Text1")->accessibleName(), QStringLiteral("URL"));
+    QCOMPARE(child<QLineEdit>("urlLine")->accessibleName(), QStringLiteral("URL"));
 
     // The caption "URL" labels the URL line.
-    QCOMPARE(child<QLabel>("LabelU")->buddy(), child<QWidget>("Text1"));
-    const auto labels = QAccessible::queryAccessibleInterface(child<QWidget>("Text1"))->relations(QAccessible::Label);
+    QCOMPARE(child<QLabel>("urlLabel")->buddy(), child<QWidget>("urlLine"));
+    const auto labels = QAccessible::queryAccessibleInterface(child<QWidget>("urlLine"))->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels[0].first->object(), child<QObject>("LabelU"));
+    QCOMPARE(labels[0].first->object(), child<QObject>("urlLabel"));
   }
 
   void onlyTheFocusedControlReportsTheFocus() {
@@ -607,32 +610,32 @@ class MainWindowTest : public QObject {
       window_->selectEntry(k, 1);
     }
     showActive();
-    action("stacioMB_4")->trigger();
+    action("focusItem_4")->trigger();
     QCOMPARE(focusClaims(*window_), QStringLiteral("Radio Vatikana; item 2013-02-14"));
     // The arrow keys move the focused item as before.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(focusClaims(*window_), QStringLiteral("Radio Vatikana; item 2013-02-24"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(focusName(), QStringLiteral("list1_5"));
+    QCOMPARE(focusName(), QStringLiteral("stationList_5"));
     QCOMPARE(focusClaims(*window_), QStringLiteral("Radio Habana Cuba; item 2013-02-15"));
-    child<QWidget>("Text1")->setFocus();
+    child<QWidget>("urlLine")->setFocus();
     QCOMPARE(focusClaims(*window_), QStringLiteral("URL"));
   }
 
   void freeSpaceLabel() {
     // 10 GiB free in 4 KiB blocks: 10,240 MB.
     const QString separator = QLocale::system().groupSeparator();
-    QCOMPARE(child<QLabel>("LabelSV")->text(), "/data/radio  (Free=10" + separator + "240MB)");
+    QCOMPARE(child<QLabel>("downloadFolderLabel")->text(), "/data/radio  (Free=10" + separator + "240MB)");
     world_->disk.freeSpace = VolumeSpace{200ull << 30, 4096};
     world_->state.downloadFolder = "/media/usb";
     window_->showFreeSpace();
-    QCOMPARE(child<QLabel>("LabelSV")->text(), QStringLiteral("/media/usb  (Free=200GB)"));
+    QCOMPARE(child<QLabel>("downloadFolderLabel")->text(), QStringLiteral("/media/usb  (Free=200GB)"));
   }
 
   void statusAndProgress() {
-    auto* bar = child<QProgressBar>("ProgressJokyo");
+    auto* bar = child<QProgressBar>("progressBar");
     window_->setStatusText("elsxutanta...");
-    QCOMPARE(child<QLabel>("LabelJokyo")->text(), QStringLiteral("elsxutanta..."));
+    QCOMPARE(child<QLabel>("statusLabel")->text(), QStringLiteral("elsxutanta..."));
     window_->showProgress(25, 200);
     QVERIFY(bar->isVisibleTo(window_.get()));
     QCOMPARE(bar->maximum(), 100);
@@ -659,15 +662,16 @@ class MainWindowTest : public QObject {
     QTemporaryDir own;
     window_->setOwnFolder(own.path().toStdString());
     window_->show();
-    action(QStringLiteral("mp3MB"))->trigger();
+    action(QStringLiteral("fileManagerItem"))->trigger();
     QPointer<QWidget> manager;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == QStringLiteral("zelvarin1") && w->isVisible()) manager = w;
+      if (w->objectName() == QStringLiteral("fileManagerWindow") && w->isVisible()) manager = w;
     QVERIFY(manager);
     QVERIFY(!window_->isVisible());
-    action(QStringLiteral("mp3MB"))->trigger();  // a second choice opens no second window
+    action(QStringLiteral("fileManagerItem"))->trigger();  // a second choice opens no second window
     int managers = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) managers += w->objectName() == QStringLiteral("zelvarin1");
+    for (QWidget* w : QApplication::topLevelWidgets())
+      managers += w->objectName() == QStringLiteral("fileManagerWindow");
     QCOMPARE(managers, 1);
     manager->close();
     QVERIFY(window_->isVisible());
@@ -681,9 +685,9 @@ class MainWindowTest : public QObject {
     window_->setListButtonEnabled(true);
     window_->hideListButton();
     QVERIFY(!window_->listButtonEnabled());
-    QVERIFY(!child<QWidget>("CommandL")->isVisibleTo(window_.get()));
+    QVERIFY(!child<QWidget>("listButton")->isVisibleTo(window_.get()));
     window_->showMarkButton();
-    QVERIFY(child<QWidget>("CommandDL_0")->isVisibleTo(window_.get()));
+    QVERIFY(child<QWidget>("markButton")->isVisibleTo(window_.get()));
   }
 };
 

@@ -70,36 +70,36 @@ class StartupTest : public QObject {
   void splashWindow() {
     World w;
     SplashWindow splash(w.app, QStringLiteral("/own"));
-    QCOMPARE(splash.objectName(), QStringLiteral("zelvarin"));
+    QCOMPARE(splash.objectName(), QStringLiteral("splashWindow"));
     QCOMPARE(splash.windowTitle(), QStringLiteral("ZelVarin"));
     QVERIFY(!(splash.windowFlags() & Qt::WindowMaximizeButtonHint));
     const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
     QCOMPARE(splash.font().family(), gothic);
     QCOMPARE(splash.font().pointSizeF(), 9.75);
-    auto* label1 = splash.findChild<QLabel*>(QStringLiteral("Label1"));
-    QVERIFY(label1);
-    QCOMPARE(label1->text(), QStringLiteral("ZELVARIN "));
-    QCOMPARE(label1->font().family(), gothic);
-    QCOMPARE(label1->font().pointSizeF(), 9.0);
-    auto* label2 = splash.findChild<QLabel*>(QStringLiteral("Label2"));
-    QVERIFY(label2);
-    QCOMPARE(label2->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(label2->font().pointSizeF(), 9.75);
-    QVERIFY(label2->fontMetrics().horizontalAdvance(label2->text()) <= label2->width());
+    auto* titleLabel = splash.findChild<QLabel*>(QStringLiteral("titleLabel"));
+    QVERIFY(titleLabel);
+    QCOMPARE(titleLabel->text(), QStringLiteral("ZELVARIN "));
+    QCOMPARE(titleLabel->font().family(), gothic);
+    QCOMPARE(titleLabel->font().pointSizeF(), 9.0);
+    auto* copyrightLabel = splash.findChild<QLabel*>(QStringLiteral("copyrightLabel"));
+    QVERIFY(copyrightLabel);
+    QCOMPARE(copyrightLabel->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(copyrightLabel->font().pointSizeF(), 9.75);
+    QVERIFY(copyrightLabel->fontMetrics().horizontalAdvance(copyrightLabel->text()) <= copyrightLabel->width());
   }
 
   void startsWithDefaultsWithoutSettingsFile() {
     World w;
     SplashWindow splash(w.app, QStringLiteral("/home/u/Music/ZelVarin"));
     splash.show();
-    QVERIFY(splash.Form_Load(false));
+    QVERIFY(splash.runStartup(false));
     QVERIFY(w.prompter.messages.empty());
     QCOMPARE(w.state.downloadMode, DownloadMode::TempFile);
     QCOMPARE(QString::fromStdString(w.state.downloadFolder), QStringLiteral("/home/u/Music/ZelVarin"));
     QVERIFY(splash.mainWindow() != nullptr);
     QVERIFY(splash.mainWindow()->isVisible());
     QVERIFY(!splash.isVisible());
-    auto* option = splash.mainWindow()->findChild<QRadioButton*>(QStringLiteral("OptionM_1"));
+    auto* option = splash.mainWindow()->findChild<QRadioButton*>(QStringLiteral("modeOption_1"));
     QVERIFY(option && option->isChecked());
     QCOMPARE(QString::fromStdString(w.state.dayAbbrev[1]), QStringLiteral("Di"));
     QCOMPARE(QString::fromStdString(w.state.dayAbbrev[7]), QStringLiteral("Sa"));
@@ -121,10 +121,10 @@ class StartupTest : public QObject {
     World w;
     w.store.text = file.toStdString();
     SplashWindow splash(w.app, QStringLiteral("/own"));
-    QVERIFY(splash.Form_Load(false));
+    QVERIFY(splash.runStartup(false));
     QCOMPARE(static_cast<int>(w.state.downloadMode), mode);
     QCOMPARE(QString::fromStdString(w.state.downloadFolder), QStringLiteral("/media/r"));
-    auto* option = splash.mainWindow()->findChild<QRadioButton*>(QStringLiteral("OptionM_%1").arg(mode));
+    auto* option = splash.mainWindow()->findChild<QRadioButton*>(QStringLiteral("modeOption_%1").arg(mode));
     QVERIFY(option && option->isChecked());
     // Selecting the option at start-up stores nothing.
     QCOMPARE(QString::fromStdString(*w.store.text), file);
@@ -138,7 +138,7 @@ class StartupTest : public QObject {
     AppContext app{w.state, w.settings, w.pages, w.transfer, w.desktop, prompter, w.disk, w.clock};
     w.store.text = "[ZELVARIN]\nmp3=2\nhozon=/media/r\n";
     SplashWindow splash(app, QStringLiteral("/own"));
-    QVERIFY(!splash.Form_Load(true));
+    QVERIFY(!splash.runStartup(true));
     QCOMPARE(prompter.messages, std::vector<std::string>{"plenumanta"});
     QCOMPARE(prompter.windowsShownAtMessages, std::vector<int>{0});
     QCOMPARE(visibleWindows(), 0);
@@ -150,7 +150,7 @@ class StartupTest : public QObject {
   void firstInstanceShowsOnlyTheMainWindow() {
     World w;
     SplashWindow splash(w.app, QStringLiteral("/own"));
-    QVERIFY(splash.Form_Load(false));
+    QVERIFY(splash.runStartup(false));
     QCOMPARE(visibleWindows(), 1);
     QVERIFY(splash.mainWindow()->isVisible());
   }

@@ -8,7 +8,7 @@
 
 namespace zelvarin {
 
-// The drive list Drive1: a drop-down of the mounted volumes, each known by
+// The file manager's drive list: a drop-down of the mounted volumes, each known by
 // its root. `changed` follows every change of the chosen volume, by the
 // user or by the program.
 class DriveList : public QComboBox {

@@ -17,7 +17,7 @@ namespace zelvarin {
 class DriveList;
 class FolderList;
 
-// The file manager "zelvarin1": the MP3 files of one folder, newest first or
+// The file manager "fileManagerWindow": the MP3 files of one folder, newest first or
 // by name; plays and deletes them and makes the listed folder the download
 // folder. Made at each opening (its load routine runs in the constructor)
 // and destroyed when left. Leaving shows `mainWindow` again, hides this
@@ -30,7 +30,7 @@ class FileManagerWindow : public QMainWindow {
   FileManagerWindow(AppContext& app, QWidget* mainWindow, MainView& view, std::string ownFolder);
 
   // Rebuilds the file list from the listed folder.
-  void mklist();
+  void refreshFileList();
 
  signals:
   void left();
@@ -45,16 +45,16 @@ class FileManagerWindow : public QMainWindow {
   void buildMenus();
   void connectHandlers();
 
-  void Form_Load();
-  void Drive1_Change();
-  void Drive1_KeyDown();
-  void Dir1_Change();
-  void Dir1_MouseDown();
-  void Dir1_KeyDown(int key, int highlighted);
-  void List1_DblClick();
-  void OptionS_Click(int index);
-  void forvisxu_Click();
-  void sxangxu_Click();
+  void loadWindow();
+  void onDriveChanged();
+  void onDriveListEnterPressed();
+  void onFolderChanged();
+  void onFolderListMousePressed();
+  void onFolderListKeyPressed(int key, int highlighted);
+  void openSelectedFile();
+  void onSortOptionClicked(int index);
+  void onDeleteItemTriggered();
+  void onChangeFolderItemTriggered();
   void leave();
 
   int selectedRow() const;
@@ -65,15 +65,15 @@ class FileManagerWindow : public QMainWindow {
   MainView& view_;
   const std::string ownFolder_;
 
-  ListedFolder listed_;  // List1 shows its files, row by row
+  ListedFolder listed_;  // the file list shows its files, row by row
   bool centred_ = false;
 
-  DriveList* drive1_ = nullptr;
-  FolderList* dir1_ = nullptr;
-  QRadioButton* optionS_[2] = {};
-  QLabel* labelF_ = nullptr;
-  QListWidget* list1_ = nullptr;
-  QPushButton* commandR_ = nullptr;
+  DriveList* driveList_ = nullptr;
+  FolderList* folderList_ = nullptr;
+  QRadioButton* sortOptions_[2] = {};
+  QLabel* folderLabel_ = nullptr;
+  QListWidget* fileList_ = nullptr;
+  QPushButton* backButton_ = nullptr;
 };
 
 }  // namespace zelvarin

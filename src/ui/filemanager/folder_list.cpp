@@ -85,7 +85,7 @@ void FolderList::rebuild() {
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
-  emit keyDown(key, listIndex());
+  emit keyPressed(key, listIndex());
   switch (key) {
     case Qt::Key_Up:
       setListIndex(listIndex() - 1);
@@ -107,7 +107,7 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
 
 void FolderList::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
-  emit mouseDown();
+  emit mousePressed();
 }
 
 void FolderList::mouseDoubleClickEvent(QMouseEvent* event) {

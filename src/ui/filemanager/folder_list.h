@@ -9,7 +9,7 @@ namespace zelvarin {
 
 class Disk;
 
-// The folder list Dir1: the chain from the volume's root down to the current
+// The file manager's folder list: the chain from the volume's root down to the current
 // folder, then the current folder's sub-folders. Entries are numbered from
 // the current folder: -1 is the current folder, -2 its parent and so on up;
 // 0, 1, ... are its sub-folders. One entry is highlighted; the arrow keys and
@@ -36,13 +36,13 @@ class FolderList : public QListWidget {
   std::string entry(int number) const;
 
  signals:
-  // The current folder changed (Dir1_Change).
+  // The current folder changed.
   void changed();
   // A key went down; sent before the list moves its highlight for it, with
   // the entry highlighted at that moment.
-  void keyDown(int key, int highlighted);
+  void keyPressed(int key, int highlighted);
   // A mouse button went down; the press has moved the highlight already.
-  void mouseDown();
+  void mousePressed();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

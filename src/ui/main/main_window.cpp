@@ -14,7 +14,8 @@
 
 #include "app/paths.h"
 #include "app/version.h"
-#include "listening/choose_broadcast.h"
+#include "downloads/choose_broadcast.h"
+#include "links/url_line.h"
 #include "stations/listers.h"
 #include "ui/filemanager/file_manager_window.h"
 #include "ui/list_accessibility.h"
@@ -47,7 +48,7 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       app_(app),
       programEnd_(endProgram) {
-  setObjectName(QStringLiteral("zelvarine"));
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("ZelVARIN (Ver. %1)  ").arg(QLatin1String(kVersion)));
   setFont(fontOf("Arial", 9.75));
   installListAccessibility();
@@ -67,9 +68,9 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
   resize(px(14115), px(7845));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
-  commandL_->setFocus(Qt::OtherFocusReason);
+  listButton_->setFocus(Qt::OtherFocusReason);
 
-  Form_Load();
+  loadWindow();
 }
 
 MainWindow::~MainWindow() {
@@ -77,22 +78,22 @@ MainWindow::~MainWindow() {
   if (busy_) QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::Form_Load() {
+void MainWindow::loadWindow() {
   showFreeSpace();
   selectOption(app_.state.downloadMode);
   const auto captions = criDatedCaptions(app_.clock.today(), app_.state.dayAbbrev);
   for (int i = 0; i < kDatedItemCount; ++i)
-    saishin_[static_cast<std::size_t>(kFirstDatedItem + i)]->setText(
+    realAudioItems_[static_cast<std::size_t>(kFirstDatedItem + i)]->setText(
         QString::fromStdString(captions[static_cast<std::size_t>(i)]));
 }
 
 void MainWindow::selectOption(DownloadMode mode) {
-  if (QRadioButton* option = at(optionM_, static_cast<int>(mode))) option->setChecked(true);
+  if (QRadioButton* option = at(modeOptions_, static_cast<int>(mode))) option->setChecked(true);
 }
 
 void MainWindow::setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
 
-void MainWindow::owarisb() {
+void MainWindow::closeProgram() {
   if (ending_) return;
   ending_ = true;
   if (app_.state.listingState == ListingState::Listing) app_.prompter.message(kClosingDuringListing);
@@ -102,14 +103,14 @@ void MainWindow::owarisb() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  owarisb();
+  closeProgram();
   event->accept();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn)
     for (int i = 0; i < 3; ++i)
-      if (watched == optionM_[static_cast<std::size_t>(i)]) OptionM_GotFocus(i);
+      if (watched == modeOptions_[static_cast<std::size_t>(i)]) onModeOptionFocused(i);
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -117,36 +118,36 @@ void MainWindow::sendURL(const std::string& url) { zelvarin::sendURL(app_.deskto
 
 // Handlers.
 
-void MainWindow::CommandL_Click() { runListingCommand(app_, *this); }
+void MainWindow::onListButtonClicked() { runListingCommand(app_, *this); }
 
-void MainWindow::CommandC_Click(StationIndex index) { sendURL(stationPageUrl(app_.state.hosts, index)); }
+void MainWindow::onStationButtonClicked(StationIndex index) { sendURL(stationPageUrl(app_.state.hosts, index)); }
 
-void MainWindow::CommandDL_Click() {
-  const StationList* list = at(list1_, app_.state.focusedStation);
+void MainWindow::onMarkButtonClicked() {
+  const StationList* list = listFor(app_.state.focusedStation);
   markForQueue(app_, list ? list->selectedIndex() : -1);
   focusFocusedList();
 }
 
-void MainWindow::hp_Click(int index) { sendURL(webPageUrl(app_.state.hosts, index)); }
+void MainWindow::onWebPageItemTriggered(int index) { sendURL(webPageUrl(app_.state.hosts, index)); }
 
-void MainWindow::saishin_Click(int index) {
-  const QAction* item = at(saishin_, index);
+void MainWindow::onRealAudioItemTriggered(int index) {
+  const QAction* item = at(realAudioItems_, index);
   if (!item) return;
   const std::string url = realAudioUrl(app_.state.hosts, index, item->text().toStdString());
   if (!url.empty()) sendURL(url);
 }
 
-void MainWindow::stacioMB_Click(StationIndex index) {
-  StationList* list = at(list1_, index);
+void MainWindow::onFocusItemTriggered(StationIndex index) {
+  StationList* list = listFor(index);
   // A list still disabled cannot take the focus; the item then does nothing.
   if (list && list->isEnabled()) list->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::hizukeMP_Click() {
-  if (commandL_->isEnabled() && !commandL_->isHidden()) commandL_->setFocus(Qt::OtherFocusReason);
+void MainWindow::onFocusListButtonItemTriggered() {
+  if (listButton_->isEnabled() && !listButton_->isHidden()) listButton_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::OptionM_GotFocus(int index) {
+void MainWindow::onModeOptionFocused(int index) {
   // Stored for the next start; the mode in force stays the one read at start-up.
   // Written with the blank a signed number's text starts with: " 0", " 1", " 2".
   std::string value(1, ' ');
@@ -154,27 +155,29 @@ void MainWindow::OptionM_GotFocus(int index) {
   app_.settings.writeSetting("mp3", value);
 }
 
-void MainWindow::OptionM_Toggled(int index, bool checked) {
+void MainWindow::onModeOptionToggled(int index, bool checked) {
   // Only the chosen option of the group is a tab stop; the arrow keys move
   // between the options.
-  optionM_[static_cast<std::size_t>(index)]->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+  modeOptions_[static_cast<std::size_t>(index)]->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void MainWindow::List1_GotFocus(StationIndex index) { app_.state.focusedStation = index; }
+void MainWindow::onStationListFocused(StationIndex index) { app_.state.focusedStation = index; }
 
-void MainWindow::List1_DblClick(StationIndex index) {
-  const int selected = list1_[static_cast<std::size_t>(index)]->selectedIndex();
+void MainWindow::onStationListDoubleClicked(StationIndex index) {
+  const int selected = listFor(index)->selectedIndex();
   if (selected >= 0) chooseBroadcast(app_, *this, index, selected);
 }
 
-void MainWindow::List1_KeyDown(StationIndex index, int keyCode, bool shiftAlone) {
-  const int selected = list1_[static_cast<std::size_t>(index)]->selectedIndex();
+void MainWindow::onStationListKeyPressed(StationIndex index, int keyCode, bool shiftAlone) {
+  const int selected = listFor(index)->selectedIndex();
   if (stationListKey(app_, *this, index, selected, keyCode, shiftAlone)) focusFocusedList();
 }
 
-void MainWindow::Text1_Enter() { urlLineEnter(app_.desktop, app_.prompter, *this, text1_->text().toStdString()); }
+void MainWindow::onUrlLineEntered() {
+  urlLineEnter(app_.desktop, app_.prompter, *this, urlLine_->text().toStdString());
+}
 
-void MainWindow::MP3MB_Click() {
+void MainWindow::onFileManagerItemTriggered() {
   if (fileManager_) return;
   // Built at each opening; when left it shows this window again and goes.
   fileManager_ = new FileManagerWindow(app_, this, *this, ownFolder_);
@@ -183,34 +186,36 @@ void MainWindow::MP3MB_Click() {
   hide();
 }
 
+StationList* MainWindow::listFor(StationIndex station) const { return at(stationLists_, station); }
+
 void MainWindow::focusFocusedList() {
-  StationList* list = at(list1_, app_.state.focusedStation);
+  StationList* list = listFor(app_.state.focusedStation);
   if (list && list->isEnabled() && !list->isHidden()) list->setFocus(Qt::OtherFocusReason);
 }
 
 // MainView.
 
 void MainWindow::setUrlText(const std::string& text) {
-  text1_->setText(QString::fromStdString(text));
-  text1_->repaint();
+  urlLine_->setText(QString::fromStdString(text));
+  urlLine_->repaint();
 }
 
 void MainWindow::setStatusText(const std::string& text) {
-  labelJokyo_->setText(QString::fromStdString(text));
-  labelJokyo_->repaint();
+  statusLabel_->setText(QString::fromStdString(text));
+  statusLabel_->repaint();
 }
 
 void MainWindow::showProgress(std::int64_t received, std::int64_t total) {
   if (total > 0) {
-    progress_->setRange(0, 100);
-    progress_->setValue(static_cast<int>(std::min<std::int64_t>(100, received * 100 / total)));
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(static_cast<int>(std::min<std::int64_t>(100, received * 100 / total)));
   } else {
-    progress_->setRange(0, 0);  // a busy bar: the length is not known
+    progressBar_->setRange(0, 0);  // a busy bar: the length is not known
   }
-  progress_->show();
+  progressBar_->show();
 }
 
-void MainWindow::hideProgress() { progress_->hide(); }
+void MainWindow::hideProgress() { progressBar_->hide(); }
 
 void MainWindow::setBusyPointer(bool busy) {
   if (busy == busy_) return;
@@ -224,30 +229,31 @@ void MainWindow::setBusyPointer(bool busy) {
 void MainWindow::showFreeSpace() {
   const std::int64_t megabytes = freeMegabytes(app_.state.downloadFolder, app_.disk);
   const std::string separator = QLocale::system().groupSeparator().toStdString();
-  labelSV_->setText(QString::fromStdString(freeSpaceLabel(app_.state.downloadFolder, megabytes, separator)));
+  downloadFolderLabel_->setText(
+      QString::fromStdString(freeSpaceLabel(app_.state.downloadFolder, megabytes, separator)));
 }
 
 void MainWindow::beep() { QApplication::beep(); }
 
-bool MainWindow::listButtonEnabled() const { return commandL_->isEnabled() && !commandL_->isHidden(); }
+bool MainWindow::listButtonEnabled() const { return listButton_->isEnabled() && !listButton_->isHidden(); }
 
-void MainWindow::setListButtonEnabled(bool enabled) { commandL_->setEnabled(enabled); }
+void MainWindow::setListButtonEnabled(bool enabled) { listButton_->setEnabled(enabled); }
 
-void MainWindow::hideListButton() { commandL_->hide(); }
+void MainWindow::hideListButton() { listButton_->hide(); }
 
-void MainWindow::enableUrlBox() { text1_->setEnabled(true); }
+void MainWindow::enableUrlBox() { urlLine_->setEnabled(true); }
 
 void MainWindow::enableStation(StationIndex k) {
-  if (StationList* list = at(list1_, k)) list->setEnabled(true);
-  if (QAction* item = at(stacioMB_, k)) item->setEnabled(true);
+  if (StationList* list = listFor(k)) list->setEnabled(true);
+  if (QAction* item = at(focusItems_, k)) item->setEnabled(true);
 }
 
-void MainWindow::showMarkButton() { commandDL_->show(); }
+void MainWindow::showMarkButton() { markButton_->show(); }
 
-void MainWindow::disableListMenu() { hizukeMP_->setEnabled(false); }
+void MainWindow::disableListMenu() { focusListButtonItem_->setEnabled(false); }
 
 void MainWindow::selectEntry(StationIndex k, int n) {
-  if (StationList* list = at(list1_, k)) list->setCurrentIndex(n);
+  if (StationList* list = listFor(k)) list->setCurrentIndex(n);
 }
 
 }  // namespace zelvarin

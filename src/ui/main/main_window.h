@@ -7,7 +7,7 @@
 
 #include "app/app_context.h"
 #include "app/main_view.h"
-#include "listening/fixed_links.h"
+#include "links/fixed_links.h"
 
 class QAction;
 class QGroupBox;
@@ -23,7 +23,7 @@ class ElidedLabel;
 class FileManagerWindow;
 class StationList;
 
-// The main window "zelvarine": the listing command, the download-mode
+// The main window: the listing command, the download-mode
 // options, one button and one date list per station, the URL line, the
 // status line and four menus. It lives from start-up to the end of the
 // program.
@@ -35,13 +35,13 @@ class MainWindow : public QMainWindow, public MainView {
   explicit MainWindow(AppContext& app, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Checks OptionM(mode) without storing anything: how start-up shows the
+  // Checks the option of `mode` without storing anything: how start-up shows the
   // stored download mode.
   void selectOption(DownloadMode mode);
 
   // The close routine: warns when a listing is under way, abandons what is
   // in flight and ends the program.
-  void owarisb();
+  void closeProgram();
 
   // What ends the program once the close routine has done its part. By
   // default every window goes and the event loops end.
@@ -83,24 +83,26 @@ class MainWindow : public QMainWindow, public MainView {
   void buildMenus();
   void buildTabOrder();
 
-  void Form_Load();
+  void loadWindow();
 
   // Handlers.
-  void CommandL_Click();
-  void CommandC_Click(StationIndex index);
-  void CommandDL_Click();
-  void hp_Click(int index);
-  void saishin_Click(int index);
-  void stacioMB_Click(StationIndex index);
-  void hizukeMP_Click();
-  void OptionM_GotFocus(int index);
-  void OptionM_Toggled(int index, bool checked);
-  void List1_GotFocus(StationIndex index);
-  void List1_DblClick(StationIndex index);
-  void List1_KeyDown(StationIndex index, int keyCode, bool shiftAlone);
-  void Text1_Enter();
-  void MP3MB_Click();
+  void onListButtonClicked();
+  void onStationButtonClicked(StationIndex index);
+  void onMarkButtonClicked();
+  void onWebPageItemTriggered(int index);
+  void onRealAudioItemTriggered(int index);
+  void onFocusItemTriggered(StationIndex index);
+  void onFocusListButtonItemTriggered();
+  void onModeOptionFocused(int index);
+  void onModeOptionToggled(int index, bool checked);
+  void onStationListFocused(StationIndex index);
+  void onStationListDoubleClicked(StationIndex index);
+  void onStationListKeyPressed(StationIndex index, int keyCode, bool shiftAlone);
+  void onUrlLineEntered();
+  void onFileManagerItemTriggered();
 
+  // Station k's list; null for k outside 0..12.
+  StationList* listFor(StationIndex station) const;
   // Gives the focus back to the list that last had it, when it can take it.
   void focusFocusedList();
 
@@ -109,24 +111,24 @@ class MainWindow : public QMainWindow, public MainView {
   bool ending_ = false;
   bool busy_ = false;
 
-  QPushButton* commandL_ = nullptr;
-  QPushButton* commandDL_ = nullptr;
-  QGroupBox* frame1_ = nullptr;
-  std::array<QRadioButton*, 3> optionM_{};
-  ElidedLabel* labelSV_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  std::array<QPushButton*, kStationCount> commandc_{};
-  std::array<StationList*, kStationCount> list1_{};
-  QLabel* labelU_ = nullptr;
-  QLineEdit* text1_ = nullptr;
-  QLabel* labelJokyo_ = nullptr;
-  QProgressBar* progress_ = nullptr;
+  QPushButton* listButton_ = nullptr;
+  QPushButton* markButton_ = nullptr;
+  QGroupBox* downloadModeBox_ = nullptr;
+  std::array<QRadioButton*, 3> modeOptions_{};
+  ElidedLabel* downloadFolderLabel_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+  std::array<QPushButton*, kStationCount> stationButtons_{};
+  std::array<StationList*, kStationCount> stationLists_{};
+  QLabel* urlLabel_ = nullptr;
+  QLineEdit* urlLine_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  QProgressBar* progressBar_ = nullptr;
 
-  std::array<QAction*, kRealAudioCount> saishin_{};
-  std::array<QAction*, kStationCount> stacioMB_{};
-  QAction* hizukeMP_ = nullptr;
-  std::array<QAction*, kWebPageCount> hp_{};
-  QAction* mp3MB_ = nullptr;
+  std::array<QAction*, kRealAudioCount> realAudioItems_{};
+  std::array<QAction*, kStationCount> focusItems_{};
+  QAction* focusListButtonItem_ = nullptr;
+  std::array<QAction*, kWebPageCount> webPageItems_{};
+  QAction* fileManagerItem_ = nullptr;
 
   std::string ownFolder_;
   // The file manager while it is open; it deletes itself when left.

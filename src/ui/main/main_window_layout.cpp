@@ -77,40 +77,40 @@ QWidget* MainWindow::buildCommandStrip() {
   row->setSpacing(px(225));
 
   // "marku  # " takes the place of "Listu (&L)" once a listing has finished.
-  commandL_ = makeButton(QStringLiteral("Listu (&L)"), QStringLiteral("CommandL"), strip);
-  commandDL_ = makeButton(QStringLiteral("marku  # "), QStringLiteral("CommandDL_0"), strip);
-  commandDL_->hide();
-  row->addWidget(commandL_, 0, Qt::AlignTop);
-  row->addWidget(commandDL_, 0, Qt::AlignTop);
+  listButton_ = makeButton(QStringLiteral("Listu (&L)"), QStringLiteral("listButton"), strip);
+  markButton_ = makeButton(QStringLiteral("marku  # "), QStringLiteral("markButton"), strip);
+  markButton_->hide();
+  row->addWidget(listButton_, 0, Qt::AlignTop);
+  row->addWidget(markButton_, 0, Qt::AlignTop);
 
-  frame1_ = new QGroupBox(QStringLiteral("Elsxuti kaj konservi MP3 "), strip);
-  frame1_->setObjectName(QStringLiteral("Frame1"));
-  auto* options = new QHBoxLayout(frame1_);
+  downloadModeBox_ = new QGroupBox(QStringLiteral("Elsxuti kaj konservi MP3 "), strip);
+  downloadModeBox_->setObjectName(QStringLiteral("downloadModeBox"));
+  auto* options = new QHBoxLayout(downloadModeBox_);
   options->setContentsMargins(px(120), px(30), px(120), px(30));
   for (int i = 0; i < 3; ++i) {
-    optionM_[static_cast<std::size_t>(i)] =
-        new QRadioButton(QString::fromUtf8(kOptionCaptions[static_cast<std::size_t>(i)]), frame1_);
-    QRadioButton* option = optionM_[static_cast<std::size_t>(i)];
-    option->setObjectName(indexed("OptionM", i));
+    modeOptions_[static_cast<std::size_t>(i)] =
+        new QRadioButton(QString::fromUtf8(kOptionCaptions[static_cast<std::size_t>(i)]), downloadModeBox_);
+    QRadioButton* option = modeOptions_[static_cast<std::size_t>(i)];
+    option->setObjectName(indexed("modeOption", i));
     option->setFocusPolicy(Qt::ClickFocus);
     option->installEventFilter(this);
     options->addWidget(option);
-    connect(option, &QRadioButton::toggled, this, [this, i](bool checked) { OptionM_Toggled(i, checked); });
+    connect(option, &QRadioButton::toggled, this, [this, i](bool checked) { onModeOptionToggled(i, checked); });
   }
-  optionM_[2]->setFont(fontOf("Arial", 8.25));
-  optionM_[1]->setChecked(true);
-  row->addWidget(frame1_);
+  modeOptions_[2]->setFont(fontOf("Arial", 8.25));
+  modeOptions_[1]->setChecked(true);
+  row->addWidget(downloadModeBox_);
 
-  labelSV_ = new ElidedLabel(strip);
-  labelSV_->setObjectName(QStringLiteral("LabelSV"));
-  row->addWidget(labelSV_, 1);
+  downloadFolderLabel_ = new ElidedLabel(strip);
+  downloadFolderLabel_->setObjectName(QStringLiteral("downloadFolderLabel"));
+  row->addWidget(downloadFolderLabel_, 1);
 
-  command1_ = makeButton(QStringLiteral("Fermu(&X)"), QStringLiteral("Command1"), strip);
-  row->addWidget(command1_, 0, Qt::AlignTop);
+  closeButton_ = makeButton(QStringLiteral("Fermu(&X)"), QStringLiteral("closeButton"), strip);
+  row->addWidget(closeButton_, 0, Qt::AlignTop);
 
-  connect(commandL_, &QPushButton::clicked, this, &MainWindow::CommandL_Click);
-  connect(commandDL_, &QPushButton::clicked, this, &MainWindow::CommandDL_Click);
-  connect(command1_, &QPushButton::clicked, this, &MainWindow::owarisb);
+  connect(listButton_, &QPushButton::clicked, this, &MainWindow::onListButtonClicked);
+  connect(markButton_, &QPushButton::clicked, this, &MainWindow::onMarkButtonClicked);
+  connect(closeButton_, &QPushButton::clicked, this, &MainWindow::closeProgram);
   return strip;
 }
 
@@ -129,11 +129,11 @@ QWidget* MainWindow::buildStationRow(StationIndex first, StationIndex last) {
     const ColumnWidths widths = kColumns[static_cast<std::size_t>(k)];
     grid->setColumnStretch(column, widths.list);
 
-    QPushButton* button =
-        makeButton(fromView(stationTable()[static_cast<std::size_t>(k)].caption), indexed("Commandc", k), rowWidget);
+    QPushButton* button = makeButton(fromView(stationTable()[static_cast<std::size_t>(k)].caption),
+                                     indexed("stationButton", k), rowWidget);
     if (!usesWindowFont(k)) button->setFont(buttonFont);
-    commandc_[static_cast<std::size_t>(k)] = button;
-    connect(button, &QPushButton::clicked, this, [this, k] { CommandC_Click(k); });
+    stationButtons_[static_cast<std::size_t>(k)] = button;
+    connect(button, &QPushButton::clicked, this, [this, k] { onStationButtonClicked(k); });
     // The button is as wide as its list, but for a list wider than its button.
     auto* buttonLine = new QHBoxLayout;
     buttonLine->addWidget(button, widths.button);
@@ -141,16 +141,16 @@ QWidget* MainWindow::buildStationRow(StationIndex first, StationIndex last) {
     grid->addLayout(buttonLine, 0, column);
 
     auto* list = new StationList(app_.state.station(k), rowWidget);
-    list->setObjectName(indexed("list1", k));
+    list->setObjectName(indexed("stationList", k));
     list->setStationName(fromView(stationInfo(k).name));
     list->setFont(listUsesArial(k) ? fontOf("Arial", 9) : fontOf("Courier", 9.75));
     list->setMinimumHeight(px(2880) / 2);
     list->setEnabled(false);
-    list1_[static_cast<std::size_t>(k)] = list;
-    connect(list, &StationList::focused, this, [this, k] { List1_GotFocus(k); });
-    connect(list, &StationList::doubleClicked, this, [this, k] { List1_DblClick(k); });
-    connect(list, &StationList::keyDown, this,
-            [this, k](int keyCode, bool shift) { List1_KeyDown(k, keyCode, shift); });
+    stationLists_[static_cast<std::size_t>(k)] = list;
+    connect(list, &StationList::focused, this, [this, k] { onStationListFocused(k); });
+    connect(list, &StationList::doubleClicked, this, [this, k] { onStationListDoubleClicked(k); });
+    connect(list, &StationList::keyPressed, this,
+            [this, k](int keyCode, bool shift) { onStationListKeyPressed(k, keyCode, shift); });
     grid->addWidget(list, 1, column);
   }
   return rowWidget;
@@ -162,29 +162,29 @@ QWidget* MainWindow::buildUrlLine() {
   row->setContentsMargins(px(240), 0, px(120), px(60));
   row->setSpacing(px(150));
 
-  labelU_ = new QLabel(QStringLiteral("URL"), line);
-  labelU_->setObjectName(QStringLiteral("LabelU"));
-  labelU_->setFont(fontOf("Courier", 9.75));
-  row->addWidget(labelU_);
+  urlLabel_ = new QLabel(QStringLiteral("URL"), line);
+  urlLabel_->setObjectName(QStringLiteral("urlLabel"));
+  urlLabel_->setFont(fontOf("Courier", 9.75));
+  row->addWidget(urlLabel_);
 
-  text1_ = new QLineEdit(line);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setFont(fontOf("Century", 9));
-  text1_->setAccessibleName(QStringLiteral("URL"));
-  labelU_->setBuddy(text1_);
-  row->addWidget(text1_, 8535);
-  connect(text1_, &QLineEdit::returnPressed, this, &MainWindow::Text1_Enter);
+  urlLine_ = new QLineEdit(line);
+  urlLine_->setObjectName(QStringLiteral("urlLine"));
+  urlLine_->setFont(fontOf("Century", 9));
+  urlLine_->setAccessibleName(QStringLiteral("URL"));
+  urlLabel_->setBuddy(urlLine_);
+  row->addWidget(urlLine_, 8535);
+  connect(urlLine_, &QLineEdit::returnPressed, this, &MainWindow::onUrlLineEntered);
 
-  labelJokyo_ = new QLabel(line);
-  labelJokyo_->setObjectName(QStringLiteral("LabelJokyo"));
-  labelJokyo_->setFont(fontOf("Courier", 9.75));
-  row->addWidget(labelJokyo_, 3135);
+  statusLabel_ = new QLabel(line);
+  statusLabel_->setObjectName(QStringLiteral("statusLabel"));
+  statusLabel_->setFont(fontOf("Courier", 9.75));
+  row->addWidget(statusLabel_, 3135);
 
-  progress_ = new QProgressBar(line);
-  progress_->setObjectName(QStringLiteral("ProgressJokyo"));
-  progress_->setMaximumWidth(px(1500));
-  progress_->hide();
-  row->addWidget(progress_, 1000);
+  progressBar_ = new QProgressBar(line);
+  progressBar_->setObjectName(QStringLiteral("progressBar"));
+  progressBar_->setMaximumWidth(px(1500));
+  progressBar_->hide();
+  row->addWidget(progressBar_, 1000);
   return line;
 }
 
@@ -207,52 +207,53 @@ void addItems(QMenu* menu, const char* name, std::array<QAction*, N>& items, Cap
 void MainWindow::buildMenus() {
   QMenuBar* bar = menuBar();
 
-  QMenu* realAudio = bar->addMenu(QStringLiteral("RealAuxdio(&R)"));
-  realAudio->setObjectName(QStringLiteral("saisinMB"));
+  QMenu* realAudioMenu = bar->addMenu(QStringLiteral("RealAuxdio(&R)"));
+  realAudioMenu->setObjectName(QStringLiteral("realAudioMenu"));
   addItems(
-      realAudio, "saishin", saishin_, [](int i) { return fromView(realAudioCaption(i)); },
-      [this](int i) { saishin_Click(i); });
+      realAudioMenu, "realAudioItem", realAudioItems_, [](int i) { return fromView(realAudioCaption(i)); },
+      [this](int i) { onRealAudioItemTriggered(i); });
 
-  QMenu* focus = bar->addMenu(QStringLiteral("Fokuso(&F)"));
-  focus->setObjectName(QStringLiteral("fokusoMB"));
+  QMenu* focusMenu = bar->addMenu(QStringLiteral("Fokuso(&F)"));
+  focusMenu->setObjectName(QStringLiteral("focusMenu"));
   addItems(
-      focus, "stacioMB", stacioMB_,
+      focusMenu, "focusItem", focusItems_,
       [](int k) { return QString::fromUtf8(kFocusCaptions[static_cast<std::size_t>(k)]); },
-      [this](int k) { stacioMB_Click(k); });
+      [this](int k) { onFocusItemTriggered(k); });
   // The station items open as their lists do, but for the first one.
-  for (StationIndex k = 1; k < kStationCount; ++k) stacioMB_[static_cast<std::size_t>(k)]->setEnabled(false);
-  hizukeMP_ = focus->addAction(QStringLiteral("Listu(&L)"));
-  hizukeMP_->setObjectName(QStringLiteral("hizukeMP"));
-  connect(hizukeMP_, &QAction::triggered, this, &MainWindow::hizukeMP_Click);
+  for (StationIndex k = 1; k < kStationCount; ++k) focusItems_[static_cast<std::size_t>(k)]->setEnabled(false);
+  focusListButtonItem_ = focusMenu->addAction(QStringLiteral("Listu(&L)"));
+  focusListButtonItem_->setObjectName(QStringLiteral("focusListButtonItem"));
+  connect(focusListButtonItem_, &QAction::triggered, this, &MainWindow::onFocusListButtonItemTriggered);
 
-  QMenu* web = bar->addMenu(QStringLiteral("TTT(&T)"));
-  web->setObjectName(QStringLiteral("BMh"));
+  QMenu* webMenu = bar->addMenu(QStringLiteral("TTT(&T)"));
+  webMenu->setObjectName(QStringLiteral("webMenu"));
   addItems(
-      web, "hp", hp_, [](int i) { return fromView(webPageCaption(i)); }, [this](int i) { hp_Click(i); });
+      webMenu, "webPageItem", webPageItems_, [](int i) { return fromView(webPageCaption(i)); },
+      [this](int i) { onWebPageItemTriggered(i); });
 
   // A top-level item of its own: it acts when chosen, it opens no menu.
-  mp3MB_ = bar->addAction(QStringLiteral("MP3(&M)"));
-  mp3MB_->setObjectName(QStringLiteral("mp3MB"));
-  connect(mp3MB_, &QAction::triggered, this, &MainWindow::MP3MB_Click);
+  fileManagerItem_ = bar->addAction(QStringLiteral("MP3(&M)"));
+  fileManagerItem_->setObjectName(QStringLiteral("fileManagerItem"));
+  connect(fileManagerItem_, &QAction::triggered, this, &MainWindow::onFileManagerItemTriggered);
 }
 
 void MainWindow::buildTabOrder() {
-  std::vector<QWidget*> order{commandL_, optionM_[1], optionM_[2], optionM_[0]};
+  std::vector<QWidget*> order{listButton_, modeOptions_[1], modeOptions_[2], modeOptions_[0]};
   const auto lists = [&](StationIndex from, StationIndex to) {
-    for (StationIndex k = from; k <= to; ++k) order.push_back(list1_[static_cast<std::size_t>(k)]);
+    for (StationIndex k = from; k <= to; ++k) order.push_back(stationLists_[static_cast<std::size_t>(k)]);
   };
   const auto buttons = [&](StationIndex from, StationIndex to) {
-    for (StationIndex k = from; k <= to; ++k) order.push_back(commandc_[static_cast<std::size_t>(k)]);
+    for (StationIndex k = from; k <= to; ++k) order.push_back(stationButtons_[static_cast<std::size_t>(k)]);
   };
   lists(0, 5);
   buttons(0, 9);
   lists(6, 10);
   buttons(10, 10);
-  order.push_back(text1_);
+  order.push_back(urlLine_);
   buttons(11, 12);
   lists(11, 12);
-  order.push_back(commandDL_);
-  order.push_back(command1_);
+  order.push_back(markButton_);
+  order.push_back(closeButton_);
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

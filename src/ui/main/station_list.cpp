@@ -97,7 +97,7 @@ bool StationList::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) emit focused();
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
-      emit keyDown(keyCodeOf(*key), shiftAlone(*key));
+      emit keyPressed(keyCodeOf(*key), shiftAlone(*key));
     }
   }
   return QWidget::eventFilter(watched, event);

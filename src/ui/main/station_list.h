@@ -9,7 +9,7 @@ class QListWidget;
 
 namespace zelvarin {
 
-// A station's date list, list1(k): a combo box of the simple style, an edit
+// A station's date list: a combo box of the simple style, an edit
 // line above a list that is always open. It shows one EpisodeList and follows
 // its changes, so entry n here is always entry n of the station's list.
 // The keyboard focus lives in the list; the edit line shows the current entry.
@@ -36,7 +36,7 @@ class StationList : public QWidget {
  signals:
   void focused();
   // A key went down in the list, before the list's own handling of it.
-  void keyDown(int keyCode, bool shiftAlone);
+  void keyPressed(int keyCode, bool shiftAlone);
   void doubleClicked();
 
  protected:

@@ -1,14 +1,14 @@
-#include "listening/download_and_open.h"
+#include "downloads/download_and_open.h"
 
 #include <cstdint>
 #include <filesystem>
 
 #include "app/entry_marks.h"
 #include "app/text.h"
-#include "listening/broadcast_address.h"
-#include "listening/open_on_desktop.h"
-#include "listening/partial_file.h"
-#include "listening/resumable_transfer.h"
+#include "downloads/broadcast_address.h"
+#include "downloads/open_on_desktop.h"
+#include "downloads/partial_file.h"
+#include "downloads/resumable_transfer.h"
 
 namespace zelvarin {
 

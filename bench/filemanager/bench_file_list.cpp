@@ -1,9 +1,10 @@
-// Times the file manager's list rebuild (mklist) over a folder of 200,000
-// files, half of them MP3, beside `ls -t *.mp3` on the same folder: the
-// core's rebuild alone in both orders, then, in alternating pairs, the
-// yardstick against the rebuild in this process and against mp3_list (the
-// same rebuild as a whole process that prints the list), and last the whole
-// rebuild in the window, file list and label included.
+// Times the file manager's list rebuild (ListedFolder::readFiles and
+// FileManagerWindow::refreshFileList) over a folder of 200,000 files, half
+// of them MP3, beside `ls -t *.mp3` on the same folder: the core's rebuild
+// alone in both orders, then, in alternating pairs, the yardstick against
+// the rebuild in this process and against mp3_list (the same rebuild as a
+// whole process that prints the list), and last the whole rebuild in the
+// window, file list and label included.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -126,24 +127,24 @@ int main(int argc, char** argv) {
   ListedFolder listed;
   listed.setFolder(folder.string());
   int sortOrder = 0;
-  listed.mklist(Mp3Order::Newest, sortOrder);
+  listed.readFiles(Mp3Order::Newest, sortOrder);
   const std::size_t listedCount = listed.files().size();
   std::printf("folder of %d files, %zu of them MP3\n", kFiles, listedCount);
 
-  std::printf("%-44s median %7.1f ms\n", "mklist in the core, newest first",
-              medianOf([&] { listed.mklist(Mp3Order::Newest, sortOrder); }));
-  std::printf("%-44s median %7.1f ms\n", "mklist in the core, by name",
-              medianOf([&] { listed.mklist(Mp3Order::ByName, sortOrder); }));
+  std::printf("%-44s median %7.1f ms\n", "readFiles in the core, newest first",
+              medianOf([&] { listed.readFiles(Mp3Order::Newest, sortOrder); }));
+  std::printf("%-44s median %7.1f ms\n", "readFiles in the core, by name",
+              medianOf([&] { listed.readFiles(Mp3Order::ByName, sortOrder); }));
 
   const std::string quoted = "'" + folder.string() + "'";
   const auto ls = [&] { return shell("cd " + quoted + " && exec ls -t *.mp3 >/dev/null"); };
   const SideBySide inProcess = sideBySide(
       [&] {
-        listed.mklist(Mp3Order::Newest, sortOrder);
+        listed.readFiles(Mp3Order::Newest, sortOrder);
         return listed.files().size() == listedCount;
       },
       ls);
-  reportPair("mklist in the core, beside ls -t *.mp3", inProcess);
+  reportPair("readFiles in the core, beside ls -t *.mp3", inProcess);
   const SideBySide wholeProcess =
       sideBySide([&] { return shell("exec " MP3_LIST_PATH " " + quoted + " >/dev/null"); }, ls);
   reportPair("mp3_list as a process, beside ls -t *.mp3", wholeProcess);
@@ -158,7 +159,8 @@ int main(int argc, char** argv) {
   MainWindow mainWindow(app);
   FileManagerWindow window(app, &mainWindow, mainWindow, scratch.path().toStdString());
   window.show();
-  std::printf("%-44s median %7.1f ms\n", "mklist in the window, newest first", medianOf([&] { window.mklist(); }));
+  std::printf("%-44s median %7.1f ms\n", "refreshFileList in the window, newest first",
+              medianOf([&] { window.refreshFileList(); }));
   const bool ok = listedCount == kFiles / 2 && inProcess.ok && wholeProcess.ok;
   if (!ok) std::fprintf(stderr, "a run failed or listed the wrong files\n");
   return ok ? 0 : 1;

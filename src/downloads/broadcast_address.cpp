@@ -1,4 +1,4 @@
-#include "listening/broadcast_address.h"
+#include "downloads/broadcast_address.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "listening/download_and_open.h"
+#include "downloads/download_and_open.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
-#include "listening/download_fixture.h"
-#include "listening/partial_file.h"
-#include "listening/partial_files.h"
+#include "downloads/download_fixture.h"
+#include "downloads/partial_file.h"
+#include "downloads/partial_files.h"
 #include "support/case_names.h"
 
 namespace zelvarin {

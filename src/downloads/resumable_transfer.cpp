@@ -1,4 +1,4 @@
-#include "listening/resumable_transfer.h"
+#include "downloads/resumable_transfer.h"
 
 namespace zelvarin {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/services.h"
-#include "listening/resume_record.h"
+#include "downloads/resume_record.h"
 
 namespace zelvarin {
 

@@ -1,11 +1,11 @@
-#include "listening/partial_files.h"
+#include "downloads/partial_files.h"
 
 #include <chrono>
 #include <filesystem>
 
 #include "app/shared_state.h"
 #include "app/station_table.h"
-#include "listening/partial_file.h"
+#include "downloads/partial_file.h"
 
 namespace zelvarin {
 

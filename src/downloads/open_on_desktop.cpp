@@ -1,9 +1,9 @@
-#include "listening/open_on_desktop.h"
+#include "downloads/open_on_desktop.h"
 
 #include <filesystem>
 
-#include "listening/broadcast_address.h"
-#include "listening/fixed_links.h"
+#include "downloads/broadcast_address.h"
+#include "links/url_line.h"
 
 namespace zelvarin {
 

@@ -1,4 +1,4 @@
-#include "listening/partial_file.h"
+#include "downloads/partial_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "listening/partial_files.h"
+#include "downloads/partial_files.h"
 
 namespace zelvarin {
 

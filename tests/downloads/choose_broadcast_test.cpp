@@ -1,11 +1,11 @@
-#include "listening/choose_broadcast.h"
+#include "downloads/choose_broadcast.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "listening/download_fixture.h"
+#include "downloads/download_fixture.h"
 #include "listing/lister.h"
 #include "stations/listers.h"
 #include "support/case_names.h"

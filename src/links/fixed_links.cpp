@@ -1,6 +1,5 @@
-#include "listening/fixed_links.h"
+#include "links/fixed_links.h"
 
-#include "app/main_view.h"
 #include "app/text.h"
 
 namespace zelvarin {
@@ -157,20 +156,6 @@ std::string criRealAudioUrl(const Hosts& hosts, std::string_view dateText) {
   path += year + "-" + month + "-" + day;
   path += kProgrammeTime;
   return hosts.url("rtsp", archive.key, path);
-}
-
-void sendURL(Desktop& desktop, MainView& view, const std::string& url) {
-  view.setUrlText(url);
-  desktop.openUrl(url);
-}
-
-void urlLineEnter(Desktop& desktop, Prompter& prompter, MainView& view, const std::string& line) {
-  if (line.empty()) return;
-  if (line.front() == '-') {
-    prompter.message("Ne malfermas \"" + line + "\": adreso ne komencigxas per \"-\".");
-    return;
-  }
-  sendURL(desktop, view, line);
 }
 
 }  // namespace zelvarin

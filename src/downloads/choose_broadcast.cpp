@@ -1,12 +1,12 @@
-#include "listening/choose_broadcast.h"
+#include "downloads/choose_broadcast.h"
 
 #include <string>
 
 #include "app/entry_marks.h"
 #include "app/save_names.h"
 #include "app/text.h"
-#include "listening/download_and_open.h"
-#include "listening/open_on_desktop.h"
+#include "downloads/download_and_open.h"
+#include "downloads/open_on_desktop.h"
 
 namespace zelvarin {
 

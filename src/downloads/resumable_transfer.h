@@ -5,7 +5,7 @@
 
 #include "app/app_context.h"
 #include "app/main_view.h"
-#include "listening/partial_file.h"
+#include "downloads/partial_file.h"
 
 namespace zelvarin {
 

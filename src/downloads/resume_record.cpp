@@ -1,4 +1,4 @@
-#include "listening/resume_record.h"
+#include "downloads/resume_record.h"
 
 #include <charconv>
 

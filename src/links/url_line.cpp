@@ -1,0 +1,19 @@
+#include "links/url_line.h"
+
+namespace zelvarin {
+
+void sendURL(Desktop& desktop, MainView& view, const std::string& url) {
+  view.setUrlText(url);
+  desktop.openUrl(url);
+}
+
+void urlLineEnter(Desktop& desktop, Prompter& prompter, MainView& view, const std::string& line) {
+  if (line.empty()) return;
+  if (line.front() == '-') {
+    prompter.message("Ne malfermas \"" + line + "\": adreso ne komencigxas per \"-\".");
+    return;
+  }
+  sendURL(desktop, view, line);
+}
+
+}  // namespace zelvarin
