@@ -2,6 +2,7 @@
 
 #include "app/entry_marks.h"
 #include "app/paths.h"
+#include "app/safe_file_name.h"
 #include "app/text.h"
 
 namespace zelvarin {
@@ -29,8 +30,27 @@ SaveTarget saveNameFor(const SharedState& state, StationIndex k, int n, std::str
   if (k < 0 || k >= kStationCount) return out;
   out.url = state.station(k).url(n);
   if (stationInfo(k).trimsUrl) out.url = trimBlanks(out.url);
-  out.path = withBackslash(state.downloadFolder) + saveFileNameFor(state, k, entryText);
+  out.path = withTrailingSeparator(state.downloadFolder) + saveFileNameFor(state, k, entryText);
   return out;
+}
+
+std::string saveFileName(std::string_view prefix, std::string_view namePart) {
+  constexpr std::string_view extension = ".mp3";
+  constexpr std::size_t maxName = 255;
+  const std::size_t room = maxName > prefix.size() + extension.size() ? maxName - prefix.size() - extension.size() : 0;
+  std::string out(prefix);
+  std::string name = safeFileName(namePart, room);
+  // The joins must not make "..": a name part starting with "." after a
+  // prefix ending in one, or ending in "." before the extension.
+  if (!out.empty() && out.back() == '.' && !name.empty() && name.front() == '.') name.front() = '_';
+  if (!name.empty() && name.back() == '.') name.back() = '_';
+  out += name;
+  out += extension;
+  return out;
+}
+
+std::string savePath(std::string_view downloadFolder, std::string_view prefix, std::string_view namePart) {
+  return withTrailingSeparator(downloadFolder) + saveFileName(prefix, namePart);
 }
 
 }  // namespace zelvarin

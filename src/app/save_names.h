@@ -17,9 +17,16 @@ struct SaveTarget {
   std::string url;   // the entry's URL (trimmed of blanks where the station's are)
 };
 
-// saveNameFor: withBackslash(downloadFolder) + prefix + name part + ".mp3".
+// saveNameFor: withTrailingSeparator(downloadFolder) + prefix + name part + ".mp3".
 // The name part is made safe for the file system, as every save name is.
 SaveTarget saveNameFor(const SharedState& state, StationIndex k, int n, std::string_view entryText);
+
+// The save file name of a name part: prefix + name + ".mp3", made safe as a
+// whole (so the name is cut, never the ".mp3", and no join makes "..").
+std::string saveFileName(std::string_view prefix, std::string_view namePart);
+
+// withTrailingSeparator(folder) + saveFileName(prefix, namePart).
+std::string savePath(std::string_view downloadFolder, std::string_view prefix, std::string_view namePart);
 
 // The save file name alone (no folder), as the marks look it up.
 std::string saveFileNameFor(const SharedState& state, StationIndex k, std::string_view entryText);

@@ -1,7 +1,8 @@
 #include "listing/lister.h"
 
 #include "app/dates.h"
-#include "app/paths.h"
+#include "app/save_names.h"
+#include "app/saved_file.h"
 #include "app/services.h"
 
 namespace zelvarin {

@@ -5,6 +5,7 @@
 #include "app/entry_marks.h"
 #include "app/paths.h"
 #include "app/save_names.h"
+#include "app/saved_file.h"
 #include "app/shared_state.h"
 
 namespace zelvarin {
@@ -59,7 +60,7 @@ void refreshSavedMarks(SharedState& state, Disk& disk) {
     EpisodeList& list = state.station(k);
     for (int n = 0; n < list.size(); ++n) {
       const std::string name = saveFileNameFor(state, k, list.text(n));
-      setMark(list, n, fileFound(name, state.downloadFolder, disk) != 0);
+      setMark(list, n, savedFileLength(name, state.downloadFolder, disk) != 0);
     }
   }
 }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "app/paths.h"
+#include "app/free_space.h"
+#include "app/free_space_label.h"
 #include "listing/saved_marks.h"
 
 namespace zelvarin {

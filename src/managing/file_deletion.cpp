@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/paths.h"
+#include "app/saved_file.h"
 #include "listing/saved_marks.h"
 
 namespace zelvarin {
@@ -20,7 +20,7 @@ Deletion deleteListedFile(AppContext& app, MainView& view, const ListedFolder& l
   view.showFreeSpace();
   // The entry's mark follows the download folder's copy, whichever folder
   // this file was in.
-  markSaved(app.state, name, fileFound(name, app.state.downloadFolder, app.disk) != 0);
+  markSaved(app.state, name, savedFileLength(name, app.state.downloadFolder, app.disk) != 0);
   return Deletion::Done;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string child(const std::string& folder, const std::string& name) { return withBackslash(folder) + name; }
+std::string child(const std::string& folder, const std::string& name) { return withTrailingSeparator(folder) + name; }
 
 std::vector<std::string> subFoldersOf(const std::string& folder) {
   std::vector<std::pair<std::string, std::string>> found;  // (lower-case name, name)

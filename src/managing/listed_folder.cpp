@@ -11,7 +11,7 @@ std::string folderLabel(const std::string& listFolder) {
 }
 
 std::string listingParent(const std::string& downloadFolder, const std::string& volumeRoot) {
-  const std::string root = withBackslash(volumeRoot);
+  const std::string root = withTrailingSeparator(volumeRoot);
   if (downloadFolder.size() < 2) return root;
   const auto separator = downloadFolder.rfind(kSeparator, downloadFolder.size() - 2);
   if (separator == std::string::npos) return root;
@@ -23,10 +23,10 @@ std::string listingParent(const std::string& downloadFolder, const std::string& 
 }
 
 void ListedFolder::readFiles(Mp3Order order, int& sortOrder) {
-  files_ = listMp3Files(withBackslash(folder_), order);
+  files_ = listMp3Files(withTrailingSeparator(folder_), order);
   if (!files_.empty()) sortOrder = static_cast<int>(order);
 }
 
-std::string ListedFolder::pathOf(std::size_t row) const { return withBackslash(folder_) + files_.at(row); }
+std::string ListedFolder::pathOf(std::size_t row) const { return withTrailingSeparator(folder_) + files_.at(row); }
 
 }  // namespace zelvarin

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/paths.h"
+#include "app/safe_file_name.h"
 #include "app/save_names.h"
 #include "app/shared_state.h"
 #include "fuzz_input.h"

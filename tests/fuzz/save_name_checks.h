@@ -60,7 +60,7 @@ inline void checkFileName(std::string_view name) {
 
 // `path` names a file directly inside `folder`.
 inline void checkDirectlyIn(std::string_view path, std::string_view folder) {
-  const std::string inside = withBackslash(folder);
+  const std::string inside = withTrailingSeparator(folder);
   FUZZ_CHECK(path.starts_with(inside));
   checkFileName(path.substr(inside.size()));
 }

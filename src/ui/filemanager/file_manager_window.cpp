@@ -154,13 +154,13 @@ void FileManagerWindow::loadWindow() {
   const std::string volume = app_.disk.volumeRoot(state.downloadFolder);
   bool missing = volume.empty();
   if (!missing) driveList_->chooseVolume(volume);
-  if (!folderList_->setPath(withBackslash(state.downloadFolder))) missing = true;
+  if (!folderList_->setPath(withTrailingSeparator(state.downloadFolder))) missing = true;
   if (missing) {
     listed_.setFolder(ownFolder_);
-    adoptDownloadFolder(app_, view_, withBackslash(ownFolder_));
+    adoptDownloadFolder(app_, view_, withTrailingSeparator(ownFolder_));
     const std::string ownVolume = app_.disk.volumeRoot(ownFolder_);
     if (!ownVolume.empty()) driveList_->chooseVolume(ownVolume);
-    folderList_->setPath(withBackslash(listed_.folder()));
+    folderList_->setPath(withTrailingSeparator(listed_.folder()));
   }
 
   folderList_->setPath(listingParent(state.downloadFolder, driveList_->root()));

@@ -12,7 +12,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/paths.h"
+#include "app/free_space.h"
+#include "app/free_space_label.h"
 #include "app/version.h"
 #include "downloads/choose_broadcast.h"
 #include "links/url_line.h"

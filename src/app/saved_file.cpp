@@ -1,0 +1,21 @@
+#include "app/saved_file.h"
+
+#include "app/entry_marks.h"
+#include "app/paths.h"
+#include "app/services.h"
+
+namespace zelvarin {
+
+int savedFileLength(std::string_view path, std::string_view downloadFolder, Disk& disk) {
+  if (path.find('.') == std::string_view::npos) return 0;
+  std::string full = !path.empty() && path.front() == kSeparator
+                         ? std::string(path)
+                         : withTrailingSeparator(downloadFolder) + std::string(path);
+  return disk.isFile(full) ? static_cast<int>(full.size()) : 0;
+}
+
+std::string savedMark(std::string_view path, std::string_view downloadFolder, Disk& disk) {
+  return std::string(markText(savedFileLength(path, downloadFolder, disk) != 0 ? EntryMark::Saved : EntryMark::None));
+}
+
+}  // namespace zelvarin
