@@ -38,7 +38,8 @@ class ListingUnderWay {
 
 }  // namespace
 
-void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers, const ListerEvents& events) {
+void runListingCommandWith(AppContext& app, MainView& view, std::span<const Lister> listers,
+                           const ListerEvents& events) {
   if (!view.listButtonEnabled()) return;
   view.setListButtonEnabled(false);
   {

@@ -23,10 +23,11 @@ struct ListerEvents {
 // The listing command ("Listu (&L)", click or Enter): one pass over every
 // station; then the filled lists are opened for use, or, when stations 0 to
 // 10 got nothing, the command is back as it was before. Does nothing while
-// the button is disabled. Runs the given listers, in their order; the
-// program's own thirteen are assembled in stations/listers.h.
-void runListingCommand(AppContext& app, MainView& view, std::span<const Lister> listers,
-                       const ListerEvents& events = {});
+// the button is disabled. Runs the given listers, in their order;
+// runListingCommand (stations/listers.h) runs it over the program's own
+// thirteen.
+void runListingCommandWith(AppContext& app, MainView& view, std::span<const Lister> listers,
+                           const ListerEvents& events = {});
 
 // Asks for every lister's pages at once, then runs the listers one after
 // another. False when the pass was cancelled (the program is ending): it

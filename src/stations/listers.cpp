@@ -22,7 +22,7 @@ const std::array<Lister, kStationCount>& stationListers() {
 }
 
 void runListingCommand(AppContext& app, MainView& view, const ListerEvents& events) {
-  runListingCommand(app, view, stationListers(), events);
+  runListingCommandWith(app, view, stationListers(), events);
 }
 
 bool listOneStation(AppContext& app, StationIndex k, const ListerEvents& events) {

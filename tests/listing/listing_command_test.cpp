@@ -80,7 +80,7 @@ class ClockWatchingPrompter : public testing::FakePrompter {
 
 class ListingCommandTest : public ::testing::Test {
  protected:
-  void run() { runListingCommand(app, view, listers); }
+  void run() { runListingCommandWith(app, view, listers); }
   void serve(StationIndex k, std::string lines) { pages.page(pageOf(k), std::move(lines)); }
 
   SharedState state;
@@ -215,9 +215,9 @@ TEST_F(ListingCommandTest, ClosingDuringThePassEndsItWithoutAWord) {
 TEST_F(ListingCommandTest, TellsWhichListerStartsAndWhenItHasEnded) {
   listers[7].run = nullptr;
   std::vector<std::string> told;
-  runListingCommand(app, view, listers,
-                    {[&](StationIndex k) { told.push_back("start " + std::to_string(k)); },
-                     [&](StationIndex k) { told.push_back("end " + std::to_string(k)); }});
+  runListingCommandWith(app, view, listers,
+                        {[&](StationIndex k) { told.push_back("start " + std::to_string(k)); },
+                         [&](StationIndex k) { told.push_back("end " + std::to_string(k)); }});
   std::vector<std::string> expected;
   for (StationIndex k : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) {
     expected.push_back("start " + std::to_string(k));
