@@ -68,6 +68,9 @@ class DownloadSink {
   virtual std::string write(const char* data, std::size_t size) = 0;
 };
 
+// A download that receives nothing for this long has failed.
+inline constexpr int kDownloadIdleSeconds = 600;
+
 struct TransferRequest {
   // (bytes of the whole file so far, its total length or -1 when unknown)
   using Progress = std::function<void(std::int64_t, std::int64_t)>;
@@ -81,7 +84,7 @@ struct TransferRequest {
   std::int64_t resumeFrom = 0;
   std::string validator;
   std::int64_t resumeTotal = -1;
-  int idleTimeoutSeconds = 600;  // fails after this long without data
+  int idleTimeoutSeconds = kDownloadIdleSeconds;  // fails after this long without data
   Progress progress;
 };
 

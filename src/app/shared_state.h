@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "app/dates.h"
 #include "app/episode_list.h"
@@ -17,6 +18,9 @@ enum class DownloadMode {
   TempFile = 1,      // "temp.mp3(&1)": downloaded to "temp.mp3", then opened
   SavePath = 2,      // "(propra nomo).MP3 (&2)": downloaded under its save name, then opened
 };
+
+// The file the temp-file mode downloads to: a bare name, in the working folder.
+inline constexpr std::string_view kTempFileName = "temp.mp3";
 
 enum class ListingState {
   Idle,

@@ -65,7 +65,7 @@ void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n) {
     case DownloadMode::OpenRemotely:
       return openAddress(app, view, target.url);
     case DownloadMode::TempFile:
-      if (idle) return downloadThenQueue(app, view, target.url, "temp.mp3", k, n);
+      if (idle) return downloadThenQueue(app, view, target.url, std::string(kTempFileName), k, n);
       return openSavedFile(app, view, target.path);
     case DownloadMode::SavePath:
       if (idle) return downloadThenQueue(app, view, target.url, target.path, k, n);

@@ -13,9 +13,7 @@
 namespace zelvarin {
 
 namespace {
-constexpr int kIdleTimeoutSeconds = 600;
 constexpr std::uintmax_t kMinimumKilobytes = 50;
-constexpr std::string_view kTempFile = "temp.mp3";
 // " konservanta．．．" ("saving", three full-width full stops), painted in the
 // status line the moment the transfer ends.
 constexpr std::string_view kWriting = " konservanta\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\x8E";
@@ -81,7 +79,7 @@ DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::strin
     if (how == PartialFile::Opened::Busy) return giveUp(busy(targetPath), DownloadResult::Failed);
     return giveUp({}, DownloadResult::NotWritten);
   }
-  const TransferOutcome outcome = transferInto(app, view, url, *partial, folderOf(targetPath), kIdleTimeoutSeconds);
+  const TransferOutcome outcome = transferInto(app, view, url, *partial, folderOf(targetPath), kDownloadIdleSeconds);
   view.hideProgress();
   switch (outcome.status) {
     case TransferOutcome::Status::Done:
@@ -109,7 +107,7 @@ DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::strin
   if (std::string reason = partial->moveTo(targetPath); !reason.empty())
     return giveUp("Ne povas konservi " + targetPath + ": " + reason, DownloadResult::Failed);
 
-  setListEntry(state, k, n, targetPath == kTempFile ? entry : markedSaved(entry));
+  setListEntry(state, k, n, targetPath == kTempFileName ? entry : markedSaved(entry));
   state.downloadState = DownloadState::Idle;
   if (after == AfterSaving::Open) openSavedFile(app, view, targetPath);
   return DownloadResult::Saved;

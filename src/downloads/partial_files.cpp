@@ -76,7 +76,7 @@ void removeStalePartials(const SharedState& state, const std::string& workingFol
     return false;
   });
   if (!workingFolder.empty())
-    removeStalePartials(workingFolder, [](std::string_view name) { return name == "temp.mp3"; });
+    removeStalePartials(workingFolder, [](std::string_view name) { return name == kTempFileName; });
 }
 
 }  // namespace zelvarin
