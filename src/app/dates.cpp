@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/text.h"
+
 namespace zelvarin {
 
 namespace {
@@ -21,8 +23,7 @@ Date fromChrono(const std::chrono::year_month_day& ymd) {
 std::optional<int> readNumber(std::string_view text, std::size_t& pos, std::size_t maxDigits) {
   const std::size_t start = pos;
   int value = 0;
-  while (pos < text.size() && pos - start < maxDigits && text[pos] >= '0' && text[pos] <= '9')
-    value = value * 10 + (text[pos++] - '0');
+  while (pos < text.size() && pos - start < maxDigits && isDigit(text[pos])) value = value * 10 + (text[pos++] - '0');
   if (pos == start) return std::nullopt;
   return value;
 }

@@ -53,7 +53,6 @@ std::optional<HostKey> hostKeyByName(std::string_view name) {
 namespace {
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isScheme(std::string_view text) {
   if (text.empty() || !isAsciiLetter(text.front())) return false;

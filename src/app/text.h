@@ -24,6 +24,9 @@ std::string_view midChars(std::string_view text, std::size_t position, std::size
 // The last n characters; the whole text when it is shorter.
 std::string_view rightChars(std::string_view text, std::size_t n);
 
+// An ASCII digit, 0 to 9.
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The last character, or 0 for the empty text.
 char lastChar(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "app/text.h"
 #include "stations/lister_tools.h"
 #include "stations/listers.h"
+#include "stations/quoted_link_walk.h"
 
 namespace zelvarin {
 
@@ -19,18 +20,10 @@ void listRetradio(ListerContext& ctx) {
   // Links in single quotes then end like links in double quotes.
   std::replace(page.begin(), page.end(), '\'', '"');
 
-  std::string_view text = page;
   std::string_view fileName;  // of the last MP3 link that had one
   std::string_view previousStem;
-  while (list.count < kMaxEntries && !text.empty()) {
-    const auto start = text.find("http://");
-    if (start == std::string_view::npos) return;
-    text.remove_prefix(start);
-    const auto quote = text.find('"');
-    if (quote == std::string_view::npos) return;
-    const std::string_view link = text.substr(0, quote);
-    text.remove_prefix(quote + 1);
-    if (rightChars(link, 4) != ".mp3") continue;
+  walkQuotedLinks(page, "http://", [&](std::string_view link) {
+    if (rightChars(link, 4) != ".mp3") return true;
 
     // The file name starts after the last "/" at position 10 or later; a
     // link without one keeps the name of the MP3 link before it. Before any
@@ -40,9 +33,10 @@ void listRetradio(ListerContext& ctx) {
     if (slash != std::string_view::npos && slash >= 9) fileName = link.substr(slash + 1);
     const std::string_view stem = fileName.substr(0, fileName.empty() ? 0 : fileName.size() - 4);
     const std::string name = unmarkedName(stem);
-    if (stem != previousStem && !list.addEpisode(name + ctx.savedMark(name), std::string(link))) return;
+    if (stem != previousStem && !list.addEpisode(name + ctx.savedMark(name), std::string(link))) return false;
     previousStem = stem;
-  }
+    return list.count < kMaxEntries;
+  });
 }
 
 }  // namespace zelvarin

@@ -1,0 +1,16 @@
+// The walk over links in quotes that begin with a fixed start text.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace zelvarin {
+
+// Each link reaches from an occurrence of `start` up to the next double
+// quote, which it does not include; the next search begins after that
+// quote. The walk ends at a start with no quote after it, at the end of the
+// page, or when `pass` returns false.
+void walkQuotedLinks(std::string_view page, std::string_view start,
+                     const std::function<bool(std::string_view link)>& pass);
+
+}  // namespace zelvarin
