@@ -20,10 +20,12 @@
 
 #include "platform/file_settings_store.h"
 #include "platform/locations.h"
+#include "platform/path_text.h"
 #include "ui/desktop_services.h"
 #include "ui/font_stand_ins.h"
 #include "ui/main/main_window.h"
 #include "ui/splash_window.h"
+#include "ui/startup_sequence.h"
 
 namespace {
 
@@ -87,9 +89,10 @@ int main(int argc, char** argv) {
   AppContext app{state,   settings, services.network.pages, services.network.transfer,
                  desktop, prompter, services.disk,          services.clock};
 
-  SplashWindow splash(app, ownFolder());
-  if (!splash.runStartup(false)) return 1;
-  MainWindow& window = *splash.mainWindow();
+  SplashWindow splash;
+  const StartedProgram started = runStartup(app, splash, stdPath(ownFolder()), false);
+  if (!started.mainWindow) return 1;
+  MainWindow& window = *started.mainWindow;
   auto* listButton = find<QPushButton>(window, QStringLiteral("listButton"));
   auto* list = find<QWidget>(window, QStringLiteral("stationList_%1").arg(kDownloadedStation));
   auto* progress = find<QProgressBar>(window, QStringLiteral("progressBar"));

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <cstdio>
 
-#include "fakes/fake_app.h"
 #include "ui/font_stand_ins.h"
 #include "ui/splash_window.h"
 
@@ -39,8 +38,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  testing::FakeApp world;
-  SplashWindow splash(world.app, QStringLiteral("/home/uzanto/Muziko/ZelVarin"));
+  SplashWindow splash;
   const bool ok = save(splash, folder, QStringLiteral("splash-window.png"));
   return ok ? 0 : 1;
 }

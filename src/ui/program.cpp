@@ -15,6 +15,7 @@
 #include "ui/font_stand_ins.h"
 #include "ui/main/main_window.h"
 #include "ui/splash_window.h"
+#include "ui/startup_sequence.h"
 
 namespace zelvarin {
 
@@ -29,12 +30,13 @@ int runProgram(QApplication& application) {
   DesktopServices services;
   AppContext app = services.contextFor(state, settings);
 
-  SplashWindow splash(app, ownFolder());
-  if (!splash.runStartup(instance.anotherInstanceRuns())) return 0;
-  services.prompter.setParent(splash.mainWindow());
-  if (!splash.settingsProblems().empty()) {
+  SplashWindow splash;
+  const StartedProgram started = runStartup(app, splash, stdPath(ownFolder()), instance.anotherInstanceRuns());
+  if (!started.mainWindow) return 0;
+  services.prompter.setParent(started.mainWindow.get());
+  if (!started.settingsProblems.empty()) {
     std::string told;
-    for (const std::string& problem : splash.settingsProblems()) told += (told.empty() ? "" : "\n") + problem;
+    for (const std::string& problem : started.settingsProblems) told += (told.empty() ? "" : "\n") + problem;
     services.prompter.message(told);
   }
 

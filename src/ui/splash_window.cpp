@@ -4,9 +4,6 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/startup.h"
-#include "platform/path_text.h"
-#include "ui/main/main_window.h"
 #include "ui/main/twips.h"
 
 namespace zelvarin {
@@ -16,10 +13,8 @@ namespace {
 constexpr const char* kGothic = "ＭＳ Ｐゴシック";
 }  // namespace
 
-SplashWindow::SplashWindow(AppContext& app, QString ownFolder, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app),
-      ownFolder_(std::move(ownFolder)) {
+SplashWindow::SplashWindow(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("splashWindow"));
   setWindowTitle(QStringLiteral("ZelVarin"));
   setFont(fontOf(kGothic, 9.75));
@@ -37,26 +32,6 @@ SplashWindow::SplashWindow(AppContext& app, QString ownFolder, QWidget* parent)
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
-}
-
-SplashWindow::~SplashWindow() = default;
-
-bool SplashWindow::runStartup(bool anotherInstanceRuns) {
-  if (anotherInstanceRuns) {
-    app_.prompter.message("plenumanta");
-    return false;
-  }
-  show();
-  StartupState startup = loadStartupState(app_.settings, stdPath(ownFolder_));
-  app_.state = std::move(startup.state);
-  settingsProblems_ = std::move(startup.settingsProblems);
-
-  main_ = std::make_unique<MainWindow>(app_);
-  main_->setOwnFolder(stdPath(ownFolder_));
-  main_->selectOption(app_.state.downloadMode);
-  main_->show();
-  hide();
-  return true;
 }
 
 }  // namespace zelvarin

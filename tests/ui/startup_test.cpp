@@ -9,6 +9,7 @@
 #include "ui/main/main_window.h"
 #include "ui/program_identity.h"
 #include "ui/splash_window.h"
+#include "ui/startup_sequence.h"
 
 using namespace zelvarin;
 using namespace zelvarin::testing;
@@ -32,7 +33,7 @@ struct WindowWatchingPrompter : FakePrompter {
 
 }  // namespace
 
-// Start-up over fakes: what the splash window's load routine leaves behind.
+// Start-up over fakes: what the start-up routine leaves behind.
 class StartupTest : public QObject {
   Q_OBJECT
 
@@ -69,7 +70,7 @@ class StartupTest : public QObject {
 
   void splashWindow() {
     World w;
-    SplashWindow splash(w.app, QStringLiteral("/own"));
+    SplashWindow splash;
     QCOMPARE(splash.objectName(), QStringLiteral("splashWindow"));
     QCOMPARE(splash.windowTitle(), QStringLiteral("ZelVarin"));
     QVERIFY(!(splash.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -90,16 +91,16 @@ class StartupTest : public QObject {
 
   void startsWithDefaultsWithoutSettingsFile() {
     World w;
-    SplashWindow splash(w.app, QStringLiteral("/home/u/Music/ZelVarin"));
+    SplashWindow splash;
     splash.show();
-    QVERIFY(splash.runStartup(false));
+    const StartedProgram started = runStartup(w.app, splash, "/home/u/Music/ZelVarin", false);
+    QVERIFY(started.mainWindow);
     QVERIFY(w.prompter.messages.empty());
     QCOMPARE(w.state.downloadMode, DownloadMode::TempFile);
     QCOMPARE(QString::fromStdString(w.state.downloadFolder), QStringLiteral("/home/u/Music/ZelVarin"));
-    QVERIFY(splash.mainWindow() != nullptr);
-    QVERIFY(splash.mainWindow()->isVisible());
+    QVERIFY(started.mainWindow->isVisible());
     QVERIFY(!splash.isVisible());
-    auto* option = splash.mainWindow()->findChild<QRadioButton*>(QStringLiteral("modeOption_1"));
+    auto* option = started.mainWindow->findChild<QRadioButton*>(QStringLiteral("modeOption_1"));
     QVERIFY(option && option->isChecked());
     QCOMPARE(QString::fromStdString(w.state.dayAbbrev[1]), QStringLiteral("Di"));
     QCOMPARE(QString::fromStdString(w.state.dayAbbrev[7]), QStringLiteral("Sa"));
@@ -120,11 +121,12 @@ class StartupTest : public QObject {
     QFETCH(int, mode);
     World w;
     w.store.text = file.toStdString();
-    SplashWindow splash(w.app, QStringLiteral("/own"));
-    QVERIFY(splash.runStartup(false));
+    SplashWindow splash;
+    const StartedProgram started = runStartup(w.app, splash, "/own", false);
+    QVERIFY(started.mainWindow);
     QCOMPARE(static_cast<int>(w.state.downloadMode), mode);
     QCOMPARE(QString::fromStdString(w.state.downloadFolder), QStringLiteral("/media/r"));
-    auto* option = splash.mainWindow()->findChild<QRadioButton*>(QStringLiteral("modeOption_%1").arg(mode));
+    auto* option = started.mainWindow->findChild<QRadioButton*>(QStringLiteral("modeOption_%1").arg(mode));
     QVERIFY(option && option->isChecked());
     // Selecting the option at start-up stores nothing.
     QCOMPARE(QString::fromStdString(*w.store.text), file);
@@ -137,22 +139,23 @@ class StartupTest : public QObject {
     WindowWatchingPrompter prompter;
     AppContext app{w.state, w.settings, w.pages, w.transfer, w.desktop, prompter, w.disk, w.clock};
     w.store.text = "[ZELVARIN]\nmp3=2\nhozon=/media/r\n";
-    SplashWindow splash(app, QStringLiteral("/own"));
-    QVERIFY(!splash.runStartup(true));
+    SplashWindow splash;
+    const StartedProgram started = runStartup(app, splash, "/own", true);
+    QVERIFY(!started.mainWindow);
     QCOMPARE(prompter.messages, std::vector<std::string>{"plenumanta"});
     QCOMPARE(prompter.windowsShownAtMessages, std::vector<int>{0});
     QCOMPARE(visibleWindows(), 0);
-    QVERIFY(splash.mainWindow() == nullptr);
     QCOMPARE(w.state.downloadMode, SharedState().downloadMode);
     QVERIFY(w.state.downloadFolder.empty());
   }
 
   void firstInstanceShowsOnlyTheMainWindow() {
     World w;
-    SplashWindow splash(w.app, QStringLiteral("/own"));
-    QVERIFY(splash.runStartup(false));
+    SplashWindow splash;
+    const StartedProgram started = runStartup(w.app, splash, "/own", false);
+    QVERIFY(started.mainWindow);
     QCOMPARE(visibleWindows(), 1);
-    QVERIFY(splash.mainWindow()->isVisible());
+    QVERIFY(started.mainWindow->isVisible());
   }
 };
 

@@ -1,0 +1,29 @@
+#include "ui/startup_sequence.h"
+
+#include <QWidget>
+
+#include "app/startup.h"
+#include "ui/main/main_window.h"
+
+namespace zelvarin {
+
+StartedProgram runStartup(AppContext& app, QWidget& splash, const std::string& ownFolder, bool anotherInstanceRuns) {
+  StartedProgram started;
+  if (anotherInstanceRuns) {
+    app.prompter.message("plenumanta");
+    return started;
+  }
+  splash.show();
+  StartupState startup = loadStartupState(app.settings, ownFolder);
+  app.state = std::move(startup.state);
+  started.settingsProblems = std::move(startup.settingsProblems);
+
+  started.mainWindow = std::make_unique<MainWindow>(app);
+  started.mainWindow->setOwnFolder(ownFolder);
+  started.mainWindow->selectOption(app.state.downloadMode);
+  started.mainWindow->show();
+  splash.hide();
+  return started;
+}
+
+}  // namespace zelvarin
