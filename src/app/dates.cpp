@@ -1,3 +1,5 @@
+// Calendar dates: reading, writing, shifting and naming their days.
+
 #include "app/dates.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// Calendar dates: reading, writing, shifting and naming their days.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The marks at the end of a station list's entry: reading and setting them.
+
 #include "app/entry_marks.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// One station's list of entries and their URL slots, kept in pairs.
+
 #include "app/episode_list.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// The free space of a volume in megabytes, by the program's rounding.
+
 #include "app/free_space.h"
 
 #include "app/services.h"

@@ -1,3 +1,5 @@
+// The download-folder label's text.
+
 #include "app/free_space_label.h"
 
 #include "app/free_space.h"

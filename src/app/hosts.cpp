@@ -1,3 +1,6 @@
+// The broadcasters' hosts: the built-in ones, the settings' overrides and the
+// addresses made from them.
+
 #include "app/hosts.h"
 
 #include <cctype>

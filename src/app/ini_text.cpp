@@ -1,3 +1,5 @@
+// Reading and changing the settings file's INI text.
+
 #include "app/ini_text.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Joining folders and names.
+
 #include "app/paths.h"
 
 namespace zelvarin {

@@ -1,3 +1,5 @@
+// The result of a step that can fail: nothing, or the failure's text for the
+// user.
 #pragma once
 
 #include <optional>

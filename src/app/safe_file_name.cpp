@@ -1,3 +1,5 @@
+// Safe file names from page text.
+
 #include "app/safe_file_name.h"
 
 #include "app/paths.h"

@@ -1,3 +1,5 @@
+// The names broadcasts are saved under.
+
 #include "app/save_names.h"
 
 #include "app/entry_marks.h"

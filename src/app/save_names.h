@@ -1,3 +1,4 @@
+// The names broadcasts are saved under.
 #pragma once
 
 #include <string>

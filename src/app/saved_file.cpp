@@ -1,3 +1,5 @@
+// Whether a broadcast's file is saved.
+
 #include "app/saved_file.h"
 
 #include "app/entry_marks.h"

@@ -1,3 +1,5 @@
+// The settings: the stored values the program reads and writes, and the hosts.
+
 #include "app/settings.h"
 
 #include <algorithm>

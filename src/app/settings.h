@@ -1,3 +1,4 @@
+// The settings: the stored values the program reads and writes, and the hosts.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// The state the whole program shares.
+
 #include "app/shared_state.h"
 
 namespace zelvarin {

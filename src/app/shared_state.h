@@ -1,3 +1,5 @@
+// The state the whole program shares: download mode and folder, the station
+// lists, what runs.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The state a run starts from, read from the settings.
+
 #include "app/startup.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The state a run starts from, read from the settings.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The thirteen stations and their rules, one row each.
+
 #include "app/station_table.h"
 
 namespace zelvarin {

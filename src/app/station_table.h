@@ -1,3 +1,4 @@
+// The thirteen stations and the rules that differ between them.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// Small text tools over the bytes of a page.
+
 #include "app/text.h"
 
 namespace zelvarin {

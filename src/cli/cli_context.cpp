@@ -1,3 +1,5 @@
+// What every zelvarin-cli command works with.
+
 #include "cli/cli_context.h"
 
 #include <csignal>

@@ -1,3 +1,5 @@
+// zelvarin-cli get: list one station, then download one of its entries.
+
 #include "cli/get_command.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// JSON strings for zelvarin-cli list --json.
+
 #include "cli/json_text.h"
 
 namespace zelvarin {

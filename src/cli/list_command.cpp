@@ -1,3 +1,5 @@
+// zelvarin-cli list: one listing pass, printed as text or JSON.
+
 #include "cli/list_command.h"
 
 #include <iostream>

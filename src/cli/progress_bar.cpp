@@ -1,3 +1,5 @@
+// zelvarin-cli's download progress line.
+
 #include "cli/progress_bar.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// zelvarin-cli stations: the pages each station's lister reads.
+
 #include "cli/stations_command.h"
 
 #include <iostream>

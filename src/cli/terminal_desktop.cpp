@@ -1,3 +1,5 @@
+// zelvarin-cli's "open": what the desktop would be handed goes to stdout.
+
 #include "cli/terminal_desktop.h"
 
 #include <iostream>

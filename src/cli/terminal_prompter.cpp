@@ -1,3 +1,5 @@
+// zelvarin-cli's messages and questions, on stderr.
+
 #include "cli/terminal_prompter.h"
 
 #include <iostream>

@@ -1,3 +1,5 @@
+// Page and server text made safe to show in a terminal.
+
 #include "cli/terminal_text.h"
 
 #include <QString>

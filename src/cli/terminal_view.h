@@ -1,3 +1,5 @@
+// The main window's part in zelvarin-cli: the listing command's controls as
+// plain state.
 #pragma once
 
 #include "app/main_view.h"

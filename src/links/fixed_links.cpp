@@ -1,3 +1,5 @@
+// The built-in links to the broadcasters: station pages, web pages, programmes.
+
 #include "links/fixed_links.h"
 
 #include "app/text.h"

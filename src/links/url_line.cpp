@@ -1,3 +1,5 @@
+// The URL line: what it shows and what Enter in it hands to the desktop.
+
 #include "links/url_line.h"
 
 namespace zelvarin {

@@ -1,3 +1,5 @@
+// Finding the next MP3 link in a page.
+
 #include "listing/link_walk.h"
 
 namespace zelvarin {

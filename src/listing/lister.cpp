@@ -1,3 +1,5 @@
+// What one station's lister works with during a listing pass.
+
 #include "listing/lister.h"
 
 #include "app/dates.h"

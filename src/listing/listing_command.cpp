@@ -1,3 +1,5 @@
+// The listing command: one pass over the stations' listers.
+
 #include "listing/listing_command.h"
 
 #include <string>

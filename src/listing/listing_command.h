@@ -1,3 +1,5 @@
+// The listing command: one pass over the stations' listers, and what it tells a
+// front end.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// Keeping the saved marks in line with the download folder's files.
+
 #include "listing/saved_marks.h"
 
 #include <string>

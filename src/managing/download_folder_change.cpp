@@ -1,3 +1,5 @@
+// Making the listed folder the download folder.
+
 #include "managing/download_folder_change.h"
 
 #include <cmath>

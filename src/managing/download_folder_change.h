@@ -1,3 +1,4 @@
+// Making the listed folder the download folder.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Deleting a file from the file manager's list.
+
 #include "managing/file_deletion.h"
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The folders the file manager's folder list shows.
+
 #include "managing/folder_chain.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The file manager's listed folder and its MP3 files.
+
 #include "managing/listed_folder.h"
 
 #include "app/paths.h"

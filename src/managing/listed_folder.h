@@ -1,3 +1,4 @@
+// The file manager's listed folder and its MP3 files.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// Listing a folder's MP3 files, newest first or by name.
+
 #include "managing/mp3_files.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// Listing a folder's MP3 files, newest first or by name.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The settings file on disk, replaced atomically on every write.
+
 #include "platform/file_settings_store.h"
 
 #include <QDir>

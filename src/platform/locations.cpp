@@ -1,3 +1,5 @@
+// Where the program's files live: settings, own folder, instance lock.
+
 #include "platform/locations.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Where the program's files live: settings, own folder, instance lock.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// Pages over HTTP for the listers, fetched at once and handed out in order.
+
 #include "platform/network_page_source.h"
 
 #include <algorithm>

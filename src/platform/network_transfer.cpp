@@ -1,3 +1,5 @@
+// Downloads over HTTP(S), streamed into the core's sink and resumable.
+
 #include "platform/network_transfer.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Conversions between paths on disk and Qt's text.
+
 #include "platform/path_text.h"
 
 #include <QByteArray>

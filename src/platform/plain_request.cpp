@@ -1,3 +1,5 @@
+// The one form every request of the program takes.
+
 #include "platform/plain_request.h"
 
 namespace zelvarin {

@@ -1,3 +1,5 @@
+// The lock that tells a second instance that one runs already.
+
 #include "platform/single_instance.h"
 
 namespace zelvarin {

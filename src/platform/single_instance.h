@@ -1,3 +1,4 @@
+// The lock that tells a second instance that one runs already.
 #pragma once
 
 #include <QLockFile>

@@ -1,3 +1,5 @@
+// The signals that ask the program to stop, delivered on the event loop.
+
 #include "platform/stop_signals.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Volumes, free space and files through Qt's storage and file information.
+
 #include "platform/storage_disk.h"
 
 #include <QFileInfo>

@@ -1,3 +1,5 @@
+// Today's date from the system clock.
+
 #include "platform/system_clock.h"
 
 #include <QDate>

@@ -1,3 +1,4 @@
+// Today's date from the system clock.
 #pragma once
 
 #include "app/services.h"

@@ -1,3 +1,5 @@
+// Radio Boa Nova's lister (station 3).
+
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
 #include "stations/lister_tools.h"

@@ -1,3 +1,5 @@
+// China Radio International's lister (station 0).
+
 #include <algorithm>
 #include <array>
 

@@ -1,3 +1,5 @@
+// The walk over file links that begin with a fixed start text.
+
 #include "stations/file_link_walk.h"
 
 namespace zelvarin {

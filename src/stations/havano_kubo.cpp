@@ -1,3 +1,5 @@
+// Radio Habana Cuba's lister (station 5).
+
 #include "app/text.h"
 #include "stations/lister_tools.h"
 #include "stations/listers.h"

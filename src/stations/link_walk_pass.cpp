@@ -1,3 +1,5 @@
+// The MP3 link walk most listers make over a page.
+
 #include "stations/link_walk_pass.h"
 
 #include "listing/link_walk.h"

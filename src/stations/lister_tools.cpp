@@ -1,3 +1,5 @@
+// Small steps that several station listers take the same way.
+
 #include "stations/lister_tools.h"
 
 #include <algorithm>

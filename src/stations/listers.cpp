@@ -1,3 +1,5 @@
+// The thirteen listers in station order, and listing one station alone.
+
 #include "stations/listers.h"
 
 namespace zelvarin {

@@ -1,3 +1,5 @@
+// Polish Radio's lister (station 1).
+
 #include "app/text.h"
 #include "stations/listers.h"
 #include "stations/quoted_link_walk.h"

@@ -1,3 +1,5 @@
+// The walk over links in quotes that begin with a fixed start text.
+
 #include "stations/quoted_link_walk.h"
 
 namespace zelvarin {

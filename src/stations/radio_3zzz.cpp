@@ -1,3 +1,5 @@
+// Radio 3ZZZ's lister (station 2).
+
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
 #include "stations/lister_tools.h"

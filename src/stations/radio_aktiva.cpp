@@ -1,3 +1,5 @@
+// Radio Aktiva's lister (station 10).
+
 #include "app/entry_marks.h"
 #include "app/text.h"
 #include "stations/link_walk_pass.h"

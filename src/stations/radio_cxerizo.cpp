@@ -1,3 +1,5 @@
+// Radio Cxerizo's lister (station 12).
+
 #include <algorithm>
 
 #include "stations/file_link_walk.h"

@@ -1,3 +1,5 @@
+// Radio Esperanto's lister (station 9).
+
 #include "stations/link_walk_pass.h"
 #include "stations/lister_tools.h"
 #include "stations/listers.h"

@@ -1,3 +1,5 @@
+// Radio Verda's lister (station 7).
+
 #include <algorithm>
 #include <optional>
 

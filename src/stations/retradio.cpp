@@ -1,3 +1,5 @@
+// Esperanta Retradio's lister (station 6).
+
 #include <algorithm>
 
 #include "app/text.h"

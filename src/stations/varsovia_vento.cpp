@@ -1,3 +1,5 @@
+// Varsovia Vento's lister (station 8).
+
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
 #include "stations/lister_tools.h"

@@ -1,3 +1,5 @@
+// Radio Vatikana's lister (station 4).
+
 #include "app/text.h"
 #include "stations/lister_tools.h"
 #include "stations/listers.h"

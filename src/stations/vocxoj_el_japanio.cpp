@@ -1,3 +1,5 @@
+// Vocxoj el Japanio's lister (station 11).
+
 #include "stations/file_link_walk.h"
 #include "stations/lister_tools.h"
 #include "stations/listers.h"

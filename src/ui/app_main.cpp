@@ -1,3 +1,5 @@
+// The desktop program's entry point.
+
 #include <iostream>
 #include <span>
 

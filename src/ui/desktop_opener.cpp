@@ -1,3 +1,5 @@
+// The desktop's "open", through xdg-open.
+
 #include "ui/desktop_opener.h"
 
 #include <QProcess>

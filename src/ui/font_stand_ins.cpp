@@ -1,3 +1,5 @@
+// Stand-ins for the fonts the windows were drawn with.
+
 #include "ui/font_stand_ins.h"
 
 #include <QFont>

@@ -1,3 +1,5 @@
+// What the list views tell screen readers.
+
 #include "ui/list_accessibility.h"
 
 #include <QAccessible>

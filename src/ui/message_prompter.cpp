@@ -1,3 +1,5 @@
+// Modal message boxes.
+
 #include "ui/message_prompter.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// The desktop program's whole run.
+
 #include "ui/program.h"
 
 #include <csignal>

@@ -1,3 +1,5 @@
+// Who the window program is, for Qt and the desktop.
+
 #include "ui/program_identity.h"
 
 #include <QDirIterator>

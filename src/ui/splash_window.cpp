@@ -1,3 +1,5 @@
+// The splash window, shown while the program starts.
+
 #include "ui/splash_window.h"
 
 #include <QGuiApplication>

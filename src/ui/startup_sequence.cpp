@@ -1,3 +1,5 @@
+// The program's start-up routine.
+
 #include "ui/startup_sequence.h"
 
 #include <QWidget>

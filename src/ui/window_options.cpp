@@ -1,3 +1,5 @@
+// The window program's own command-line options.
+
 #include "ui/window_options.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The file manager's drive list.
+
 #include "ui/filemanager/drive_list.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// The file manager window: its controls and handlers.
+
 #include "ui/filemanager/file_manager_window.h"
 
 #include <QCloseEvent>

@@ -17,7 +17,7 @@ namespace zelvarin {
 class DriveList;
 class FolderList;
 
-// The file manager "fileManagerWindow": the MP3 files of one folder, newest first or
+// The file manager: the MP3 files of one folder, newest first or
 // by name; plays and deletes them and makes the listed folder the download
 // folder. Made at each opening (its load routine runs in the constructor)
 // and destroyed when left. Leaving shows `mainWindow` again, hides this

@@ -1,3 +1,5 @@
+// The file manager's folder list.
+
 #include "ui/filemanager/folder_list.h"
 
 #include <QFile>

@@ -1,3 +1,5 @@
+// A one-line label that shortens its text in the middle.
+
 #include "ui/main/elided_label.h"
 
 #include <QPainter>

@@ -1,3 +1,5 @@
+// The key codes the station lists' key handling speaks.
+
 #include "ui/main/key_codes.h"
 
 #include <QKeyEvent>

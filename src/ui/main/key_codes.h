@@ -1,3 +1,4 @@
+// The key codes the station lists' key handling speaks.
 #pragma once
 
 class QKeyEvent;

@@ -1,3 +1,5 @@
+// The main window: its load routine, handlers and what the core changes on it.
+
 #include "ui/main/main_window.h"
 
 #include <QApplication>

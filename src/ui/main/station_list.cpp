@@ -1,3 +1,5 @@
+// A station's date list in the main window.
+
 #include "ui/main/station_list.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// Sizes and fonts as the windows were drawn: twips and point sizes.
 #pragma once
 
 #include <QFont>
