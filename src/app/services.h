@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/result.h"
+
 namespace zelvarin {
 
 // What the core asks of the desktop and the network. Each has a Qt
@@ -60,12 +62,11 @@ struct BodyStart {
 class DownloadSink {
  public:
   virtual ~DownloadSink() = default;
-  // The answer is a success and its body follows. A non-empty answer fails
-  // the download with that text before any of the body is read.
-  virtual std::string begin(const BodyStart& start) = 0;
-  // The next bytes of the body. A non-empty answer fails the download with
-  // that text.
-  virtual std::string write(const char* data, std::size_t size) = 0;
+  // The answer is a success and its body follows. A failure fails the
+  // download with its text before any of the body is read.
+  virtual Result begin(const BodyStart& start) = 0;
+  // The next bytes of the body. A failure fails the download with its text.
+  virtual Result write(const char* data, std::size_t size) = 0;
 };
 
 // A download that receives nothing for this long has failed.

@@ -104,8 +104,8 @@ DownloadResult downloadAndOpen(AppContext& app, MainView& view, const std::strin
     partial->remove();
     return giveUp(problem, DownloadResult::Failed);
   }
-  if (std::string reason = partial->moveTo(targetPath); !reason.empty())
-    return giveUp("Ne povas konservi " + targetPath + ": " + reason, DownloadResult::Failed);
+  if (const Result moved = partial->moveTo(targetPath); !moved)
+    return giveUp("Ne povas konservi " + targetPath + ": " + moved.error(), DownloadResult::Failed);
 
   setListEntry(state, k, n, targetPath == kTempFileName ? entry : markedSaved(entry));
   state.downloadState = DownloadState::Idle;

@@ -106,7 +106,7 @@ ResumeRecord PartialFile::resumePointFor(const std::string& url) const {
   return point;
 }
 
-std::string PartialFile::begin(const BodyStart& start) {
+Result PartialFile::begin(const BodyStart& start) {
   begun_ = true;
   const bool continuing = start.offset > 0;
   if (!continuing && found_) {
@@ -123,21 +123,25 @@ std::string PartialFile::begin(const BodyStart& start) {
   struct stat info {};
   if (::fstat(fd_, &info) != 0 || (info.st_size > written_ && ::ftruncate(fd_, written_) != 0) ||
       ::lseek(fd_, written_, SEEK_SET) != written_)
-    return "Ne povas skribi " + target_ + ": " + systemReason(errno);
-  return {};
+    return cannotWrite(errno);
+  return Result::success();
 }
 
-std::string PartialFile::write(const char* data, std::size_t size) {
+Result PartialFile::write(const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd_, data, size);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return "Ne povas skribi " + target_ + ": " + systemReason(n < 0 ? errno : ENOSPC);
+    if (n <= 0) return cannotWrite(n < 0 ? errno : ENOSPC);
     data += n;
     size -= static_cast<std::size_t>(n);
     written_ += n;
   }
   if (!record_.validator.empty() && written_ >= kMinimumToKeep && written_ - synced_ >= kCheckpointBytes) checkpoint();
-  return {};
+  return Result::success();
+}
+
+Result PartialFile::cannotWrite(int error) const {
+  return Result::failure("Ne povas skribi " + target_ + ": " + systemReason(error));
 }
 
 bool PartialFile::checkpoint() {
@@ -177,19 +181,19 @@ void PartialFile::remove() {
   ::unlink(partial_.c_str());
 }
 
-std::string PartialFile::moveTo(const std::string& target) {
+Result PartialFile::moveTo(const std::string& target) {
   // The record goes first: a file without one is never resumed, a record
   // without its file is never read.
   if (recordFd_ >= 0) ::close(recordFd_);
   recordFd_ = -1;
   ::unlink(recordPath_.c_str());
   if (::rename(partial_.c_str(), target.c_str()) != 0) {
-    const std::string reason = systemReason(errno);
+    Result failed = Result::failure(systemReason(errno));
     remove();
-    return reason;
+    return failed;
   }
   removed_ = true;
-  return {};
+  return Result::success();
 }
 
 }  // namespace zelvarin

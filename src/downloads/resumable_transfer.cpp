@@ -3,17 +3,17 @@
 namespace zelvarin {
 
 namespace {
-// Empty when the folder's volume has room for `length` bytes (or its room
-// is unknown), else what is wrong.
-std::string roomFor(Disk& disk, const std::string& folder, std::int64_t length) {
+// A failure when the folder's volume lacks room for `length` bytes; its
+// room unknown counts as enough.
+Result roomFor(Disk& disk, const std::string& folder, std::int64_t length) {
   const auto space = disk.space(folder);
-  if (!space || length < 0 || space->bytesAvailable >= static_cast<std::uint64_t>(length)) return {};
-  return "Ne suficxas loko en " + folder + ": la elsendo havas " + std::to_string(length) +
-         " bajtojn, libera estas nur " + std::to_string(space->bytesAvailable) + ".";
+  if (!space || length < 0 || space->bytesAvailable >= static_cast<std::uint64_t>(length)) return Result::success();
+  return Result::failure("Ne suficxas loko en " + folder + ": la elsendo havas " + std::to_string(length) +
+                         " bajtojn, libera estas nur " + std::to_string(space->bytesAvailable) + ".");
 }
 
-std::string tooLarge(const std::string& url) {
-  return "Ne elsxutas " + url + ": la elsendo estas pli granda ol 2 GiB.";
+Result tooLarge(const std::string& url) {
+  return Result::failure("Ne elsxutas " + url + ": la elsendo estas pli granda ol 2 GiB.");
 }
 
 // The partial file behind the checks every body passes; remembers whether
@@ -23,15 +23,14 @@ class CheckedSink final : public DownloadSink {
   CheckedSink(PartialFile& file, Disk& disk, const std::string& folder, const std::string& url)
       : file_(file), disk_(disk), folder_(folder), url_(url) {}
 
-  std::string begin(const BodyStart& start) override {
+  Result begin(const BodyStart& start) override {
     if (start.total > kLargestBroadcast) return refuse(tooLarge(url_));
-    if (std::string problem = roomFor(disk_, folder_, start.total < 0 ? -1 : start.total - start.offset);
-        !problem.empty())
-      return refuse(std::move(problem));
+    if (Result room = roomFor(disk_, folder_, start.total < 0 ? -1 : start.total - start.offset); !room)
+      return refuse(std::move(room));
     return refuse(file_.begin(start));
   }
 
-  std::string write(const char* data, std::size_t size) override {
+  Result write(const char* data, std::size_t size) override {
     if (file_.size() + static_cast<std::int64_t>(size) > kLargestBroadcast) return refuse(tooLarge(url_));
     return refuse(file_.write(data, size));
   }
@@ -39,9 +38,9 @@ class CheckedSink final : public DownloadSink {
   bool refused() const { return refused_; }
 
  private:
-  std::string refuse(std::string problem) {
-    if (!problem.empty()) refused_ = true;
-    return problem;
+  Result refuse(Result result) {
+    if (!result) refused_ = true;
+    return result;
   }
 
   PartialFile& file_;

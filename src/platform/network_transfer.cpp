@@ -153,8 +153,8 @@ class NetworkTransfer::Job {
       expected_ = range->last - range->first + 1;
     }
     begun_ = true;
-    if (std::string refused = request_.sink->begin({offset_, total_, validatorOf(*reply_)}); !refused.empty()) {
-      end(failed(std::move(refused)));
+    if (const Result refused = request_.sink->begin({offset_, total_, validatorOf(*reply_)}); !refused) {
+      end(failed(refused.error()));
       return false;
     }
     return true;
@@ -175,8 +175,8 @@ class NetworkTransfer::Job {
     while (!done_ && reply_->bytesAvailable() > 0) {
       const qint64 n = reply_->read(buffer_.data(), static_cast<qint64>(buffer_.size()));
       if (n <= 0) break;
-      if (std::string error = request_.sink->write(buffer_.data(), static_cast<std::size_t>(n)); !error.empty()) {
-        end(failed(std::move(error)));
+      if (const Result written = request_.sink->write(buffer_.data(), static_cast<std::size_t>(n)); !written) {
+        end(failed(written.error()));
         return;
       }
       received_ += n;

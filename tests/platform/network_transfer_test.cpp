@@ -18,14 +18,14 @@ using test::TestServer;
 
 // Keeps what the transfer hands over in memory.
 struct MemorySink : DownloadSink {
-  std::string begin(const BodyStart& start) override {
+  Result begin(const BodyStart& start) override {
     starts.push_back(start);
     body.clear();
-    return refuseBegin;
+    return refuseBegin.empty() ? Result::success() : Result::failure(refuseBegin);
   }
-  std::string write(const char* data, std::size_t size) override {
+  Result write(const char* data, std::size_t size) override {
     body.append(data, size);
-    return {};
+    return Result::success();
   }
   std::vector<BodyStart> starts;
   std::string body;
