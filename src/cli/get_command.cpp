@@ -16,7 +16,7 @@
 #include "cli/progress_bar.h"
 #include "cli/terminal_text.h"
 #include "downloads/download_and_open.h"
-#include "downloads/partial_files.h"
+#include "downloads/stale_partials.h"
 #include "stations/listers.h"
 
 namespace zelvarin {

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "downloads/partial_files.h"
+#include "downloads/partial_paths.h"
 
 namespace zelvarin {
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include "downloads/partial_files.h"
+#include "downloads/stale_partials.h"
 #include "platform/file_settings_store.h"
 #include "platform/locations.h"
 #include "platform/path_text.h"

@@ -11,7 +11,8 @@
 
 #include "downloads/download_fixture.h"
 #include "downloads/partial_file.h"
-#include "downloads/partial_files.h"
+#include "downloads/partial_paths.h"
+#include "downloads/stale_partials.h"
 #include "support/case_names.h"
 
 namespace zelvarin {

@@ -1,3 +1,4 @@
+// The start-up clean-up: partial files and resume records nobody came back for.
 #pragma once
 
 #include <functional>
@@ -7,15 +8,6 @@
 namespace zelvarin {
 
 struct SharedState;
-
-// A download is written to a partial file beside its target and renamed
-// over the target only when it is whole, so a file under a save name is
-// always a complete broadcast. Each target has one partial file, and one
-// resume record beside it: the target's name + ".zelvarin-part" and
-// + ".zelvarin-resume" (a long name shortened before its extension so that
-// both fit), so the next run finds them again.
-std::string partialPathFor(const std::string& target);
-std::string resumeRecordPathFor(const std::string& target);
 
 // Removes from `folder` (not its sub-folders) the partial files and resume
 // records that nobody holds and that were last written more than seven days
