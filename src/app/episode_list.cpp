@@ -8,15 +8,10 @@ namespace zelvarin {
 
 EpisodeList::EpisodeList(int urlSlots) : urls_(static_cast<std::size_t>(urlSlots > 0 ? urlSlots : 0)) {}
 
-void EpisodeList::appendEntry(std::string text) {
-  texts_.push_back(std::move(text));
-  notify(Change::Appended, size() - 1);
-}
-
-void EpisodeList::setText(int n, std::string text) {
+void EpisodeList::replace(int n, Entry entry) {
   if (n < 0 || n >= size()) return;
-  texts_[static_cast<std::size_t>(n)] = std::move(text);
-  notify(Change::TextChanged, n);
+  entries_[static_cast<std::size_t>(n)] = std::move(entry);
+  notify(Change::Changed, n);
 }
 
 const std::string& EpisodeList::url(int i) const {
@@ -31,11 +26,13 @@ bool EpisodeList::setUrl(int i, std::string url) {
   return true;
 }
 
-bool EpisodeList::addEpisode(std::string text, std::string url) {
+bool EpisodeList::addEpisode(Entry entry, std::string url) {
   if (count < 0 || count >= urlSlots()) return false;
   urls_[static_cast<std::size_t>(count)] = std::move(url);
-  appendEntry(std::move(text));
+  entry.urlSlot = count;
+  entries_.push_back(std::move(entry));
   ++count;
+  notify(Change::Appended, size() - 1);
   return true;
 }
 
@@ -46,7 +43,7 @@ bool EpisodeList::hasUrl(const std::string& url) const {
 }
 
 void EpisodeList::clear() {
-  texts_.clear();
+  entries_.clear();
   for (auto& u : urls_) u.clear();
   count = 0;
   notify(Change::Cleared, -1);

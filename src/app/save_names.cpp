@@ -2,38 +2,39 @@
 
 #include "app/save_names.h"
 
-#include "app/entry_marks.h"
 #include "app/paths.h"
 #include "app/safe_file_name.h"
 #include "app/text.h"
 
 namespace zelvarin {
 
-std::string namePartFor(StationIndex k, std::string_view entryText) {
+std::string namePartFor(StationIndex k, const Entry& entry) {
   if (k < 0 || k >= kStationCount) return {};
   switch (stationInfo(k).naming) {
     case NamingRule::Date:
-      return std::string(leftChars(entryText, 10));
+      return std::string(leftChars(shownText(entry), 10));
     case NamingRule::Name:
-      return std::string(withoutMarks(entryText));
+      return entry.text;
     case NamingRule::None:
       break;
   }
   return {};
 }
 
-std::string saveFileNameFor(const SharedState& state, StationIndex k, std::string_view entryText) {
+std::string saveFileNameFor(const SharedState& state, StationIndex k, const Entry& entry) {
   if (k < 0 || k >= kStationCount) return {};
-  return saveFileName(state.stationPrefix[static_cast<std::size_t>(k)], namePartFor(k, entryText));
+  return saveFileName(state.stationPrefix[static_cast<std::size_t>(k)], entry.namePart);
 }
 
-SaveTarget saveNameFor(const SharedState& state, StationIndex k, int n, std::string_view entryText) {
-  SaveTarget out;
-  if (k < 0 || k >= kStationCount) return out;
-  out.url = state.station(k).url(n);
-  if (stationInfo(k).trimsUrl) out.url = trimBlanks(out.url);
-  out.path = withTrailingSeparator(state.downloadFolder) + saveFileNameFor(state, k, entryText);
-  return out;
+std::string saveNameFor(const SharedState& state, StationIndex k, int n) {
+  if (k < 0 || k >= kStationCount) return {};
+  return withTrailingSeparator(state.downloadFolder) + saveFileNameFor(state, k, state.station(k).entry(n));
+}
+
+std::string entryAddress(const SharedState& state, StationIndex k, int n) {
+  if (k < 0 || k >= kStationCount) return {};
+  const std::string& url = state.station(k).urlOf(n);
+  return stationInfo(k).trimsUrl ? trimBlanks(url) : url;
 }
 
 std::string saveFileName(std::string_view prefix, std::string_view namePart) {

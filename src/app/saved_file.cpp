@@ -2,7 +2,6 @@
 
 #include "app/saved_file.h"
 
-#include "app/entry_marks.h"
 #include "app/paths.h"
 #include "app/services.h"
 
@@ -16,8 +15,8 @@ int savedFileLength(std::string_view path, std::string_view downloadFolder, Disk
   return disk.isFile(full) ? static_cast<int>(full.size()) : 0;
 }
 
-std::string savedMark(std::string_view path, std::string_view downloadFolder, Disk& disk) {
-  return std::string(markText(savedFileLength(path, downloadFolder, disk) != 0 ? EntryMark::Saved : EntryMark::None));
+bool isSavedFile(std::string_view path, std::string_view downloadFolder, Disk& disk) {
+  return savedFileLength(path, downloadFolder, disk) != 0;
 }
 
 }  // namespace zelvarin

@@ -14,7 +14,7 @@ class Disk;
 // download folder.
 int savedFileLength(std::string_view path, std::string_view downloadFolder, Disk& disk);
 
-// "*" when savedFileLength is not 0, else "".
-std::string savedMark(std::string_view path, std::string_view downloadFolder, Disk& disk);
+// True when savedFileLength is not 0.
+bool isSavedFile(std::string_view path, std::string_view downloadFolder, Disk& disk);
 
 }  // namespace zelvarin

@@ -9,13 +9,12 @@
 #include <iostream>
 #include <optional>
 
-#include "app/entry_marks.h"
-#include "app/save_names.h"
+#include "app/entry.h"
 #include "app/text.h"
 #include "cli/cli_context.h"
 #include "cli/progress_bar.h"
 #include "cli/terminal_text.h"
-#include "downloads/download_and_open.h"
+#include "downloads/download.h"
 #include "downloads/stale_partials.h"
 #include "stations/listers.h"
 
@@ -36,9 +35,9 @@ std::optional<StationIndex> stationArgument(const std::string& word) {
 // characters) is `name`.
 std::optional<int> findEntry(const EpisodeList& list, const std::string& name) {
   for (int n = 0; n < list.size(); ++n)
-    if (withoutMarks(list.text(n)) == name) return n;
+    if (list.entry(n).text == name) return n;
   for (int n = 0; n < list.size(); ++n)
-    if (leftChars(list.text(n), 10) == name) return n;
+    if (leftChars(list.entry(n).text, 10) == name) return n;
   return std::nullopt;
 }
 
@@ -64,25 +63,23 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
     std::cerr << "zelvarin-cli get: station " << k << " has no entry " << name << '\n';
     return kExitNothing;
   }
-  const std::string text = list.text(*n);
-  const SaveTarget target = saveNameFor(app.state, k, *n, text);
-  const std::string& path = target.path;
-  if (markOf(text) == EntryMark::Saved) {
+  Download download = Download::toSaveName(app.state, k, *n);
+  if (list.entry(*n).endsIn(Mark::Saved)) {
     std::cerr << "zelvarin-cli get: already saved, not downloaded again\n";
-    std::cout << terminalText(path) << '\n';
+    std::cout << terminalText(download.target()) << '\n';
     return kExitDone;
   }
 
   // The default download folder is made when something is first saved in it.
   std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  std::filesystem::create_directories(download.folder(), ec);
   ProgressBarView view(cli.view(), std::cerr, ::isatty(STDERR_FILENO) == 1);
-  switch (downloadAndOpen(app, view, target.url, path, k, *n, AfterSaving::KeepOut)) {
+  switch (download.run(app, view)) {
     case DownloadResult::Saved:
-      std::cout << terminalText(path) << '\n';
+      std::cout << terminalText(download.target()) << '\n';
       return kExitDone;
     case DownloadResult::NotWritten:
-      std::cerr << "zelvarin-cli get: cannot write " << terminalText(path) << '\n';
+      std::cerr << "zelvarin-cli get: cannot write " << terminalText(download.target()) << '\n';
       return kExitNothing;
     case DownloadResult::Failed:
     case DownloadResult::Cancelled:

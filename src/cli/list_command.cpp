@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/entry_marks.h"
+#include "app/entry.h"
 #include "cli/cli_context.h"
 #include "cli/json_text.h"
 #include "cli/terminal_text.h"
@@ -21,29 +21,28 @@ std::string shownUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdString();
 }
 
-void printTsvLine(StationIndex k, int n, const std::string& text, const std::string& url) {
-  std::cout << k << '\t' << n << '\t' << terminalText(text) << '\t' << terminalText(url) << '\n';
+void printTsvLine(StationIndex k, int n, const Entry& entry, const std::string& url) {
+  std::cout << k << '\t' << n << '\t' << terminalText(shownText(entry)) << '\t' << terminalText(url) << '\n';
 }
 
 // The entry's mark for scripts, by name: the last one where a saved entry
 // was queued again.
-std::string markJson(std::string_view entry) {
-  switch (markOf(entry)) {
-    case EntryMark::Saved:
+std::string markJson(const Entry& entry) {
+  if (!entry.lastMark()) return "null";
+  switch (*entry.lastMark()) {
+    case Mark::Saved:
       return jsonString("saved");
-    case EntryMark::Queued:
+    case Mark::Queued:
       return jsonString("queued");
-    case EntryMark::Downloading:
+    case Mark::Downloading:
       return jsonString("downloading");
-    case EntryMark::None:
-      break;
   }
   return "null";
 }
 
-void printJsonLine(StationIndex k, int n, const std::string& text, const std::string& url) {
+void printJsonLine(StationIndex k, int n, const Entry& entry, const std::string& url) {
   std::cout << "{\"station\":" << k << ",\"name\":" << jsonString(stationInfo(k).name) << ",\"index\":" << n
-            << ",\"text\":" << jsonString(shownUtf8(withoutMarks(text))) << ",\"mark\":" << markJson(text)
+            << ",\"text\":" << jsonString(shownUtf8(entry.text)) << ",\"mark\":" << markJson(entry)
             << ",\"url\":" << jsonString(shownUtf8(url)) << "}\n";
 }
 
@@ -62,7 +61,7 @@ int runList(CliContext& cli, const std::vector<std::string>& args) {
   // own lister is done: a script reads them while later hosts still answer.
   const auto printStation = [&](StationIndex k) {
     const EpisodeList& list = app.state.station(k);
-    for (int n = 0; n < list.size(); ++n) print(k, n, list.text(n), list.url(n));
+    for (int n = 0; n < list.size(); ++n) print(k, n, list.entry(n), list.urlOf(n));
     std::cout.flush();
     if (stationInfo(k).countsAsFilled && !list.empty()) counted = true;
   };

@@ -1,11 +1,11 @@
 #include "downloads/choose_broadcast.h"
 
+#include <optional>
 #include <string>
 
-#include "app/entry_marks.h"
+#include "app/entry.h"
 #include "app/save_names.h"
-#include "app/text.h"
-#include "downloads/download_and_open.h"
+#include "downloads/download.h"
 #include "downloads/open_on_desktop.h"
 
 namespace zelvarin {
@@ -18,6 +18,12 @@ bool validEntry(const SharedState& state, StationIndex k, int n) {
   return k >= 0 && k < kStationCount && n >= 0 && n < state.station(k).size();
 }
 
+// What follows a chosen broadcast's download once it is saved.
+enum class AfterSaving {
+  Open,     // the desktop opens the saved file
+  KeepOut,  // saved and marked only (a queued entry)
+};
+
 // The entries marked "#" in the queue's stations, one after another, each saved
 // under its own name and not opened. The list is read afresh at every step:
 // entries marked during a download are taken too.
@@ -25,50 +31,45 @@ void runQueue(AppContext& app, MainView& view) {
   for (StationIndex i = 0; i < kStationCount; ++i) {
     if (!stationInfo(i).inDownloadQueue) continue;
     for (int j = 0; j < app.state.station(i).size(); ++j) {
-      const std::string text = app.state.station(i).text(j);
-      if (markOf(text) != EntryMark::Queued) continue;
+      if (!app.state.station(i).entry(j).endsIn(Mark::Queued)) continue;
       view.selectEntry(i, j);
-      const SaveTarget target = saveNameFor(app.state, i, j, text);
-      if (downloadAndOpen(app, view, target.url, target.path, i, j, AfterSaving::KeepOut) == DownloadResult::Cancelled)
-        return;
+      if (Download::toSaveName(app.state, i, j).run(app, view) == DownloadResult::Cancelled) return;
     }
   }
 }
 
-void downloadThenQueue(AppContext& app, MainView& view, const std::string& url, const std::string& path, StationIndex k,
-                       int n, AfterSaving after = AfterSaving::Open) {
-  if (downloadAndOpen(app, view, url, path, k, n, after) == DownloadResult::Cancelled) return;
-  runQueue(app, view);
+void downloadThenQueue(AppContext& app, MainView& view, Download download, AfterSaving after) {
+  const DownloadResult result =
+      after == AfterSaving::Open ? downloadAndOpen(app, view, std::move(download)) : download.run(app, view);
+  if (result != DownloadResult::Cancelled) runQueue(app, view);
 }
 }  // namespace
 
 void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n) {
   SharedState& state = app.state;
   if (!validEntry(state, k, n)) return;
-  const std::string text = state.station(k).text(n);
-  const SaveTarget target = saveNameFor(state, k, n, text);
   const bool idle = state.downloadState == DownloadState::Idle;
 
-  if (stationInfo(k).opensRemotely) return openAddress(app, view, target.url);
-  switch (markOf(text)) {
-    case EntryMark::Saved:
-      return openSavedFile(app, view, target.path);
-    case EntryMark::Downloading:
-      return app.prompter.message(kBusy);
-    case EntryMark::Queued:
-      if (idle) return downloadThenQueue(app, view, target.url, target.path, k, n, AfterSaving::KeepOut);
-      return app.prompter.message(kBusy);
-    case EntryMark::None:
-      break;
+  if (stationInfo(k).opensRemotely) return openAddress(app, view, entryAddress(state, k, n));
+  if (const std::optional<Mark> mark = state.station(k).entry(n).lastMark()) {
+    switch (*mark) {
+      case Mark::Saved:
+        return openSavedFile(app, view, saveNameFor(state, k, n));
+      case Mark::Downloading:
+        return app.prompter.message(kBusy);
+      case Mark::Queued:
+        if (idle) return downloadThenQueue(app, view, Download::toSaveName(state, k, n), AfterSaving::KeepOut);
+        return app.prompter.message(kBusy);
+    }
   }
   switch (state.downloadMode) {
     case DownloadMode::OpenRemotely:
-      return openAddress(app, view, target.url);
+      return openAddress(app, view, entryAddress(state, k, n));
     case DownloadMode::TempFile:
-      if (idle) return downloadThenQueue(app, view, target.url, std::string(kTempFileName), k, n);
-      return openSavedFile(app, view, target.path);
+      if (idle) return downloadThenQueue(app, view, Download::toTempFile(state, k, n), AfterSaving::Open);
+      return openSavedFile(app, view, saveNameFor(state, k, n));
     case DownloadMode::SavePath:
-      if (idle) return downloadThenQueue(app, view, target.url, target.path, k, n);
+      if (idle) return downloadThenQueue(app, view, Download::toSaveName(state, k, n), AfterSaving::Open);
       return app.prompter.message(kBusy);
   }
 }
@@ -76,17 +77,23 @@ void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n) {
 bool stationListKey(AppContext& app, MainView& view, StationIndex k, int selected, int keyCode, bool shiftAlone) {
   SharedState& state = app.state;
   if (!validEntry(state, k, selected)) return false;
-  const std::string text = state.station(k).text(selected);
+  EpisodeList& list = state.station(k);
+  Entry entry = list.entry(selected);
   switch (keyCode) {
     case kKeyEnter:
       chooseBroadcast(app, view, k, selected);
       return false;
     case kKeySpace:
-      if (stationInfo(k).takesQueueMark && markOf(text) == EntryMark::Queued)
-        setListEntry(state, k, selected, std::string(withoutMark(text, EntryMark::Queued)));
+      if (stationInfo(k).takesQueueMark && entry.endsIn(Mark::Queued)) {
+        entry.unqueue();
+        list.replace(selected, std::move(entry));
+      }
       return false;
     case kKeyS:
-      if (stationInfo(k).takesQueueMark) setListEntry(state, k, selected, withMark(text, EntryMark::Queued));
+      if (stationInfo(k).takesQueueMark) {
+        entry.queue();
+        list.replace(selected, std::move(entry));
+      }
       return false;
     case kKeyLeft:
     case kKeyRight:
@@ -102,10 +109,12 @@ void markForQueue(AppContext& app, int selected) {
   SharedState& state = app.state;
   const StationIndex k = state.focusedStation;
   if (!validEntry(state, k, selected) || !stationInfo(k).takesQueueMark) return;
-  const std::string text = trimBlanks(state.station(k).text(selected));
-  const EntryMark mark = markOf(text);
-  if (mark == EntryMark::Saved || mark == EntryMark::Queued) return;
-  setListEntry(state, k, selected, withMark(text, EntryMark::Queued));
+  EpisodeList& list = state.station(k);
+  Entry entry = list.entry(selected);
+  entry.trimBlanks();
+  if (entry.endsIn(Mark::Saved) || entry.endsIn(Mark::Queued)) return;
+  entry.queue();
+  list.replace(selected, std::move(entry));
 }
 
 }  // namespace zelvarin

@@ -23,8 +23,9 @@ void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n);
 // focused list). The key keeps its usual effect in the list either way.
 bool stationListKey(AppContext& app, MainView& view, StationIndex k, int selected, int keyCode, bool shiftAlone);
 
-// "marku  # " on entry `selected` of list focusedStation (-1: none): queues
-// it with "#" unless it ends in "*" or "#" already, on the stations that take "#".
+// "marku  # " on entry `selected` of list focusedStation (-1: none), on the
+// stations that take "#": trims its blanks and queues it unless its last mark
+// is "saved" or "queued" already.
 void markForQueue(AppContext& app, int selected);
 
 }  // namespace zelvarin

@@ -51,18 +51,14 @@ class CheckedSink final : public DownloadSink {
 };
 }  // namespace
 
-TransferOutcome transferInto(AppContext& app, MainView& view, const std::string& url, PartialFile& partial,
-                             const std::string& folder, int idleTimeoutSeconds) {
-  CheckedSink sink(partial, app.disk, folder, url);
-  const ResumeRecord from = partial.resumePointFor(url);
-  TransferRequest request;
-  request.url = url;
+TransferOutcome transferInto(AppContext& app, PartialFile& partial, const std::string& folder,
+                             TransferRequest request) {
+  CheckedSink sink(partial, app.disk, folder, request.url);
+  const ResumeRecord from = partial.resumePointFor(request.url);
   request.sink = &sink;
   request.resumeFrom = from.length;
   request.validator = from.validator;
   request.resumeTotal = from.total;
-  request.idleTimeoutSeconds = idleTimeoutSeconds;
-  request.progress = [&view](std::int64_t received, std::int64_t total) { view.showProgress(received, total); };
   TransferOutcome outcome = app.transfer.download(request);
   if (outcome.status != TransferOutcome::Status::Done) {
     if (sink.refused())

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/app_context.h"
-#include "app/main_view.h"
 #include "downloads/partial_file.h"
 
 namespace zelvarin {
@@ -12,13 +11,12 @@ namespace zelvarin {
 // No broadcast is this large; an endless body stops here.
 inline constexpr std::int64_t kLargestBroadcast = std::int64_t{2} * 1024 * 1024 * 1024;
 
-// Downloads `url` into its held partial file, continuing the bytes an
-// earlier try left there when the server still has the same file, within
-// the size limit and the room of the folder's volume (counting only the
-// bytes still missing). On a failure or a cancel the partial file is
-// settled: kept for a later try when resumable, else removed. On success it
-// holds the whole body.
-TransferOutcome transferInto(AppContext& app, MainView& view, const std::string& url, PartialFile& partial,
-                             const std::string& folder, int idleTimeoutSeconds);
+// Downloads the request's URL into its held partial file (the request's
+// sink and resume point are set here), continuing the bytes an earlier try
+// left there when the server still has the same file, within the size limit
+// and the room of the volume of `folder` (counting only the bytes still
+// missing). On a failure or a cancel the partial file is settled: kept for a
+// later try when resumable, else removed. On success it holds the whole body.
+TransferOutcome transferInto(AppContext& app, PartialFile& partial, const std::string& folder, TransferRequest request);
 
 }  // namespace zelvarin

@@ -2,10 +2,13 @@
 
 #include "listing/lister.h"
 
+#include <algorithm>
+
 #include "app/dates.h"
 #include "app/save_names.h"
 #include "app/saved_file.h"
 #include "app/services.h"
+#include "app/text.h"
 
 namespace zelvarin {
 namespace {
@@ -37,13 +40,40 @@ std::string ListerContext::page(std::size_t i) {
   return {};
 }
 
-std::string ListerContext::savedMark(std::string_view namePart) {
-  const std::string& prefix = state_.stationPrefix.at(static_cast<std::size_t>(station_));
-  return zelvarin::savedMark(savePath(state_.downloadFolder, prefix, namePart), state_.downloadFolder, disk_);
+bool ListerContext::addEntry(std::string_view name, std::string url) {
+  std::string text = entryTextOf(name);
+  const std::string savedName = text;
+  return append(std::move(text), std::move(url), savedName);
 }
 
-std::string ListerContext::dateWithDay(std::string_view text) const {
-  return zelvarin::dateWithDay(text, state_.dayAbbrev);
+bool ListerContext::addDatedEntry(std::string_view date, std::string url) {
+  return append(entryTextOf(zelvarin::dateWithDay(date, state_.dayAbbrev)), std::move(url), date);
+}
+
+bool ListerContext::append(std::string text, std::string url, std::string_view savedName) {
+  Entry entry;
+  entry.text = std::move(text);
+  const std::string& prefix = state_.stationPrefix.at(static_cast<std::size_t>(station_));
+  if (stationInfo(station_).naming != NamingRule::None &&
+      isSavedFile(savePath(state_.downloadFolder, prefix, savedName), state_.downloadFolder, disk_))
+    entry.marks.push_back(Mark::Saved);
+  entry.namePart = namePartFor(station_, entry);
+  return list().addEpisode(std::move(entry), std::move(url));
+}
+
+bool ListerContext::hasEntryDated(std::string_view date) const {
+  const std::string text = entryTextOf(date);
+  const auto& entries = state_.station(station_).entries();
+  return std::any_of(entries.begin(), entries.end(),
+                     [&text](const Entry& entry) { return leftChars(entry.text, 10) == text; });
+}
+
+int ListerContext::entryNamed(std::string_view name) const {
+  const std::string text = entryTextOf(name);
+  const EpisodeList& list = state_.station(station_);
+  for (int i = 0; i < list.count && i < list.size(); ++i)
+    if (list.entry(i).text == text) return i;
+  return -1;
 }
 
 }  // namespace zelvarin

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/entry.h"
 #include "app/shared_state.h"
 
 namespace zelvarin {
@@ -13,9 +14,10 @@ class PageSource;
 class Prompter;
 
 // What one station's lister works with: its own list, the pages it declared,
-// the hosts, the saved marks of its own save names. A fetch failure is shown
-// to the user here and reads as "". A fetch that was cancelled (the program
-// is ending) reads as "" without a word.
+// the hosts. It appends the entries the lister finds, each with its saved
+// mark and its save name part. A fetch failure is shown to the user here and
+// reads as "". A fetch that was cancelled (the program is ending) reads as ""
+// without a word.
 class ListerContext {
  public:
   ListerContext(SharedState& state, PageSource& pages, Prompter& prompter, Disk& disk, StationIndex station,
@@ -36,13 +38,25 @@ class ListerContext {
   const Hosts& hosts() const { return state_.hosts; }
   EpisodeList& list() { return state_.station(station_); }
 
-  // The saved mark ("*" or "") of a name part: whether the file the station
-  // saves that name part under is in the download folder.
-  std::string savedMark(std::string_view namePart);
+  // Appends an entry for `name`, a date or a name read from the page, with
+  // its address in the next URL slot: saved when the station's file for that
+  // name is in the download folder, its save name part by the station's
+  // naming rule. Page text becomes an entry's text through entryTextOf, here
+  // and in the two look-ups below. False when the URL slots are full.
+  bool addEntry(std::string_view name, std::string url);
+  // The same for a date shown with its day ("2013-03-01(Ve)", "error" when
+  // it is no date); the date as read names the saved file.
+  bool addDatedEntry(std::string_view date, std::string url);
 
-  std::string dateWithDay(std::string_view text) const;
+  // True when an entry's first ten characters are `date` (the duplicate test
+  // of the listers whose entries start with their date).
+  bool hasEntryDated(std::string_view date) const;
+  // The first of the counted entries whose text is `name`; -1 when none.
+  int entryNamed(std::string_view name) const;
 
  private:
+  bool append(std::string text, std::string url, std::string_view savedName);
+
   SharedState& state_;
   PageSource& pages_;
   Prompter& prompter_;

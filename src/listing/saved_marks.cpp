@@ -3,8 +3,9 @@
 #include "listing/saved_marks.h"
 
 #include <string>
+#include <vector>
 
-#include "app/entry_marks.h"
+#include "app/entry.h"
 #include "app/paths.h"
 #include "app/save_names.h"
 #include "app/saved_file.h"
@@ -23,12 +24,15 @@ const std::string& prefixOf(const SharedState& state, StationIndex k) {
 }
 
 void setMark(EpisodeList& list, int n, bool add) {
-  const std::string& text = list.text(n);
-  // "@": the download under way writes the entry's mark when it ends.
-  if (markOf(text) == EntryMark::Downloading) return;
-  // A saved broadcast needs no queueing, and one entry holds one "*".
-  std::string marked = add ? markedSaved(text) : unmarkedSaved(text);
-  if (marked != text) list.setText(n, std::move(marked));
+  Entry entry = list.entry(n);
+  // "@": the download under way writes the entry's marks when it ends.
+  if (entry.endsIn(Mark::Downloading)) return;
+  const std::vector<Mark> before = entry.marks;
+  if (add)
+    entry.markSaved();
+  else
+    entry.unmarkSaved();
+  if (entry.marks != before) list.replace(n, std::move(entry));
 }
 
 }  // namespace
@@ -48,7 +52,7 @@ void markSaved(SharedState& state, std::string_view fileName, bool add) {
     // Only the entry saved under exactly this name: a name that merely holds
     // the file's date or name part belongs to another broadcast.
     for (int n = 0; n < list.size(); ++n) {
-      if (saveFileNameFor(state, k, list.text(n)) != name) continue;
+      if (saveFileNameFor(state, k, list.entry(n)) != name) continue;
       setMark(list, n, add);
       break;
     }
@@ -61,8 +65,8 @@ void refreshSavedMarks(SharedState& state, Disk& disk) {
     if (!stationInfo(k).marksFollowFiles) continue;
     EpisodeList& list = state.station(k);
     for (int n = 0; n < list.size(); ++n) {
-      const std::string name = saveFileNameFor(state, k, list.text(n));
-      setMark(list, n, savedFileLength(name, state.downloadFolder, disk) != 0);
+      const std::string name = saveFileNameFor(state, k, list.entry(n));
+      setMark(list, n, isSavedFile(name, state.downloadFolder, disk));
     }
   }
 }

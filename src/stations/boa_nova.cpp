@@ -2,7 +2,6 @@
 
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -14,14 +13,13 @@ constexpr std::string_view kFileStart = "falamundo-";
 std::vector<std::string> boaNovaPages(const Hosts& hosts) { return {hosts.http(HostKey::BoanovaSite, "/")}; }
 
 void listBoaNova(ListerContext& ctx) {
-  EpisodeList& list = ctx.list();
   walkMp3Links(ctx.page(0), [&](std::string_view link, std::string_view fileName) {
     if (link.empty() || leftChars(fileName, kFileStart.size()) != kFileStart ||
         link.find("dulingve") == std::string_view::npos)
       return true;
-    const std::string date = unmarkedName(midChars(fileName, kFileStart.size() + 1, 10));
-    if (hasEntryDated(list, date)) return true;
-    return list.addEpisode(std::string(date) + ctx.savedMark(date), std::string(link));
+    const std::string_view date = midChars(fileName, kFileStart.size() + 1, 10);
+    if (ctx.hasEntryDated(date)) return true;
+    return ctx.addEntry(date, std::string(link));
   });
 }
 

@@ -68,7 +68,7 @@ bool runScan(ListerContext& ctx, std::string_view page, const Scan& scan, std::s
     const std::string_view path = std::string_view(link).substr(prefix.size(), link.size() - prefix.size() - 4);
     if (scan.topFolderOnly && path.find('/') != std::string_view::npos) return true;
     if (isKnownChinaLink(ctx.list(), link)) return true;
-    full = !ctx.list().addEpisode(std::string(scan.code) + std::string(path), link);
+    full = !ctx.addEntry(std::string(scan.code) + std::string(path), link);
     return !full;
   });
   return !full;

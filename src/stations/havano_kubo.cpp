@@ -19,9 +19,9 @@ void listHavanoKubo(ListerContext& ctx) {
     // The file name is read as dd-mm-yy.mp3; nothing checks it. No duplicate test here.
     const std::string_view address = leftChars(fromStart, addressStart.size() + 12);
     const std::string_view name = rightChars(address, 12);
-    const std::string date = unmarkedName("20" + std::string(midChars(name, 7, 2)) + "-" +
-                                          std::string(midChars(name, 4, 2)) + "-" + std::string(midChars(name, 1, 2)));
-    return list.addEpisode(date + ctx.savedMark(date), std::string(address));
+    const std::string date = "20" + std::string(midChars(name, 7, 2)) + "-" + std::string(midChars(name, 4, 2)) + "-" +
+                             std::string(midChars(name, 1, 2));
+    return ctx.addEntry(date, std::string(address));
   });
 }
 

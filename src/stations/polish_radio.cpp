@@ -9,7 +9,6 @@ namespace zelvarin {
 std::vector<std::string> polaRadioPages(const Hosts& hosts) { return {hosts.http(HostKey::FeedHub, "/retradio")}; }
 
 void listPolaRadio(ListerContext& ctx) {
-  EpisodeList& list = ctx.list();
   const std::string feed = ctx.page(0);
   const std::string addressStart = ctx.hosts().http(HostKey::FeedProxy, "/~r/retradio/");
 
@@ -21,8 +20,7 @@ void listPolaRadio(ListerContext& ctx) {
     if (s.empty() || !isDigit(s.front())) return true;
     std::string date =
         std::string(midChars(s, 7, 4)) + "-" + std::string(midChars(s, 4, 2)) + "-" + std::string(midChars(s, 1, 2));
-    if (date != previous && !list.addEpisode(ctx.dateWithDay(date) + ctx.savedMark(date), std::string(address)))
-      return false;
+    if (date != previous && !ctx.addDatedEntry(date, std::string(address))) return false;
     previous = std::move(date);
     return true;
   });

@@ -2,7 +2,6 @@
 
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -18,10 +17,9 @@ void listRadio3zzz(ListerContext& ctx) {
     bool full = false;
     walkMp3Links(ctx.page(i), [&](std::string_view link, std::string_view fileName) {
       if (link.empty() || fileName.empty()) return true;
-      const std::string date = unmarkedName(leftChars(fileName, 10));
       // Links gathered from earlier pages count too.
       if (list.hasUrl(std::string(link))) return true;
-      full = !list.addEpisode(std::string(date) + ctx.savedMark(date), std::string(link));
+      full = !ctx.addEntry(leftChars(fileName, 10), std::string(link));
       return !full;
     });
     if (full) return;

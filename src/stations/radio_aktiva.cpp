@@ -1,9 +1,7 @@
 // Radio Aktiva's lister (station 10).
 
-#include "app/entry_marks.h"
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -22,14 +20,6 @@ std::string_view shortName(std::string_view fileName) {
   return name;
 }
 
-// The entry whose text, less a final "*", is `name`; -1 when none.
-int entryNamed(const EpisodeList& list, std::string_view name) {
-  for (int i = 0; i < list.count && i < list.size(); ++i) {
-    if (withoutMark(list.text(i), EntryMark::Saved) == name) return i;
-  }
-  return -1;
-}
-
 }  // namespace
 
 std::vector<std::string> radioAktivaPages(const Hosts& hosts) {
@@ -42,11 +32,11 @@ void listRadioAktiva(ListerContext& ctx) {
   const std::string page = ctx.page(0);
   walkMp3Links(page, [&](std::string_view link, std::string_view fileName) {
     if (link.empty() || fileName.empty()) return true;
-    const std::string name = unmarkedName(shortName(fileName));
-    if (const int listed = entryNamed(list, name); listed >= 0)
-      list.setUrl(listed, std::string(link));
+    const std::string_view name = shortName(fileName);
+    if (const int listed = ctx.entryNamed(name); listed >= 0)
+      list.setUrl(list.entry(listed).urlSlot, std::string(link));
     else
-      list.addEpisode(name + ctx.savedMark(name), std::string(link));
+      ctx.addEntry(name, std::string(link));
     return true;  // a full list still takes later links of its names
   });
 }

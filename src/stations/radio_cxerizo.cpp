@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "stations/file_link_walk.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -45,8 +44,7 @@ void listRadioCxerizo(ListerContext& ctx) {
   list.clear();
   walkFileLinks(page, start, [&](std::string_view link) {
     if (list.hasUrl(std::string(link))) return true;
-    const std::string name = unmarkedName(nameOf(link, start.size()));
-    return list.addEpisode(name + ctx.savedMark(name), std::string(link));
+    return ctx.addEntry(nameOf(link, start.size()), std::string(link));
   });
 }
 

@@ -1,7 +1,6 @@
 // Radio Esperanto's lister (station 9).
 
 #include "stations/link_walk_pass.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -36,8 +35,7 @@ void listRadioEsperanto(ListerContext& ctx) {
     if (!link.ends_with(extension)) return true;
     const std::string_view fileName = fileNameOf(link);
     if (fileName.empty() || fileListed(list, fileName)) return true;
-    const std::string name = unmarkedName(fileName.substr(0, fileName.size() - extension.size()));
-    return list.addEpisode(name + ctx.savedMark(name), std::string(link));
+    return ctx.addEntry(fileName.substr(0, fileName.size() - extension.size()), std::string(link));
   });
 }
 

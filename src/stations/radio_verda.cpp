@@ -5,7 +5,6 @@
 
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -62,8 +61,7 @@ void listRadioVerda(ListerContext& ctx) {
     walkMp3Links(page, [&](std::string_view link, std::string_view) {
       if (link.empty() || link.find("//") == std::string_view::npos) return true;
       const auto slot = static_cast<std::size_t>(list.count);
-      const std::string date = unmarkedName(slot < dates.size() ? dates[slot] : std::string());
-      return list.addEpisode(date + ctx.savedMark(date), std::string(link));
+      return ctx.addEntry(slot < dates.size() ? dates[slot] : std::string(), std::string(link));
     });
   }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/text.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 #include "stations/quoted_link_walk.h"
 
@@ -34,8 +33,7 @@ void listRetradio(ListerContext& ctx) {
     const auto slash = link.rfind('/');
     if (slash != std::string_view::npos && slash >= 9) fileName = link.substr(slash + 1);
     const std::string_view stem = fileName.substr(0, fileName.empty() ? 0 : fileName.size() - 4);
-    const std::string name = unmarkedName(stem);
-    if (stem != previousStem && !list.addEpisode(name + ctx.savedMark(name), std::string(link))) return false;
+    if (stem != previousStem && !ctx.addEntry(stem, std::string(link))) return false;
     previousStem = stem;
     return list.count < kMaxEntries;
   });

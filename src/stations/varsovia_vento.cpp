@@ -2,7 +2,6 @@
 
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -25,13 +24,12 @@ std::vector<std::string> varsoviaVentoPages(const Hosts& hosts) {
 
 // One entry per broadcast date, with the first link that carries it.
 void listVarsoviaVento(ListerContext& ctx) {
-  EpisodeList& list = ctx.list();
   const std::string feed = ctx.page(0);
   walkMp3Links(feed, [&](std::string_view link, std::string_view fileName) {
     if (link.empty() || lowerAscii(link).find("mp3") == std::string::npos) return true;
-    const std::string date = unmarkedName(dateOfFileName(fileName));
-    if (hasEntryDated(list, date)) return true;
-    return list.addEpisode(date + ctx.savedMark(date), std::string(link));
+    const std::string date = dateOfFileName(fileName);
+    if (ctx.hasEntryDated(date)) return true;
+    return ctx.addEntry(date, std::string(link));
   });
 }
 

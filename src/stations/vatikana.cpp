@@ -28,8 +28,8 @@ void listVatikana(ListerContext& ctx) {
 
   forEachMarker(ctx.page(0), kMarker, 3, [&](std::string_view fromMarker) {
     const std::string_view date = midChars(fromMarker, kMarker.size() + 1, 10);
-    if (hasEntryDated(list, date)) return true;
-    return list.addEpisode(ctx.dateWithDay(date) + ctx.savedMark(date), broadcastAddress(ctx.hosts(), date));
+    if (ctx.hasEntryDated(date)) return true;
+    return ctx.addDatedEntry(date, broadcastAddress(ctx.hosts(), date));
   });
 }
 

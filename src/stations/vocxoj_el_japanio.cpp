@@ -1,7 +1,6 @@
 // Vocxoj el Japanio's lister (station 11).
 
 #include "stations/file_link_walk.h"
-#include "stations/lister_tools.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -31,8 +30,7 @@ void listVocxojElJapanio(ListerContext& ctx) {
     walkFileLinks(page, start, [&](std::string_view link) {
       if (list.hasUrl(std::string(link))) return true;
       const std::string_view fileName = link.substr(link.rfind('/') + 1);
-      const std::string stem = unmarkedName(fileName.substr(0, fileName.size() - kExtension.size()));
-      return list.addEpisode(stem + ctx.savedMark(stem), std::string(link));
+      return ctx.addEntry(fileName.substr(0, fileName.size() - kExtension.size()), std::string(link));
     });
   }
 }

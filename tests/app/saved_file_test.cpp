@@ -30,8 +30,8 @@ TEST(SavedFileLength, FindsFullPathsAndBareNamesInTheDownloadFolder) {
   EXPECT_EQ(savedFileLength(folder.str() + "/noextension", folder.str(), disk), 0);  // no "." at all
   EXPECT_NE(savedFileLength((dottedDir / "a.mp3").string(), "/x", disk), 0);
   EXPECT_EQ(savedFileLength(folder.str(), "/x", disk), 0);  // a folder is no file
-  EXPECT_EQ(savedMark(full, "/x", disk), "*");
-  EXPECT_EQ(savedMark(folder.str() + "/missing.mp3", "/x", disk), "");
+  EXPECT_TRUE(isSavedFile(full, "/x", disk));
+  EXPECT_FALSE(isSavedFile(folder.str() + "/missing.mp3", "/x", disk));
 }
 
 }  // namespace

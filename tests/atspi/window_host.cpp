@@ -7,6 +7,7 @@
 
 #include "app/app_context.h"
 #include "fakes/fake_app.h"
+#include "support/entries.h"
 #include "ui/filemanager/file_manager_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/station_list.h"
@@ -27,8 +28,8 @@ int main(int argc, char** argv) {
 
   MainWindow main(world.app);
   for (int k : {1, 4, 5}) {
-    world.state.station(k).addEpisode("2013-02-2" + std::to_string(k), "http://r.test/a.mp3");
-    world.state.station(k).addEpisode("2013-02-1" + std::to_string(k), "http://r.test/b.mp3");
+    addShown(world.state, k, "2013-02-2" + std::to_string(k), "http://r.test/a.mp3");
+    addShown(world.state, k, "2013-02-1" + std::to_string(k), "http://r.test/b.mp3");
     main.enableStation(k);
     main.selectEntry(k, 1);
   }

@@ -356,6 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Key{"SQueues", 2, "2013-03-01", 0, kKeyS, false, "2013-03-01#", false},
                       Key{"SAppendsWhateverTheLastCharacter", 2, "2013-03-01*", 0, kKeyS, true, "2013-03-01*#", false},
                       Key{"SAgainAppendsAnother", 2, "2013-03-01#", 0, kKeyS, false, "2013-03-01##", false},
+                      Key{"SAfterSavedAndQueued", 2, "2013-03-01*#", 0, kKeyS, false, "2013-03-01*##", false},
+                      Key{"SDuringItsDownload", 2, "2013-03-01@", 0, kKeyS, false, "2013-03-01@#", false},
                       Key{"SNeverOnStation0", 0, "2013-03-01", 0, kKeyS, false, "2013-03-01", false},
                       Key{"SpaceUnqueues", 2, "2013-03-01#", 0, kKeySpace, false, "2013-03-01", false},
                       Key{"SpaceRemovesOneMarkOnly", 2, "2013-03-01##", 0, kKeySpace, false, "2013-03-01#", false},

@@ -7,6 +7,7 @@
 
 #include "app/app_context.h"
 #include "fakes/fakes.h"
+#include "support/entries.h"
 
 namespace zelvarin::testing {
 
@@ -27,10 +28,10 @@ class DownloadFixture {
 
   // Appends an entry to station k with its URL; returns its index.
   int addEntry(StationIndex k, const std::string& text, const std::string& url) {
-    state.station(k).addEpisode(text, url);
+    testing::addShown(state, k, text, url);
     return state.station(k).size() - 1;
   }
-  const std::string& entry(StationIndex k, int n) const { return state.station(k).text(n); }
+  std::string entry(StationIndex k, int n) const { return shownEntry(state, k, n); }
   std::string inFolder(const std::string& name) const { return (folder.path() / name).string(); }
   bool exists(const std::string& name) const { return std::filesystem::exists(folder.path() / name); }
   // Every file in the folder, by name; a folder a test planted where a

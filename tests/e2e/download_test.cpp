@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "downloads/choose_broadcast.h"
-#include "downloads/download_and_open.h"
+#include "downloads/download.h"
 #include "downloads/download_fixture.h"
 #include "platform/network_transfer.h"
 #include "support/case_names.h"
@@ -132,7 +132,7 @@ TEST_P(DownloadFailureE2eTest, SaysWhyAndKeepsTheSavedFile) {
   f.folder.write("pola-2008-02-26.mp3", "saved before");
   GetParam().serve(server);
   f.state.downloadMode = DownloadMode::SavePath;
-  downloadAndOpen(f.app, f.view, server.url("/pola.mp3"), saved(), 1, entry);
+  downloadAndOpen(f.app, f.view, Download::toSaveName(f.state, 1, entry));
   ASSERT_EQ(f.prompter.messages.size(), 1u);
   EXPECT_EQ(f.prompter.messages[0].rfind(GetParam().messageStart, 0), 0u) << f.prompter.messages[0];
   EXPECT_EQ(f.entry(1, entry), "2008-02-26(Ma)");
@@ -172,7 +172,7 @@ TEST_F(DownloadE2eTest, ClosingTheWindowMidTransferLeavesNoPartialFile) {
   f.view.onProgress = [&](std::int64_t received, std::int64_t) {
     if (received >= 100'000) transfer.cancel();
   };
-  EXPECT_EQ(downloadAndOpen(f.app, f.view, server.url("/pola.mp3"), saved(), 1, entry), DownloadResult::Cancelled);
+  EXPECT_EQ(downloadAndOpen(f.app, f.view, Download::toSaveName(f.state, 1, entry)), DownloadResult::Cancelled);
   EXPECT_TRUE(f.prompter.messages.empty());
   EXPECT_TRUE(f.files().empty());
   EXPECT_EQ(f.entry(1, entry), "2008-02-26(Ma)");

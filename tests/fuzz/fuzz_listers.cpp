@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/entry.h"
 #include "app/episode_list.h"
 #include "app/hosts.h"
 #include "app/save_names.h"
@@ -91,15 +92,19 @@ void checkLists(const SharedState& state, StationIndex k, SavedFiles saved) {
     }
     FUZZ_CHECK(list.size() == list.count && list.count <= list.urlSlots());
     for (int n = 0; n < list.size(); ++n) {
-      FUZZ_CHECK(!list.url(n).empty());
-      const std::string& text = list.text(n);
+      FUZZ_CHECK(!list.urlOf(n).empty());
+      const Entry& entry = list.entry(n);
+      // Page text never shows as a mark: the entry shows its own marks only.
+      FUZZ_CHECK(trailingMarks(shownText(entry)) == entry.marks.size());
       // Station 0's entries are never marked, nor saved.
-      if (k == 0) continue;
-      const std::size_t marks = trailingMarks(text);
-      if (saved == SavedFiles::None) FUZZ_CHECK(marks == 0);
-      if (saved == SavedFiles::All) FUZZ_CHECK(marks == 1 && text.back() == '*');
-      FUZZ_CHECK(marks <= 1);
-      checkDirectlyIn(saveNameFor(state, k, n, text).path, kDownloadFolder);
+      if (k == 0) {
+        FUZZ_CHECK(entry.marks.empty());
+        continue;
+      }
+      if (saved == SavedFiles::None) FUZZ_CHECK(entry.marks.empty());
+      if (saved == SavedFiles::All) FUZZ_CHECK(entry.marks == std::vector<Mark>{Mark::Saved});
+      FUZZ_CHECK(entry.marks.size() <= 1);
+      checkDirectlyIn(saveNameFor(state, k, n), kDownloadFolder);
     }
   }
 }

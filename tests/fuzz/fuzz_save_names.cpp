@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/entry.h"
 #include "app/paths.h"
 #include "app/safe_file_name.h"
 #include "app/save_names.h"
@@ -52,9 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = saveFileName(prefix, text);
     checkFileName(file);
     FUZZ_CHECK(file.starts_with(prefix) && file.ends_with(kExtension));
-    FUZZ_CHECK(saveFileNameFor(state, k, text) == saveFileName(prefix, namePartFor(k, text)));
-
-    checkDirectlyIn(saveNameFor(state, k, 0, text).path, kDownloadFolder);
+    // The entry as a lister lists it, unsaved and saved.
+    for (const bool saved : {false, true}) {
+      Entry entry;
+      entry.text = std::string(text);
+      if (saved) entry.marks.push_back(Mark::Saved);
+      entry.namePart = namePartFor(k, entry);
+      FUZZ_CHECK(saveFileNameFor(state, k, entry) == saveFileName(prefix, entry.namePart));
+      EpisodeList& list = state.station(k);
+      list.clear();
+      list.addEpisode(entry, "http://radio.test/a.mp3");
+      checkDirectlyIn(saveNameFor(state, k, 0), kDownloadFolder);
+    }
   }
   return 0;
 }

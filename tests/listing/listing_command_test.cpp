@@ -15,6 +15,7 @@
 #include "fakes/fakes.h"
 #include "stations/listers.h"
 #include "support/case_names.h"
+#include "support/entries.h"
 
 namespace zelvarin {
 namespace {
@@ -36,7 +37,7 @@ std::vector<std::string> onePage(const Hosts&) {
 template <StationIndex K>
 void listLines(ListerContext& context) {
   std::istringstream lines(context.page(0));
-  for (std::string line; std::getline(lines, line);) context.list().addEpisode(line, pageOf(K) + line + ".mp3");
+  for (std::string line; std::getline(lines, line);) context.addEntry(line, pageOf(K) + line + ".mp3");
 }
 
 template <std::size_t... K>
@@ -114,7 +115,7 @@ TEST_F(ListingCommandTest, FilledPassOpensTheFilledListsOnly) {
     EXPECT_TRUE(d.busy);
     EXPECT_FALSE(d.buttonEnabled);
   }
-  EXPECT_EQ(state.station(1).texts(), (std::vector<std::string>{"2013-03-01", "2013-02-22"}));
+  EXPECT_EQ(testing::shownTexts(state.station(1)), (std::vector<std::string>{"2013-03-01", "2013-02-22"}));
   EXPECT_EQ(state.station(1).url(1), pageOf(1) + "2013-02-22.mp3");
   EXPECT_EQ(view.enabledStations, (std::set<StationIndex>{1, 11}));
   EXPECT_TRUE(view.urlBoxEnabled);
@@ -249,7 +250,7 @@ TEST_F(ListingCommandTest, OneStationListsAloneWithItsOwnPagesAndMarks) {
   EXPECT_THAT(started, ElementsAre(11));
   EXPECT_THAT(pages.prefetched, ElementsAre(page));
   EXPECT_THAT(pages.fetched, ElementsAre(page));
-  EXPECT_THAT(state.station(11).texts(), ElementsAre("kanto*", "nova"));
+  EXPECT_THAT(testing::shownTexts(state.station(11)), ElementsAre("kanto*", "nova"));
   for (StationIndex k = 0; k < kStationCount; ++k) EXPECT_TRUE(k == 11 || state.station(k).empty()) << k;
   EXPECT_THAT(prompter.messages, IsEmpty());
 }

@@ -8,6 +8,7 @@
 #include "app/shared_state.h"
 #include "fakes/fakes.h"
 #include "support/case_names.h"
+#include "support/entries.h"
 
 namespace zelvarin {
 namespace {
@@ -19,9 +20,9 @@ class SavedMarksTest : public ::testing::Test {
  protected:
   SavedMarksTest() { state.downloadFolder = folder.str(); }
   void fill(StationIndex k, const std::vector<std::string>& texts) {
-    for (const auto& t : texts) state.station(k).addEpisode(t, "http://h/" + t);
+    for (const auto& t : texts) testing::addShown(state, k, t, "http://h/" + t);
   }
-  const std::string& entry(StationIndex k, int n) const { return state.station(k).text(n); }
+  std::string entry(StationIndex k, int n) const { return testing::shownEntry(state, k, n); }
 
   TempFolder folder;
   SharedState state;
@@ -44,7 +45,7 @@ TEST_P(MarkSavedTest, ChangesTheEntryOfTheFile) {
   if (c.station != 1) fill(1, {"2008-01-01(Ma)"});  // the lists count as filled
   fill(c.station, c.entries);
   markSaved(state, c.fileName, c.add);
-  EXPECT_EQ(state.station(c.station).texts(), c.expected);
+  EXPECT_EQ(testing::shownTexts(state.station(c.station)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,9 +109,9 @@ TEST_F(SavedMarksTest, RefreshFollowsTheDownloadFolder) {
   TempFolder empty;
 
   refreshSavedMarks(state, disk);
-  EXPECT_EQ(state.station(1).texts(), (std::vector<std::string>{"2008-02-26(Ma)", "2008-02-27(Me)*"}));
+  EXPECT_EQ(testing::shownTexts(state.station(1)), (std::vector<std::string>{"2008-02-26(Ma)", "2008-02-27(Me)*"}));
   // Each entry by its own file, even where one name holds another.
-  EXPECT_EQ(state.station(3).texts(), (std::vector<std::string>{"prog2*", "prog"}));
+  EXPECT_EQ(testing::shownTexts(state.station(3)), (std::vector<std::string>{"prog2*", "prog"}));
   // The name part of a saved entry queued again is its name without either mark.
   EXPECT_EQ(entry(6, 0), "Kongreso*");
   EXPECT_EQ(entry(9, 0), "a/b*");
@@ -118,7 +119,7 @@ TEST_F(SavedMarksTest, RefreshFollowsTheDownloadFolder) {
   const std::string saved = state.downloadFolder;
   state.downloadFolder = empty.str();
   refreshSavedMarks(state, disk);
-  EXPECT_EQ(state.station(1).texts(), (std::vector<std::string>{"2008-02-26(Ma)", "2008-02-27(Me)"}));
+  EXPECT_EQ(testing::shownTexts(state.station(1)), (std::vector<std::string>{"2008-02-26(Ma)", "2008-02-27(Me)"}));
   EXPECT_EQ(entry(3, 0), "prog2");
   EXPECT_EQ(entry(9, 0), "a/b");
   EXPECT_EQ(entry(10, 0), "aktiva*");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fakes/fake_app.h"
+#include "support/entries.h"
 
 namespace zelvarin {
 namespace {
@@ -23,7 +24,7 @@ struct ChangeWorld : FakeApp {
     root.write("Old/pola-2008-02-26.mp3", "x");
     root.write("New/notes.txt", "x");
     state.downloadFolder = at("Old");
-    state.station(1).addEpisode("2008-02-26(Ma)*", "http://h/1.mp3");
+    testing::addShown(state, 1, "2008-02-26(Ma)*", "http://h/1.mp3");
     disk.volumeList = {{"/", "/"}, {root.str(), "test"}};
   }
   std::string at(const std::string& relative) const { return root.str() + "/" + relative; }
@@ -52,7 +53,7 @@ TEST_P(RefusedChangeTest, ChangesNothing) {
   EXPECT_EQ(w.state.downloadFolder, w.at("Old"));
   EXPECT_EQ(w.hozon(), "(none)");
   EXPECT_EQ(w.view.freeSpaceShown, 0);
-  EXPECT_EQ(w.state.station(1).text(0), "2008-02-26(Ma)*");
+  EXPECT_EQ(testing::shownEntry(w.state, 1, 0), "2008-02-26(Ma)*");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,7 +80,7 @@ TEST(ChangeDownloadFolder, AsksAndOnYesStoresTheFolderAndRefreshesTheMarks) {
     EXPECT_TRUE(w.prompter.messages.empty());
     EXPECT_EQ(w.state.downloadFolder, w.at(yes ? "New" : "Old"));
     EXPECT_EQ(w.hozon(), yes ? w.at("New") : "(none)");
-    EXPECT_EQ(w.state.station(1).text(0), yes ? "2008-02-26(Ma)" : "2008-02-26(Ma)*");
+    EXPECT_EQ(testing::shownEntry(w.state, 1, 0), yes ? "2008-02-26(Ma)" : "2008-02-26(Ma)*");
     EXPECT_EQ(w.view.freeSpaceShown, yes ? 1 : 0);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "fakes/fake_app.h"
 #include "managing/modified_files.h"
+#include "support/entries.h"
 
 namespace zelvarin {
 namespace {
@@ -23,7 +24,7 @@ struct DeletionWorld : FakeApp {
     for (const char* f : {"Radio/pola-2008-02-25.mp3", "Radio/pola-2008-02-26.mp3", "Copy/pola-2008-02-26.mp3"})
       EXPECT_TRUE(testing::writeModified(root, f, "2013-03-01 10:00:00"));
     state.downloadFolder = at("Radio");
-    for (const char* t : {"2008-02-25(Lu)*", "2008-02-26(Ma)*"}) state.station(1).addEpisode(t, "http://h/x.mp3");
+    for (const char* t : {"2008-02-25(Lu)*", "2008-02-26(Ma)*"}) testing::addShown(state, 1, t, "http://h/x.mp3");
   }
   std::string at(const std::string& relative) const { return root.str() + "/" + relative; }
   ListedFolder listing(const std::string& relative) {
@@ -45,7 +46,7 @@ TEST(DeleteListedFile, RemovesTheFileAndThenItsMark) {
   EXPECT_EQ(w.prompter.questions, std::vector<std::string>{"Cxu vi volas forvisxi dosieron pola-2008-02-26.mp3"});
   EXPECT_FALSE(fs::exists(w.at("Radio/pola-2008-02-26.mp3")));
   EXPECT_TRUE(fs::exists(w.at("Copy/pola-2008-02-26.mp3")));
-  EXPECT_EQ(w.state.station(1).texts(), (std::vector<std::string>{"2008-02-25(Lu)*", "2008-02-26(Ma)"}));
+  EXPECT_EQ(testing::shownTexts(w.state.station(1)), (std::vector<std::string>{"2008-02-25(Lu)*", "2008-02-26(Ma)"}));
   EXPECT_EQ(w.view.freeSpaceShown, 1);
   EXPECT_TRUE(w.prompter.messages.empty());
 }
@@ -55,7 +56,7 @@ TEST(DeleteListedFile, CopyOutsideTheDownloadFolderKeepsTheMark) {
   const ListedFolder listed = w.listing("Copy");
   EXPECT_EQ(deleteListedFile(w.app, w.view, listed, 0), Deletion::Done);
   EXPECT_FALSE(fs::exists(w.at("Copy/pola-2008-02-26.mp3")));
-  EXPECT_EQ(w.state.station(1).text(1), "2008-02-26(Ma)*");
+  EXPECT_EQ(testing::shownEntry(w.state, 1, 1), "2008-02-26(Ma)*");
 }
 
 TEST(DeleteListedFile, NoOrAFailedRemovalChangesNothingElse) {
@@ -66,7 +67,8 @@ TEST(DeleteListedFile, NoOrAFailedRemovalChangesNothingElse) {
     w.prompter.answer = yes;
     EXPECT_EQ(deleteListedFile(w.app, w.view, listed, 0), yes ? Deletion::Failed : Deletion::Declined);
     EXPECT_EQ(w.prompter.messages, yes ? std::vector<std::string>{"ne povas forvisxi"} : std::vector<std::string>{});
-    EXPECT_EQ(w.state.station(1).texts(), (std::vector<std::string>{"2008-02-25(Lu)*", "2008-02-26(Ma)*"}));
+    EXPECT_EQ(testing::shownTexts(w.state.station(1)),
+              (std::vector<std::string>{"2008-02-25(Lu)*", "2008-02-26(Ma)*"}));
     EXPECT_EQ(w.view.freeSpaceShown, 0);
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stations/lister_fixture.h"
+#include "support/entries.h"
 
 namespace zelvarin::testing {
 namespace {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChinaRadio, KnownLinksAreTheOnesGatheredSoFar) {
   ListerFixture f;
   auto& list = f.state.station(kChina);
-  list.addEpisode("n-a", kArchive + "a.mp3");
+  testing::addShown(f.state, kChina, "n-a", kArchive + "a.mp3");
   list.setUrl(1, kArchive + "b.mp3");  // beyond the count: not gathered
   EXPECT_TRUE(isKnownChinaLink(f.state.station(0), kArchive + "a.mp3"));
   EXPECT_FALSE(isKnownChinaLink(f.state.station(0), kArchive + "A.mp3"));
@@ -75,7 +76,7 @@ TEST(ChinaRadio, LinkEndsAfterThePrefix) {
   for (const auto& url : f.pageUrls(kChina)) f.pages.page(url, "");
   f.pages.page(f.pageUrls(kChina)[0], anchor(archive + "f.mp3"));
   f.run(kChina);
-  EXPECT_EQ(f.state.station(kChina).texts(), std::vector<std::string>{"n-f"});
+  EXPECT_EQ(testing::shownTexts(f.state.station(kChina)), std::vector<std::string>{"n-f"});
 }
 
 }  // namespace

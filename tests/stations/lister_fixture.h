@@ -12,6 +12,7 @@
 #include "fakes/fakes.h"
 #include "listing/lister.h"
 #include "stations/listers.h"
+#include "support/entries.h"
 
 namespace zelvarin::testing {
 
@@ -75,7 +76,7 @@ inline void expectListing(StationIndex k, const ListerCase& c) {
   }
   for (const auto& name : c.saved) f.folder.file(name);
   f.run(k);
-  EXPECT_EQ(f.state.station(k).texts(), c.entries);
+  EXPECT_EQ(testing::shownTexts(f.state.station(k)), c.entries);
   EXPECT_EQ(f.urls(k), c.urls);
   EXPECT_EQ(f.state.station(k).count, static_cast<int>(c.entries.size()));
 }

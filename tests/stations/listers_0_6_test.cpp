@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "stations/lister_fixture.h"
+#include "support/entries.h"
 
 namespace zelvarin::testing {
 namespace {
@@ -55,10 +56,10 @@ class ListedOnceTest : public ::testing::TestWithParam<StationIndex> {};
 TEST_P(ListedOnceTest, SecondRunLeavesTheListAlone) {
   const StationIndex k = GetParam();
   ListerFixture f;
-  f.state.station(k).addEpisode("old", "http://old.test/old.mp3");
+  testing::addShown(f.state, k, "old", "http://old.test/old.mp3");
   f.run(k);
   EXPECT_TRUE(f.pages.fetched.empty());
-  EXPECT_EQ(f.state.station(k).texts(), std::vector<std::string>{"old"});
+  EXPECT_EQ(testing::shownTexts(f.state.station(k)), std::vector<std::string>{"old"});
   EXPECT_EQ(f.urls(k), std::vector<std::string>{"http://old.test/old.mp3"});
 }
 

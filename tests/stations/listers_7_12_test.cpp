@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "stations/lister_fixture.h"
+#include "support/entries.h"
 
 namespace zelvarin::testing {
 namespace {
@@ -101,7 +102,7 @@ TEST_P(RepeatedPassTest, SecondPassReplacesTheListKeepingPairs) {
   ASSERT_EQ(f.state.station(k).size(), 2);
   f.pages.page(page, anchor(start + "b/dua-elsendo.mp3"));
   f.run(k);
-  EXPECT_EQ(f.state.station(k).texts(), std::vector<std::string>{"dua-elsendo"});
+  EXPECT_EQ(testing::shownTexts(f.state.station(k)), std::vector<std::string>{"dua-elsendo"});
   EXPECT_EQ(f.urls(k), std::vector<std::string>{start + "b/dua-elsendo.mp3"});
   f.pages.fail(page, "unreachable");
   f.run(k);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stations/lister_fixture.h"
+#include "support/entries.h"
 
 namespace zelvarin::testing {
 namespace {
@@ -53,10 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PolaRadio, AddsAfterEntriesAlreadyListed) {
   ListerFixture f;
-  f.state.station(kPola).addEpisode("2013-02-01(Ve)", kProxy + "01-02-2013.mp3");
+  testing::addShown(f.state, kPola, "2013-02-01(Ve)", kProxy + "01-02-2013.mp3");
   f.pages.page(f.pageUrls(kPola)[0], enclosure(kProxy + "01-03-2013.mp3"));
   f.run(kPola);
-  EXPECT_EQ(f.state.station(kPola).texts(), (std::vector<std::string>{"2013-02-01(Ve)", "2013-03-01(Ve)"}));
+  EXPECT_EQ(testing::shownTexts(f.state.station(kPola)),
+            (std::vector<std::string>{"2013-02-01(Ve)", "2013-03-01(Ve)"}));
   EXPECT_EQ(f.urls(kPola), (std::vector<std::string>{kProxy + "01-02-2013.mp3", kProxy + "01-03-2013.mp3"}));
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "stations/lister_fixture.h"
+#include "support/entries.h"
 
 namespace zelvarin::testing {
 namespace {
@@ -69,7 +70,7 @@ TEST(RadioCxerizoMarks, NameFromThePageCannotLeaveTheDownloadFolder) {
   f.folder.file("x.mp3");  // where "cxerizo-" + "/../x" + ".mp3" would point
   f.pages.page(f.pageUrls(kCxerizo).front(), anchor(kFolder + "../x.mp3"));
   f.run(kCxerizo);
-  EXPECT_EQ(f.state.station(kCxerizo).texts(), std::vector<std::string>{"/../x"});
+  EXPECT_EQ(testing::shownTexts(f.state.station(kCxerizo)), std::vector<std::string>{"/../x"});
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(Retradio, StopsAtFiveHundredEntries) {
   const auto& list = f.state.station(kRetradio);
   EXPECT_EQ(list.size(), 500);
   EXPECT_EQ(list.count, 500);
-  EXPECT_EQ(list.text(499), "499");
+  EXPECT_EQ(shownText(list.entry(499)), "499");
   EXPECT_EQ(list.url(499), "http://r.test/f/499.mp3");
 }
 

@@ -11,6 +11,7 @@
 #include "platform/network_page_source.h"
 #include "platform/network_transfer.h"
 #include "platform/storage_disk.h"
+#include "support/entries.h"
 #include "support/test_server.h"
 #include "ui/main/main_window.h"
 #include "ui/main/station_list.h"
@@ -78,19 +79,19 @@ class EndToEndTest : public QObject {
 
     auto* pola = child<StationList>(window, QStringLiteral("stationList_1"));
     QVERIFY(w.prompter.messages.empty());
-    QCOMPARE(w.state.station(1).texts(),
+    QCOMPARE(shownTexts(w.state.station(1)),
              (std::vector<std::string>{"2013-03-01(Ve)", "2013-02-28(Jx)", "2013-02-27(Me)*"}));
     QVERIFY(pola->isEnabled());
     QVERIFY(child<QPushButton>(window, QStringLiteral("listButton"))->isHidden());
     QVERIFY(!child<QPushButton>(window, QStringLiteral("markButton"))->isHidden());
 
     pressOn(pola, 1, Qt::Key_S);  // queue 2013-02-28
-    QCOMPARE(w.state.station(1).text(1), std::string("2013-02-28(Jx)#"));
+    QCOMPARE(shownEntry(w.state, 1, 1), std::string("2013-02-28(Jx)#"));
     pressOn(pola, 0, Qt::Key_Return);  // download 2013-03-01 and play it, then the queue
 
     const auto saved = w.folder.path() / "pola-2013-03-01.mp3";
     const auto queued = w.folder.path() / "pola-2013-02-28.mp3";
-    QCOMPARE(w.state.station(1).texts(),
+    QCOMPARE(shownTexts(w.state.station(1)),
              (std::vector<std::string>{"2013-03-01(Ve)*", "2013-02-28(Jx)*", "2013-02-27(Me)*"}));
     QCOMPARE(std::filesystem::file_size(saved), std::uintmax_t{60'000});
     QCOMPARE(std::filesystem::file_size(queued), std::uintmax_t{200'000});
@@ -120,7 +121,7 @@ class EndToEndTest : public QObject {
     pressOn(child<StationList>(window, QStringLiteral("stationList_1")), 0, Qt::Key_Return);
     QCOMPARE(w.prompter.messages.size(), std::size_t{1});
     QVERIFY2(w.prompter.messages[0].find("404") != std::string::npos, w.prompter.messages[0].c_str());
-    QCOMPARE(w.state.station(1).text(0), std::string("2013-02-27(Me)"));
+    QCOMPARE(shownEntry(w.state, 1, 0), std::string("2013-02-27(Me)"));
     QVERIFY(!std::filesystem::exists(w.folder.path() / "pola-2013-02-27.mp3"));
     QVERIFY(w.desktop.opened.empty());
     QCOMPARE(w.state.downloadState, DownloadState::Idle);

@@ -14,6 +14,7 @@
 #include "managing/listed_folder.h"
 #include "support/accessible_tree.h"
 #include "support/enter_keys.h"
+#include "support/entries.h"
 #include "ui/filemanager/drive_list.h"
 #include "ui/filemanager/file_manager_window.h"
 #include "ui/filemanager/folder_list.h"
@@ -91,7 +92,7 @@ void showActive(QWidget& w) {
 
 QStringList marks(const World& world, StationIndex k) {
   QStringList out;
-  for (const auto& t : world.state.station(k).texts()) out << q(t);
+  for (const auto& t : shownTexts(world.state.station(k))) out << q(t);
   return out;
 }
 
@@ -444,7 +445,7 @@ class FileManagerTest : public QObject {
     world.file("Radio/pola-2008-02-25.mp3", at("2013-03-02 10:00:00"));
     world.file("Radio/pola-2008-02-26.mp3", at("2013-03-03 10:00:00"));
     for (const char* t : {"2008-02-24(Di)*", "2008-02-25(Lu)*", "2008-02-26(Ma)*"})
-      world.state.station(1).addEpisode(t, "http://h/x.mp3");
+      addShown(world.state, 1, t, "http://h/x.mp3");
     world.prompter.answer = answer;
     auto w = world.open(radio);
     fileList(*w)->setCurrentRow(row);
@@ -467,7 +468,7 @@ class FileManagerTest : public QObject {
     World world;
     world.file("Radio/pola-2008-02-26.mp3", at("2013-03-03 10:00:00"));
     world.file("Copy/pola-2008-02-26.mp3", at("2013-03-03 10:00:00"));
-    world.state.station(1).addEpisode("2008-02-26(Ma)*", "http://h/x.mp3");
+    addShown(world.state, 1, "2008-02-26(Ma)*", "http://h/x.mp3");
     auto w = world.open(world.path("Radio"));
     // the folder list on the root: Copy is its first sub-folder.
     folderList(*w)->setListIndex(0);
@@ -547,9 +548,9 @@ class FileManagerTest : public QObject {
     world.folder("P/C");
     world.file("P/B/pola-2008-02-26.mp3", at("2013-03-03 10:00:00"));
     world.file("P/B/boanova-prog.mp3", at("2013-03-03 10:00:00"));
-    world.state.station(1).addEpisode("2008-02-26(Ma)*", "http://h/1.mp3");
-    world.state.station(3).addEpisode("prog*", "http://h/3.mp3");
-    world.state.station(11).addEpisode("vej*", "http://h/11.mp3");
+    addShown(world.state, 1, "2008-02-26(Ma)*", "http://h/1.mp3");
+    addShown(world.state, 3, "prog*", "http://h/3.mp3");
+    addShown(world.state, 11, "vej*", "http://h/11.mp3");
     auto w = world.open(world.path("P/B"));
 
     QTest::keyClick(folderList(*w), Qt::Key_Down);

@@ -17,6 +17,7 @@
 #include "fakes/fakes.h"
 #include "support/accessible_tree.h"
 #include "support/enter_keys.h"
+#include "support/entries.h"
 #include "ui/main/main_window.h"
 #include "ui/main/station_list.h"
 
@@ -346,7 +347,7 @@ class MainWindowTest : public QObject {
     action("focusItem_0")->trigger();
     QCOMPARE(focusName(), QStringLiteral("listButton"));
 
-    world_->state.station(10).addEpisode("aktiva-1", "http://a.test/1.mp3");
+    addShown(world_->state, 10, "aktiva-1", "http://a.test/1.mp3");
     window_->enableStation(10);
     QVERIFY(action("focusItem_10")->isEnabled());
     QVERIFY(list(10)->isEnabled());
@@ -510,13 +511,13 @@ class MainWindowTest : public QObject {
 
   void listsFollowTheirEntries() {
     EpisodeList& entries = world_->state.station(3);
-    entries.addEpisode("programo-1", "http://b.test/1.mp3");
-    entries.addEpisode("programo-2*", "http://b.test/2.mp3");
+    addShown(world_->state, 3, "programo-1", "http://b.test/1.mp3");
+    addShown(world_->state, 3, "programo-2*", "http://b.test/2.mp3");
     QCOMPARE(list(3)->count(), 2);
     QCOMPARE(list(3)->itemText(1), QStringLiteral("programo-2*"));
     window_->selectEntry(3, 0);
     QCOMPARE(list(3)->currentText(), QStringLiteral("programo-1"));
-    entries.setText(0, "programo-1#");
+    entries.replace(0, entryShown(3, "programo-1#"));
     QCOMPARE(list(3)->itemText(0), QStringLiteral("programo-1#"));
     QCOMPARE(list(3)->currentText(), QStringLiteral("programo-1#"));
     entries.clear();
@@ -529,10 +530,10 @@ class MainWindowTest : public QObject {
   void listFocusChoiceAndMarks() {
     QFETCH(bool, keypad);
     SharedState& state = world_->state;
-    state.station(0).addEpisode("n-20130301", "http://cri.test/n.mp3");
-    state.station(4).addEpisode("2013-02-24(Di)", "http://v.test/a.mp3");
-    state.station(4).addEpisode("2013-02-17(Di)*", "http://v.test/b.mp3");
-    state.station(2).addEpisode("2013-02-25", "http://z.test/c.mp3");
+    addShown(state, 0, "n-20130301", "http://cri.test/n.mp3");
+    addShown(state, 4, "2013-02-24(Di)", "http://v.test/a.mp3");
+    addShown(state, 4, "2013-02-17(Di)*", "http://v.test/b.mp3");
+    addShown(state, 2, "2013-02-25", "http://z.test/c.mp3");
     for (int k : {0, 2, 4}) window_->enableStation(k);
     window_->showMarkButton();
     showActive();
@@ -553,18 +554,18 @@ class MainWindowTest : public QObject {
     // entry and gives that list the focus back.
     clickListItem(2, 0, false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S);
-    QCOMPARE(qs(state.station(2).text(0)), QStringLiteral("2013-02-25#"));
+    QCOMPARE(qs(shownEntry(state, 2, 0)), QStringLiteral("2013-02-25#"));
     clickListItem(4, 0, false);
     QTest::mouseClick(child<QPushButton>("markButton"), Qt::LeftButton);
-    QCOMPARE(qs(state.station(4).text(0)), QStringLiteral("2013-02-24(Di)#"));
+    QCOMPARE(qs(shownEntry(state, 4, 0)), QStringLiteral("2013-02-24(Di)#"));
     QCOMPARE(focusName(), QStringLiteral("stationList_4"));
     QCOMPARE(list(4)->itemText(0), QStringLiteral("2013-02-24(Di)#"));
     // Space takes the "#" off again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(qs(state.station(4).text(0)), QStringLiteral("2013-02-24(Di)"));
+    QCOMPARE(qs(shownEntry(state, 4, 0)), QStringLiteral("2013-02-24(Di)"));
     // Shift+Right acts as "marku  # ".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(qs(state.station(4).text(0)), QStringLiteral("2013-02-24(Di)#"));
+    QCOMPARE(qs(shownEntry(state, 4, 0)), QStringLiteral("2013-02-24(Di)#"));
     QCOMPARE(focusName(), QStringLiteral("stationList_4"));
     QVERIFY(world_->transfer.calls.empty());
   }
@@ -604,8 +605,8 @@ class MainWindowTest : public QObject {
   void onlyTheFocusedControlReportsTheFocus() {
     // Three lists each with a current entry, as a listing and choices leave them.
     for (int k : {1, 4, 5}) {
-      world_->state.station(k).addEpisode("2013-02-2" + std::to_string(k), "http://r.test/a.mp3");
-      world_->state.station(k).addEpisode("2013-02-1" + std::to_string(k), "http://r.test/b.mp3");
+      addShown(world_->state, k, "2013-02-2" + std::to_string(k), "http://r.test/a.mp3");
+      addShown(world_->state, k, "2013-02-1" + std::to_string(k), "http://r.test/b.mp3");
       window_->enableStation(k);
       window_->selectEntry(k, 1);
     }

@@ -34,6 +34,9 @@ class StationListAccessible : public QAccessibleWidget {
   }
 };
 
+// An entry as the list shows it: its text followed by its marks' symbols.
+QString shown(const Entry& entry) { return QString::fromStdString(shownText(entry)); }
+
 QAccessibleInterface* stationListFactory(const QString&, QObject* object) {
   auto* frame = qobject_cast<StationList*>(object);
   return frame ? new StationListAccessible(frame) : nullptr;
@@ -109,13 +112,13 @@ void StationList::entriesChanged(EpisodeList::Change change, int n) {
   switch (change) {
     case EpisodeList::Change::Appended:
       if (n == list_->count()) {
-        list_->addItem(QString::fromStdString(entries_.text(n)));
+        list_->addItem(shown(entries_.entry(n)));
         return;
       }
       break;
-    case EpisodeList::Change::TextChanged:
+    case EpisodeList::Change::Changed:
       if (QListWidgetItem* item = list_->item(n)) {
-        item->setText(QString::fromStdString(entries_.text(n)));
+        item->setText(shown(entries_.entry(n)));
         if (n == list_->currentRow()) showCurrent();
         return;
       }
@@ -129,7 +132,7 @@ void StationList::entriesChanged(EpisodeList::Change change, int n) {
 
 void StationList::reload() {
   list_->clear();
-  for (const std::string& text : entries_.texts()) list_->addItem(QString::fromStdString(text));
+  for (const Entry& entry : entries_.entries()) list_->addItem(shown(entry));
   showCurrent();
 }
 

@@ -1,4 +1,4 @@
-#include "downloads/download_and_open.h"
+#include "downloads/download.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "downloads/partial_paths.h"
 #include "downloads/stale_partials.h"
 #include "support/case_names.h"
+#include "support/entries.h"
 
 namespace zelvarin {
 namespace {
@@ -32,8 +33,15 @@ std::string contents(const std::string& path) {
 
 class DownloadAndOpenTest : public ::testing::Test {
  protected:
-  DownloadAndOpenTest() { n = f.addEntry(1, " 2008-02-26(Ma)# ", kUrl); }
-  DownloadResult download(const std::string& target) { return downloadAndOpen(f.app, f.view, kUrl, target, 1, n); }
+  // Blanks before the entry and a queue mark after it, both of which the
+  // download takes off; saved as its lister names it.
+  DownloadAndOpenTest() {
+    Entry entry = testing::entryShown(1, " 2008-02-26(Ma)#");
+    entry.namePart = "2008-02-26";
+    f.state.station(1).addEpisode(std::move(entry), kUrl);
+  }
+  DownloadResult download() { return downloadAndOpen(f.app, f.view, Download::toSaveName(f.state, 1, n)); }
+  DownloadResult downloadToTemp() { return downloadAndOpen(f.app, f.view, Download::toTempFile(f.state, 1, n)); }
 
   DownloadFixture f;
   int n = 0;
@@ -49,7 +57,7 @@ TEST_F(DownloadAndOpenTest, MarksTheEntryWhileTransferringThenSavesAndOpens) {
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_TRUE(std::filesystem::exists(partialPathFor(target)));
   };
-  EXPECT_EQ(download(target), DownloadResult::Saved);
+  EXPECT_EQ(download(), DownloadResult::Saved);
 
   EXPECT_EQ(seen, (std::vector<std::string>{"2008-02-26(Ma)@", "2", "elsxutanta...", kUrl, "bar"}));
   EXPECT_EQ(f.fakeTransfer.calls.at(0).idleTimeoutSeconds, 600);
@@ -71,7 +79,7 @@ TEST_F(DownloadAndOpenTest, MarksTheEntryWhileTransferringThenSavesAndOpens) {
 
 TEST_F(DownloadAndOpenTest, QueuedTargetIsSavedButNotOpened) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
-  EXPECT_EQ(downloadAndOpen(f.app, f.view, kUrl, target, 1, n, AfterSaving::KeepOut), DownloadResult::Saved);
+  EXPECT_EQ(Download::toSaveName(f.state, 1, n).run(f.app, f.view), DownloadResult::Saved);
   EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)*");
   EXPECT_TRUE(f.desktop.opened.empty());
   EXPECT_EQ(f.view.urlText, kUrl);
@@ -80,7 +88,7 @@ TEST_F(DownloadAndOpenTest, QueuedTargetIsSavedButNotOpened) {
 
 TEST_F(DownloadAndOpenTest, TempFileLeavesTheEntryUnmarked) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
-  EXPECT_EQ(download("temp.mp3"), DownloadResult::Saved);
+  EXPECT_EQ(downloadToTemp(), DownloadResult::Saved);
   EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)");
   EXPECT_EQ(f.view.urlText, "temp.mp3");
   EXPECT_EQ(f.desktop.opened, std::vector<std::string>{"file:" + f.inFolder("temp.mp3")});
@@ -96,7 +104,7 @@ class MinimumSizeTest : public DownloadAndOpenTest, public ::testing::WithParamI
 // 50 KB counted rounded up: 50,176 bytes are 49 KB, 50,177 are 50.
 TEST_P(MinimumSizeTest, RejectsAnythingBelow50Kilobytes) {
   f.fakeTransfer.serve(kUrl, std::string(GetParam().bytes, 'm'));
-  EXPECT_EQ(download(target), GetParam().saved ? DownloadResult::Saved : DownloadResult::Failed);
+  EXPECT_EQ(download(), GetParam().saved ? DownloadResult::Saved : DownloadResult::Failed);
   EXPECT_EQ(std::filesystem::exists(target), GetParam().saved);
   EXPECT_EQ(f.entry(1, n), GetParam().saved ? "2008-02-26(Ma)*" : "2008-02-26(Ma)");
   EXPECT_EQ(f.prompter.messages, GetParam().saved ? std::vector<std::string>{} : std::vector<std::string>{"eraro "});
@@ -123,7 +131,7 @@ class DownloadFailureTest : public DownloadAndOpenTest, public ::testing::WithPa
 TEST_P(DownloadFailureTest, LeavesTheSavedFileEntryAndStateAsTheyWere) {
   f.folder.write("pola-2008-02-26.mp3", "the broadcast saved before");
   GetParam().arrange(f);
-  EXPECT_EQ(download(target), GetParam().result);
+  EXPECT_EQ(download(), GetParam().result);
   ASSERT_EQ(f.prompter.messages.size(), GetParam().messages.size());
   for (std::size_t i = 0; i < GetParam().messages.size(); ++i) {
     if (!GetParam().messages[i].empty()) {
@@ -187,7 +195,7 @@ TEST_F(DownloadAndOpenTest, FinalRenameFailingSaysItCannotSave) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
   std::filesystem::create_directory(target);
   f.folder.write("pola-2008-02-26.mp3/inside", "keeps the folder from being replaced");
-  EXPECT_EQ(download(target), DownloadResult::Failed);
+  EXPECT_EQ(download(), DownloadResult::Failed);
   ASSERT_EQ(f.prompter.messages.size(), 1u);
   const std::string start = "Ne povas konservi " + target + ": ";
   EXPECT_EQ(f.prompter.messages[0].rfind(start, 0), 0u) << f.prompter.messages[0];
@@ -204,23 +212,14 @@ TEST_F(DownloadAndOpenTest, FinalRenameFailingSaysItCannotSave) {
 TEST_F(DownloadAndOpenTest, NoRoomMessageNamesTheFolderAndTheSizes) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
   f.disk.freeSpace = VolumeSpace{59'999, 4096};
-  download(target);
+  download();
   ASSERT_EQ(f.prompter.messages.size(), 1u);
   const std::string& m = f.prompter.messages[0];
   EXPECT_NE(m.find(f.folder.str()), std::string::npos) << m;
   EXPECT_NE(m.find("60000"), std::string::npos) << m;
   EXPECT_NE(m.find("59999"), std::string::npos) << m;
   f.disk.freeSpace = VolumeSpace{60'000, 4096};
-  EXPECT_EQ(download(target), DownloadResult::Saved);
-}
-
-TEST(SetListEntry, ChangesOneEntryOfAStationOnly) {
-  DownloadFixture f;
-  f.addEntry(3, "a", "http://radio.test/a.mp3");
-  const int n = f.addEntry(3, "b", "http://radio.test/b.mp3");
-  setListEntry(f.state, 3, n, "b*");
-  setListEntry(f.state, -1, n, "x");
-  EXPECT_EQ(f.state.station(3).texts(), (std::vector<std::string>{"a", "b*"}));
+  EXPECT_EQ(download(), DownloadResult::Saved);
 }
 
 TEST(PartialFiles, OnePairBesideEachTargetWithinTheNameLimit) {

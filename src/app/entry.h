@@ -1,0 +1,51 @@
+// A station list's entry: what it says, where its address lies, the name it
+// is saved under, and the marks the program has set on it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelvarin {
+
+enum class Mark {
+  Saved,        // the broadcast's file is in the download folder
+  Queued,       // the user put it in the download queue
+  Downloading,  // its download is under way
+};
+
+struct Entry {
+  std::string text;         // what the lister found; never ends in a mark's symbol
+  int urlSlot = -1;         // the station's URL slot that holds its address
+  std::string namePart;     // saved as the station's prefix + namePart + ".mp3"
+  std::vector<Mark> marks;  // in the order they were set, repeats included
+
+  // The mark set last, which says what the entry is now; none when unmarked.
+  std::optional<Mark> lastMark() const;
+  bool endsIn(Mark mark) const { return lastMark() == mark; }
+
+  // S: one more "queued", whatever the marks before it.
+  void queue() { marks.push_back(Mark::Queued); }
+  // Space: the last mark goes when it is "queued".
+  void unqueue();
+  // Its file is in the download folder: "saved" becomes its one mark, since
+  // a saved broadcast needs no queueing.
+  void markSaved() { marks = {Mark::Saved}; }
+  // Its file is not there: every "saved" goes, the other marks stay in order.
+  void unmarkSaved();
+  // Leading and trailing blanks trimmed from the entry as the list shows it:
+  // its marks follow its text, so the text loses trailing blanks only while
+  // it has no mark.
+  void trimBlanks();
+};
+
+// The entry as the station list and zelvarin-cli print it: its text, then
+// "*" (saved), "#" (queued) or "@" (downloading) for each mark in order.
+std::string shownText(const Entry& entry);
+
+// Page text as an entry's text: the mark symbols at its end become "_", so
+// that page text never shows as a mark where the entry is printed.
+std::string entryTextOf(std::string_view pageText);
+
+}  // namespace zelvarin

@@ -1,0 +1,148 @@
+// One download of a station list's entry: its steps and its one end.
+
+#include "downloads/download.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <utility>
+
+#include "app/save_names.h"
+#include "downloads/broadcast_address.h"
+#include "downloads/open_on_desktop.h"
+#include "downloads/resumable_transfer.h"
+
+namespace zelvarin {
+
+namespace {
+constexpr std::uintmax_t kMinimumKilobytes = 50;
+// " konservanta．．．" ("saving", three full-width full stops), painted in the
+// status line the moment the transfer ends.
+constexpr std::string_view kWriting = " konservanta\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\x8E";
+
+// A broadcast is longer than any error page: at least 50 KB, rounded up.
+bool plausibleBroadcast(std::uintmax_t bytes) { return (bytes + 1023) / 1024 >= kMinimumKilobytes; }
+
+std::string folderOf(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(path, ec);
+  return (ec ? std::filesystem::path(path) : full).parent_path().string();
+}
+
+// A whole body holds as many bytes as the server announced.
+Result wholeFile(const PartialFile& partial, std::int64_t size, const std::string& url) {
+  const std::int64_t total = partial.announcedTotal();
+  if (total < 0 || size == total) return Result::success();
+  return Result::failure("La elsendo havas " + std::to_string(size) + " bajtojn anstataux la anoncitaj " +
+                         std::to_string(total) + ": " + url);
+}
+
+std::string busy(const std::string& target) { return "La elsendo jam elsxutigxas: " + target; }
+}  // namespace
+
+Download Download::toSaveName(const SharedState& state, StationIndex k, int n) {
+  return Download(k, n, entryAddress(state, k, n), saveNameFor(state, k, n), true);
+}
+
+Download Download::toTempFile(const SharedState& state, StationIndex k, int n) {
+  return Download(k, n, entryAddress(state, k, n), std::string(kTempFileName), false);
+}
+
+Download::Download(StationIndex k, int n, std::string url, std::string target, bool marksSaved)
+    : k_(k),
+      n_(n),
+      url_(std::move(url)),
+      target_(std::move(target)),
+      folder_(folderOf(target_)),
+      marksSaved_(marksSaved) {}
+
+DownloadResult Download::run(AppContext& app, MainView& view) {
+  SharedState& state = app.state;
+  state.downloadState = DownloadState::Preparing;
+  view.setUrlText(url_);
+  EpisodeList& list = state.station(k_);
+  entry_ = list.entry(n_);
+  entry_.trimBlanks();
+  entry_.unqueue();
+  Entry downloading = entry_;
+  downloading.marks.push_back(Mark::Downloading);
+  list.replace(n_, std::move(downloading));
+
+  state.downloadState = DownloadState::Transferring;
+  view.setStatusText("elsxutanta...");
+  // A busy bar from the start: a server may take long to answer at all.
+  view.showProgress(0, -1);
+  const Ending transferred = transfer(app, view);
+  view.hideProgress();
+  return end(app, view, transferred.result == DownloadResult::Saved ? keepWholeFile(view) : transferred);
+}
+
+Download::Ending Download::transfer(AppContext& app, MainView& view) {
+  if (!isDownloadAddress(url_))
+    return {DownloadResult::Failed, "Ne elsxutas \"" + url_ + "\": nur adresoj http kaj https elsxutigxas."};
+  PartialFile::Opened how = PartialFile::Opened::Held;
+  partial_ = PartialFile::open(target_, url_, how);
+  if (!partial_) {
+    if (how == PartialFile::Opened::Busy) return {DownloadResult::Failed, busy(target_)};
+    return {DownloadResult::NotWritten, {}};
+  }
+  TransferRequest request;
+  request.url = url_;
+  request.progress = [this, &view](std::int64_t received, std::int64_t total) {
+    progress_ = {received, total};
+    view.showProgress(received, total);
+  };
+  const TransferOutcome outcome = transferInto(app, *partial_, folder_, std::move(request));
+  switch (outcome.status) {
+    case TransferOutcome::Status::Done:
+      break;
+    case TransferOutcome::Status::Failed:
+      return {DownloadResult::Failed, outcome.error};
+    case TransferOutcome::Status::Cancelled:
+      return {DownloadResult::Cancelled, {}};
+  }
+  return {DownloadResult::Saved, {}};
+}
+
+Download::Ending Download::keepWholeFile(MainView& view) {
+  view.setStatusText(std::string(kWriting));
+  view.setBusyPointer(false);
+  view.setStatusText("");
+  view.showFreeSpace();
+  // The file on disk is what counts, not what was handed to it.
+  const std::int64_t size = partial_->sizeOnDisk();
+  if (size < 0 || !plausibleBroadcast(static_cast<std::uintmax_t>(size))) {
+    partial_->remove();
+    return {DownloadResult::Failed, "eraro "};
+  }
+  if (const Result whole = wholeFile(*partial_, size, url_); !whole) {
+    partial_->remove();
+    return {DownloadResult::Failed, whole.error()};
+  }
+  if (const Result moved = partial_->moveTo(target_); !moved)
+    return {DownloadResult::Failed, "Ne povas konservi " + target_ + ": " + moved.error()};
+  return {DownloadResult::Saved, {}};
+}
+
+DownloadResult Download::end(AppContext& app, MainView& view, const Ending& ending) {
+  SharedState& state = app.state;
+  if (ending.result != DownloadResult::Saved) {
+    view.setBusyPointer(false);
+    if (!ending.message.empty()) app.prompter.message(ending.message);
+    view.setStatusText("");
+  } else if (marksSaved_) {
+    entry_.markSaved();
+  }
+  // Whatever S, Space or "marku  # " did to it meanwhile, the entry ends as
+  // the download leaves it.
+  state.station(k_).replace(n_, entry_);
+  state.downloadState = DownloadState::Idle;
+  return ending.result;
+}
+
+DownloadResult downloadAndOpen(AppContext& app, MainView& view, Download download) {
+  const DownloadResult result = download.run(app, view);
+  if (result == DownloadResult::Saved) openSavedFile(app, view, download.target());
+  return result;
+}
+
+}  // namespace zelvarin

@@ -1,0 +1,83 @@
+// One download of a station list's entry, from its start to its one end.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/app_context.h"
+#include "app/entry.h"
+#include "app/main_view.h"
+#include "downloads/partial_file.h"
+
+namespace zelvarin {
+
+enum class DownloadResult {
+  Saved,       // the file is under the target name and the entry marked
+  Failed,      // nothing saved; the user was told why
+  NotWritten,  // nothing saved: the file could not be created (nothing said)
+  Cancelled,   // abandoned (the window is closing): nothing saved, nothing said
+};
+
+// What a download holds is fixed when it is made: its entry, the address,
+// the file it saves and the folder that file lies in, whatever the file
+// manager makes the download folder meanwhile. While it runs it also holds
+// the target's partial file and the progress of the transfer.
+class Download {
+ public:
+  // Bytes of the whole file so far, and its length (-1 while unknown).
+  struct Progress {
+    std::int64_t received = 0;
+    std::int64_t total = -1;
+  };
+
+  // Entry n of station k under its save name in the download folder (a
+  // choice in the save-name mode, a queued entry, zelvarin-cli get). Its
+  // entry is marked saved when its file lies in the download folder at the
+  // end. `n` is an entry of station k (1 to 12).
+  static Download toSaveName(const SharedState& state, StationIndex k, int n);
+  // Entry n of station k into "temp.mp3" in the working folder (a choice in
+  // the temp-file mode); its entry gets no saved mark.
+  static Download toTempFile(const SharedState& state, StationIndex k, int n);
+
+  const std::string& url() const { return url_; }
+  const std::string& target() const { return target_; }
+  const std::string& folder() const { return folder_; }
+  const Progress& progress() const { return progress_; }
+
+  // Marks the entry "@" and downloads the broadcast to the target; the file
+  // under the target name is replaced only by a whole download of more than
+  // 50 KB. At its end, reported once, the entry gets its marks back (saved
+  // as above), the status line is cleared and a failure is told.
+  DownloadResult run(AppContext& app, MainView& view);
+
+ private:
+  // How a step ended: Saved goes on; anything else ends the download, with
+  // the message for the user (empty when nothing is told).
+  struct Ending {
+    DownloadResult result;
+    std::string message;
+  };
+
+  Download(StationIndex k, int n, std::string url, std::string target, bool marksSaved);
+
+  Ending transfer(AppContext& app, MainView& view);
+  Ending keepWholeFile(MainView& view);
+  DownloadResult end(AppContext& app, MainView& view, const Ending& ending);
+
+  StationIndex k_;
+  int n_;
+  std::string url_;
+  std::string target_;
+  std::string folder_;
+  bool marksSaved_;
+  Entry entry_;  // as it was before, trimmed and no longer queued
+  std::unique_ptr<PartialFile> partial_;
+  Progress progress_;
+};
+
+// Runs the download and, once it has saved the file, hands the file to the
+// desktop (a chosen broadcast; a queued one is saved only).
+DownloadResult downloadAndOpen(AppContext& app, MainView& view, Download download);
+
+}  // namespace zelvarin
