@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/save_names.h"
+#include "app/saved_file.h"
 #include "downloads/broadcast_address.h"
 #include "downloads/open_on_desktop.h"
 #include "downloads/resumable_transfer.h"
@@ -130,7 +131,13 @@ DownloadResult Download::end(AppContext& app, MainView& view, const Ending& endi
     if (!ending.message.empty()) app.prompter.message(ending.message);
     view.setStatusText("");
   } else if (marksSaved_) {
-    entry_.markSaved();
+    // The file manager may have made another folder the download folder
+    // meanwhile: the entry is saved when that folder holds its file.
+    const std::string fileName = std::filesystem::path(target_).filename().string();
+    if (isSavedFile(fileName, state.downloadFolder, app.disk))
+      entry_.markSaved();
+    else
+      entry_.unmarkSaved();
   }
   // Whatever S, Space or "marku  # " did to it meanwhile, the entry ends as
   // the download leaves it.

@@ -13,6 +13,7 @@
 #include "downloads/partial_file.h"
 #include "downloads/partial_paths.h"
 #include "downloads/stale_partials.h"
+#include "managing/download_folder_change.h"
 #include "support/case_names.h"
 #include "support/entries.h"
 
@@ -221,6 +222,43 @@ TEST_F(DownloadAndOpenTest, NoRoomMessageNamesTheFolderAndTheSizes) {
   f.disk.freeSpace = VolumeSpace{60'000, 4096};
   EXPECT_EQ(download(), DownloadResult::Saved);
 }
+
+// The file manager makes another folder the download folder while a
+// download runs. The download still saves into the folder it started in;
+// its entry is marked saved only when the download folder it ends in holds
+// its file.
+struct FolderChange {
+  const char* name;
+  std::string entry;
+  bool newFolderHoldsIt;
+  std::string entryAfter;
+};
+
+class FolderChangeDuringDownloadTest : public ::testing::TestWithParam<FolderChange> {};
+
+TEST_P(FolderChangeDuringDownloadTest, MarksSavedByTheFolderOfTheEnd) {
+  const FolderChange& c = GetParam();
+  DownloadFixture f;
+  testing::TempFolder other;
+  if (c.newFolderHoldsIt) other.write("pola-2008-02-26.mp3", "saved there before");
+  const int n = f.addEntry(1, c.entry, kUrl);
+  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+  f.fakeTransfer.during = [&] { adoptDownloadFolder(f.app, f.view, other.str()); };
+
+  EXPECT_EQ(Download::toSaveName(f.state, 1, n).run(f.app, f.view), DownloadResult::Saved);
+
+  EXPECT_EQ(f.state.downloadFolder, other.str());
+  EXPECT_EQ(contents(f.inFolder("pola-2008-02-26.mp3")), std::string(60'000, 'm'));
+  EXPECT_EQ(f.entry(1, n), c.entryAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderChangeDuringDownloadTest,
+    ::testing::Values(FolderChange{"NewFolderLacksTheFile", "2008-02-26(Ma)", false, "2008-02-26(Ma)"},
+                      FolderChange{"NewFolderHoldsTheFile", "2008-02-26(Ma)", true, "2008-02-26(Ma)*"},
+                      FolderChange{"SavedBeforeQueuedAgainNewFolderLacksIt", "2008-02-26(Ma)*#", false,
+                                   "2008-02-26(Ma)"}),
+    testing::NamedCase());
 
 TEST(PartialFiles, OnePairBesideEachTargetWithinTheNameLimit) {
   EXPECT_EQ(partialPathFor("/music/pola-2008-02-26.mp3"), "/music/pola-2008-02-26.mp3.zelvarin-part");
