@@ -24,7 +24,7 @@ class EpisodeList {
 
   int urlSlots() const { return static_cast<int>(urls_.size()); }
 
-  // Entries, as list1(k) shows them.
+  // Entries, as the station's list in the window shows them.
   int size() const { return static_cast<int>(entries_.size()); }
   bool empty() const { return entries_.empty(); }
   const Entry& entry(int n) const { return entries_.at(static_cast<std::size_t>(n)); }

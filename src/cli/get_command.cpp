@@ -31,13 +31,13 @@ std::optional<StationIndex> stationArgument(const std::string& word) {
   return k;
 }
 
-// The first entry named `name`, else the first whose date (its first ten
-// characters) is `name`.
+// The first entry named `name`, else the first whose date (the first ten
+// characters of the entry as listed) is `name`.
 std::optional<int> findEntry(const EpisodeList& list, const std::string& name) {
   for (int n = 0; n < list.size(); ++n)
     if (list.entry(n).text == name) return n;
   for (int n = 0; n < list.size(); ++n)
-    if (leftChars(list.entry(n).text, 10) == name) return n;
+    if (leftChars(shownText(list.entry(n)), 10) == name) return n;
   return std::nullopt;
 }
 

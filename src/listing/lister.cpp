@@ -41,9 +41,8 @@ std::string ListerContext::page(std::size_t i) {
 }
 
 bool ListerContext::addEntry(std::string_view name, std::string url) {
-  std::string text = entryTextOf(name);
-  const std::string savedName = text;
-  return append(std::move(text), std::move(url), savedName);
+  const std::string text = entryTextOf(name);
+  return append(text, std::move(url), text);
 }
 
 bool ListerContext::addDatedEntry(std::string_view date, std::string url) {
@@ -65,7 +64,7 @@ bool ListerContext::hasEntryDated(std::string_view date) const {
   const std::string text = entryTextOf(date);
   const auto& entries = state_.station(station_).entries();
   return std::any_of(entries.begin(), entries.end(),
-                     [&text](const Entry& entry) { return leftChars(entry.text, 10) == text; });
+                     [&text](const Entry& entry) { return leftChars(shownText(entry), 10) == text; });
 }
 
 int ListerContext::entryNamed(std::string_view name) const {

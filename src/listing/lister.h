@@ -48,10 +48,12 @@ class ListerContext {
   // it is no date); the date as read names the saved file.
   bool addDatedEntry(std::string_view date, std::string url);
 
-  // True when an entry's first ten characters are `date` (the duplicate test
-  // of the listers whose entries start with their date).
+  // True when the first ten characters of an entry as the list shows it are
+  // `date` (the duplicate test of the listers whose entries start with their
+  // date; a shorter entry shows its saved mark among them).
   bool hasEntryDated(std::string_view date) const;
-  // The first of the counted entries whose text is `name`; -1 when none.
+  // The first of the counted entries whose text is `name` (in a pass an
+  // entry carries no mark but its saved one); -1 when none.
   int entryNamed(std::string_view name) const;
 
  private:

@@ -27,6 +27,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"cxri-0302.mp3"},  // station 0 never marks
                                  {"n-2013/0301", "c-0302"},
                                  {kArchive + "2013/0301.mp3", kArchive + "0302.mp3"}},
+                      // Page text ends in no mark here either, and nothing is saved.
+                      ListerCase{"markSymbolsAtTheEndBecomeUnderscores",
+                                 {anchor(kArchive + "kanto*.mp3") + anchor(kArchive + "vico#@.mp3")},
+                                 {"cxri-n-kanto_.mp3", "cxri-kanto_.mp3"},
+                                 {"n-kanto_", "n-vico__"},
+                                 {kArchive + "kanto*.mp3", kArchive + "vico#@.mp3"}},
                       ListerCase{"criEndsAtFirstOfWmaAndMp3AndScansAlternative",
                                  {"", "",
                                   anchor(kArchive + "a.wma") + anchor(kArchive + "b.mp3") + "later.wma " +
