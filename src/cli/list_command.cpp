@@ -3,6 +3,7 @@
 #include "cli/list_command.h"
 
 #include <iostream>
+#include <optional>
 
 #include <QString>
 
@@ -28,8 +29,9 @@ void printTsvLine(StationIndex k, int n, const Entry& entry, const std::string& 
 // The entry's mark for scripts, by name: the last one where a saved entry
 // was queued again.
 std::string markJson(const Entry& entry) {
-  if (!entry.lastMark()) return "null";
-  switch (*entry.lastMark()) {
+  const std::optional<Mark> mark = entry.lastMark();
+  if (!mark) return "null";
+  switch (*mark) {
     case Mark::Saved:
       return jsonString("saved");
     case Mark::Queued:
