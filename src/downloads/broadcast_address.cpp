@@ -1,3 +1,5 @@
+// The address forms a broadcast has: which ones are opened and which downloaded.
+
 #include "downloads/broadcast_address.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Choosing a broadcast in a station list, its keys, and the download queue.
+
 #include "downloads/choose_broadcast.h"
 
 #include <optional>

@@ -1,3 +1,5 @@
+// Handing a broadcast's address or its saved file to the desktop.
+
 #include "downloads/open_on_desktop.h"
 
 #include <filesystem>

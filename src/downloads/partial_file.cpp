@@ -1,3 +1,5 @@
+// A download's partial file: locked, written, checkpointed, and kept or moved.
+
 #include "downloads/partial_file.h"
 
 #include <fcntl.h>

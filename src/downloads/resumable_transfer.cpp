@@ -1,3 +1,5 @@
+// A transfer into a partial file, resumed where it can be, within its limits.
+
 #include "downloads/resumable_transfer.h"
 
 namespace zelvarin {

@@ -1,3 +1,5 @@
+// The text of a resume record.
+
 #include "downloads/resume_record.h"
 
 #include <charconv>
