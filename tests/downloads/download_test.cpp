@@ -87,6 +87,25 @@ TEST_F(DownloadAndOpenTest, QueuedTargetIsSavedButNotOpened) {
   EXPECT_TRUE(std::filesystem::exists(target));
 }
 
+// The download keeps the transfer's last figures: the whole length once
+// saved, the bytes before a break.
+TEST_F(DownloadAndOpenTest, HoldsTheProgressOfItsTransfer) {
+  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+  Download saved = Download::toSaveName(f.state, 1, n);
+  std::vector<std::int64_t> during;
+  f.fakeTransfer.during = [&] { during = {saved.progress().received, saved.progress().total}; };
+  EXPECT_EQ(saved.run(f.app, f.view), DownloadResult::Saved);
+  EXPECT_EQ(during, (std::vector<std::int64_t>{0, 60'000}));
+  EXPECT_EQ(saved.progress().received, 60'000);
+  EXPECT_EQ(saved.progress().total, 60'000);
+
+  f.fakeTransfer.fail(kUrl, "HTTP 404 Not Found");
+  Download failed = Download::toSaveName(f.state, 1, n);
+  EXPECT_EQ(failed.run(f.app, f.view), DownloadResult::Failed);
+  EXPECT_EQ(failed.progress().received, 0);
+  EXPECT_EQ(failed.progress().total, -1);
+}
+
 TEST_F(DownloadAndOpenTest, TempFileLeavesTheEntryUnmarked) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
   EXPECT_EQ(downloadToTemp(), DownloadResult::Saved);
