@@ -2,8 +2,8 @@
 
 #include "listing/saved_marks.h"
 
+#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "app/entry.h"
 #include "app/paths.h"
@@ -15,30 +15,33 @@ namespace zelvarin {
 
 namespace {
 
-// Station 1's list stands for all of them: while it is empty, no listing
-// has filled the lists yet.
-constexpr StationIndex kListingWitness = 1;
-
 const std::string& prefixOf(const SharedState& state, StationIndex k) {
   return state.stationPrefix[static_cast<std::size_t>(k)];
 }
 
+bool carries(const Entry& entry, Mark mark) {
+  return std::find(entry.marks.begin(), entry.marks.end(), mark) != entry.marks.end();
+}
+
 void setMark(EpisodeList& list, int n, bool add) {
   Entry entry = list.entry(n);
-  // "@": the download under way writes the entry's marks when it ends.
-  if (entry.endsIn(Mark::Downloading)) return;
-  const std::vector<Mark> before = entry.marks;
+  // "@", even with a "#" set after it: the download under way writes the
+  // entry's marks when it ends.
+  if (carries(entry, Mark::Downloading)) return;
+  if (add == carries(entry, Mark::Saved)) return;
+  // A file that is there adds its "saved" after the marks the entry has, so
+  // that its queue marks stay; one that is not there takes every "saved" off.
   if (add)
-    entry.markSaved();
+    entry.marks.push_back(Mark::Saved);
   else
     entry.unmarkSaved();
-  if (entry.marks != before) list.replace(n, std::move(entry));
+  list.replace(n, std::move(entry));
 }
 
 }  // namespace
 
 void markSaved(SharedState& state, std::string_view fileName, bool add) {
-  if (fileName.empty() || state.station(kListingWitness).empty()) return;
+  if (fileName.empty()) return;
   std::string_view name = fileName;
   if (const auto separator = name.rfind(kSeparator); separator != std::string_view::npos)
     name.remove_prefix(separator + 1);
@@ -60,7 +63,6 @@ void markSaved(SharedState& state, std::string_view fileName, bool add) {
 }
 
 void refreshSavedMarks(SharedState& state, Disk& disk) {
-  if (state.station(kListingWitness).empty()) return;
   for (StationIndex k = 0; k < kStationCount; ++k) {
     if (!stationInfo(k).marksFollowFiles) continue;
     EpisodeList& list = state.station(k);

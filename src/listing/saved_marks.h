@@ -9,17 +9,16 @@ struct SharedState;
 
 // The stations whose marks follow their files (marksFollowFiles) keep their
 // saved marks in line with the saved files; the entries of the others keep the
-// marks their lister or a download gave them. Neither procedure changes
-// anything while station 1 has no entries (no listing has filled the lists
-// yet).
+// marks their lister or a download gave them.
 
 // Sets (`add`) or takes off the saved mark of the entry that belongs to a
 // saved file name, bare or with its folder: in the station whose prefix
-// starts the name, the first entry whose own save name is that name. Setting
-// it makes "saved" the entry's one mark, whatever marks it had (a queued
-// entry that becomes saved is no longer queued); taking it off keeps the
-// others. An entry being downloaded is left to its download. The caller says
-// whether the file is in the download folder.
+// starts the name, the first entry whose own save name is that name. An
+// entry already saved keeps its marks as they are; one that was not gets
+// "saved" after its other marks, so a queued entry stays queued. Taking it
+// off takes every "saved" off and keeps the others. An entry being
+// downloaded is left to its download. The caller says whether the file is in
+// the download folder.
 void markSaved(SharedState& state, std::string_view fileName, bool add);
 
 // Re-checks every entry of those stations against the download folder:

@@ -42,7 +42,6 @@ class MarkSavedTest : public SavedMarksTest, public ::testing::WithParamInterfac
 
 TEST_P(MarkSavedTest, ChangesTheEntryOfTheFile) {
   const auto& c = GetParam();
-  if (c.station != 1) fill(1, {"2008-01-01(Ma)"});  // the lists count as filled
   fill(c.station, c.entries);
   markSaved(state, c.fileName, c.add);
   EXPECT_EQ(testing::shownTexts(state.station(c.station)), c.expected);
@@ -74,10 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Programo 12*", "Programo 1"}},
         MarkCase{"strayFileUnmarksNothing", 1, {"2008-02-26(Ma)*"}, "pola-2.mp3", false, {"2008-02-26(Ma)*"}},
         MarkCase{"otherExtensionIsAnotherFile", 2, {"2013-02-25*"}, "3zzz-2013-02-25.mpga", false, {"2013-02-25*"}},
-        // S on a saved entry leaves "*#": saved again, it ends in one "*".
-        MarkCase{"savedAndQueuedAgainTakesOneStar", 2, {"2008-02-26*#"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26*"}},
+        // S on a saved entry leaves "*#": its file still there, it stays queued.
         MarkCase{
-            "nameStationSavedAndQueuedAgain", 3, {"Programo 1*#"}, "boanova-Programo 1.mp3", true, {"Programo 1*"}},
+            "savedAndQueuedAgainKeepsItsMarks", 2, {"2008-02-26*#"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26*#"}},
+        MarkCase{
+            "nameStationSavedAndQueuedAgain", 3, {"Programo 1*#"}, "boanova-Programo 1.mp3", true, {"Programo 1*#"}},
         MarkCase{"removingKeepsTheQueueMark", 3, {"Programo 1*#"}, "boanova-Programo 1.mp3", false, {"Programo 1#"}},
         MarkCase{"unsafeNameAgreesWithFile", 9, {"a/b*"}, "esp-a_b.mp3", false, {"a/b"}},
         MarkCase{"station10Untouched", 10, {"prog*"}, "aktiva-prog.mp3", false, {"prog*"}},
@@ -85,15 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"noDash", 2, {"2008-02-26*"}, "20080226.mp3", false, {"2008-02-26*"}},
         MarkCase{"unknownPrefix", 2, {"2008-02-26*"}, "xyz-2008-02-26.mp3", false, {"2008-02-26*"}},
         MarkCase{"noEntryHoldsIt", 2, {"2008-02-26*"}, "3zzz-2009-01-01.mp3", false, {"2008-02-26*"}},
-        MarkCase{"queuedBecomesSaved", 2, {"2008-02-26#"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26*"}},
-        MarkCase{"downloadingLeftAlone", 2, {"2008-02-26@"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26@"}}),
+        MarkCase{"queuedFoundSavedStaysQueued", 2, {"2008-02-26#"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26#*"}},
+        MarkCase{"downloadingLeftAlone", 2, {"2008-02-26@"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26@"}},
+        MarkCase{"downloadingQueuedLeftAlone", 2, {"2008-02-26@#"}, "3zzz-2008-02-26.mp3", true, {"2008-02-26@#"}}),
     testing::NamedCase());
 
-TEST_F(SavedMarksTest, NothingChangesWhileStationOneIsEmpty) {
-  fill(2, {"2008-02-26*"});
-  markSaved(state, "3zzz-2008-02-26.mp3", false);
+TEST_F(SavedMarksTest, RefreshNeedsNoEntryOfStationOne) {
+  fill(2, {"2008-02-26*", "2008-02-19"});
+  folder.file("3zzz-2008-02-19.mp3");
   refreshSavedMarks(state, disk);
-  EXPECT_EQ(entry(2, 0), "2008-02-26*");
+  EXPECT_EQ(testing::shownTexts(state.station(2)), (std::vector<std::string>{"2008-02-26", "2008-02-19*"}));
 }
 
 TEST_F(SavedMarksTest, RefreshFollowsTheDownloadFolder) {
@@ -112,8 +113,9 @@ TEST_F(SavedMarksTest, RefreshFollowsTheDownloadFolder) {
   EXPECT_EQ(testing::shownTexts(state.station(1)), (std::vector<std::string>{"2008-02-26(Ma)", "2008-02-27(Me)*"}));
   // Each entry by its own file, even where one name holds another.
   EXPECT_EQ(testing::shownTexts(state.station(3)), (std::vector<std::string>{"prog2*", "prog"}));
-  // The name part of a saved entry queued again is its name without either mark.
-  EXPECT_EQ(entry(6, 0), "Kongreso*");
+  // The name part of a saved entry queued again is its name without either
+  // mark; found again, it keeps both.
+  EXPECT_EQ(entry(6, 0), "Kongreso*#");
   EXPECT_EQ(entry(9, 0), "a/b*");
 
   const std::string saved = state.downloadFolder;

@@ -1,3 +1,5 @@
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QNetworkAccessManager>
@@ -108,6 +110,45 @@ class EndToEndTest : public QObject {
     for (const auto& e : std::filesystem::directory_iterator(w.folder.path()))
       leftovers += e.path().string().ends_with(".zelvarin-part");
     QCOMPARE(leftovers, 0);
+  }
+
+  // Polish Radio's feed is down, so its list stays empty: the file manager
+  // still takes the mark off the entry whose file it deletes, and choosing
+  // that entry downloads it again instead of opening a missing file.
+  void deletedFileLosesItsMarkWithPolishRadioEmpty() {
+    World w;
+    const std::string broadcast = "/sono/2013-02-25-elsendo.mp3";
+    w.server.serve("/3ZZZradio/", "<a href=\"" + w.server.url(broadcast) + "\">audu</a>");
+    w.server.serve(broadcast, std::string(60'000, 'z'));
+    w.folder.file("3zzz-2013-02-25.mp3", 70'000);
+    MainWindow window(w.app);
+    window.setProgramEnd([] {});
+    window.setOwnFolder(w.folder.str());
+    window.show();
+    QTest::mouseClick(child<QPushButton>(window, QStringLiteral("listButton")), Qt::LeftButton);
+    QCOMPARE(w.state.station(1).size(), 0);
+    auto* zzz = child<StationList>(window, QStringLiteral("stationList_2"));
+    QCOMPARE(zzz->itemText(0), QStringLiteral("2013-02-25*"));
+
+    window.findChild<QAction*>(QStringLiteral("fileManagerItem"))->trigger();
+    QWidget* manager = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == QStringLiteral("fileManagerWindow") && top->isVisible()) manager = top;
+    QVERIFY(manager);
+    auto* files = manager->findChild<QListWidget*>(QStringLiteral("fileList"));
+    const auto found = files->findItems(QStringLiteral("3zzz-2013-02-25.mp3"), Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    files->setCurrentItem(found[0]);
+    manager->findChild<QAction*>(QStringLiteral("deleteItem"))->trigger();
+    QVERIFY(!std::filesystem::exists(w.folder.path() / "3zzz-2013-02-25.mp3"));
+    QCOMPARE(zzz->itemText(0), QStringLiteral("2013-02-25"));
+    manager->close();
+    QVERIFY(window.isVisible());
+
+    pressOn(zzz, 0, Qt::Key_Return);
+    QCOMPARE(w.server.hits(broadcast), 1);
+    QCOMPARE(std::filesystem::file_size(w.folder.path() / "3zzz-2013-02-25.mp3"), std::uintmax_t{60'000});
+    QCOMPARE(zzz->itemText(0), QStringLiteral("2013-02-25*"));
   }
 
   void failedDownloadSaysWhyAndLeavesTheEntryUnmarked() {

@@ -479,6 +479,72 @@ class FileManagerTest : public QObject {
     QCOMPARE(marks(world, 1), QStringList{"2008-02-26(Ma)*"});
   }
 
+  // An entry whose file the download folder still holds, after a copy of it
+  // elsewhere is deleted or after the folder holding a copy becomes the
+  // download folder, keeps the marks it had, its queue marks included.
+  void fileStillThereKeepsTheQueueMarks_data() {
+    QTest::addColumn<bool>("changeFolder");  // else delete P/C's copy
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("copy deleted, saved and queued") << false << "prog*#"
+                                                    << "prog*#";
+    QTest::newRow("copy deleted, queued") << false << "prog#"
+                                          << "prog#*";
+    QTest::newRow("folder changed, saved and queued") << true << "prog*#"
+                                                      << "prog*#";
+    QTest::newRow("folder changed, queued twice") << true << "prog*##"
+                                                  << "prog*##";
+    QTest::newRow("folder changed, queued") << true << "prog#"
+                                            << "prog#*";
+  }
+  void fileStillThereKeepsTheQueueMarks() {
+    QFETCH(bool, changeFolder);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    World world;
+    world.file("P/B/boanova-prog.mp3", at("2013-03-03 10:00:00"));
+    world.file("P/C/boanova-prog.mp3", at("2013-03-03 10:00:00"));
+    addShown(world.state, 1, "2008-02-26(Ma)*", "http://h/1.mp3");
+    addShown(world.state, 3, before.toStdString(), "http://h/3.mp3");
+    auto w = world.open(world.path("P/B"));
+    QTest::keyClick(folderList(*w), Qt::Key_Down);
+    QCOMPARE(folderLabel(*w), q(world.path("P/C")));
+    if (changeFolder) {
+      action(*w, "changeFolderItem")->trigger();
+      QCOMPARE(q(world.state.downloadFolder), q(world.path("P/C")));
+    } else {
+      fileList(*w)->setCurrentRow(0);
+      action(*w, "deleteItem")->trigger();
+      QVERIFY(!fs::exists(world.path("P/C/boanova-prog.mp3")));
+    }
+    QCOMPARE(marks(world, 3), QStringList{after});
+    QCOMPARE(marks(world, 1), QStringList{changeFolder ? "2008-02-26(Ma)" : "2008-02-26(Ma)*"});
+  }
+
+  // Nothing needs listing first: with Polish Radio's list empty the marks
+  // of the other stations still follow their files.
+  void marksFollowTheFilesWhilePolishRadioIsEmpty() {
+    World world;
+    world.folder("P/C");
+    world.file("P/B/3zzz-2008-02-26.mp3", at("2013-03-03 10:00:00"));
+    world.file("P/B/3zzz-2008-02-19.mp3", at("2013-03-02 10:00:00"));
+    world.file("P/C/3zzz-2008-02-26.mp3", at("2013-03-03 10:00:00"));
+    addShown(world.state, 2, "2008-02-26*", "http://h/26.mp3");
+    addShown(world.state, 2, "2008-02-19*", "http://h/19.mp3");
+    auto w = world.open(world.path("P/B"));
+    QCOMPARE(files(*w), (QStringList{"3zzz-2008-02-26.mp3", "3zzz-2008-02-19.mp3"}));
+    fileList(*w)->setCurrentRow(1);
+    action(*w, "deleteItem")->trigger();
+    QCOMPARE(marks(world, 2), (QStringList{"2008-02-26*", "2008-02-19"}));
+
+    QTest::keyClick(folderList(*w), Qt::Key_Down);
+    action(*w, "changeFolderItem")->trigger();
+    QCOMPARE(q(world.state.downloadFolder), q(world.path("P/C")));
+    fileList(*w)->setCurrentRow(0);
+    action(*w, "deleteItem")->trigger();
+    QCOMPARE(marks(world, 2), (QStringList{"2008-02-26", "2008-02-19"}));
+  }
+
   void changesTheDownloadFolder_data() {
     QTest::addColumn<qulonglong>("freeBytes");
     QTest::addColumn<qulonglong>("blockSize");
