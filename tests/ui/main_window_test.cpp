@@ -509,6 +509,41 @@ class MainWindowTest : public QObject {
     QVERIFY(world_->prompter.messages.empty());
   }
 
+  // The edit line above a station list shows the selected entry, and
+  // nothing while no entry is selected, however the list got the focus.
+  void editLineShowsTheSelectedEntry() {
+    SharedState& state = world_->state;
+    addShown(state, 1, "2013-03-01(Ve)", "http://p.test/1.mp3");
+    addShown(state, 1, "2013-02-28(Jx)*", "http://p.test/2.mp3");
+    window_->enableStation(1);
+    showActive();
+    auto* edit = list(1)->findChild<QLineEdit*>();
+    auto* view = list(1)->findChild<QListWidget*>();
+
+    action("focusItem_1")->trigger();
+    QCOMPARE(focusName(), QStringLiteral("stationList_1"));
+    QCOMPARE(list(1)->selectedIndex(), -1);
+    QCOMPARE(edit->text(), QString());
+    // Enter acts on nothing, and a change to the entry under the cursor
+    // does not show either.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(world_->desktop.opened.empty());
+    state.station(1).replace(view->currentRow(), entryShown(1, "2013-03-01(Ve)#"));
+    QCOMPARE(edit->text(), QString());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(list(1)->selectedIndex(), 1);
+    QCOMPARE(edit->text(), QStringLiteral("2013-02-28(Jx)*"));
+    state.station(1).replace(1, entryShown(1, "2013-02-28(Jx)*#"));
+    QCOMPARE(edit->text(), QStringLiteral("2013-02-28(Jx)*#"));
+
+    // Ctrl+click takes the selection off again.
+    const QPoint second = view->visualItemRect(view->item(1)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    QCOMPARE(list(1)->selectedIndex(), -1);
+    QCOMPARE(edit->text(), QString());
+  }
+
   void listsFollowTheirEntries() {
     EpisodeList& entries = world_->state.station(3);
     addShown(world_->state, 3, "programo-1", "http://b.test/1.mp3");

@@ -65,7 +65,9 @@ StationList::StationList(EpisodeList& entries, QWidget* parent) : QWidget(parent
   setFocusProxy(list_);
   setFocusPolicy(list_->focusPolicy());
 
-  connect(list_, &QListWidget::currentRowChanged, this, &StationList::showCurrent);
+  // The list gives itself a current row, unselected, when it takes the
+  // focus; the edit line follows the selection, not that row.
+  connect(list_, &QListWidget::itemSelectionChanged, this, &StationList::showSelected);
   connect(list_, &QListWidget::itemDoubleClicked, this, &StationList::doubleClicked);
 
   reload();
@@ -119,7 +121,7 @@ void StationList::entriesChanged(EpisodeList::Change change, int n) {
     case EpisodeList::Change::Changed:
       if (QListWidgetItem* item = list_->item(n)) {
         item->setText(shown(entries_.entry(n)));
-        if (n == list_->currentRow()) showCurrent();
+        if (n == selectedIndex()) showSelected();
         return;
       }
       break;
@@ -133,9 +135,9 @@ void StationList::entriesChanged(EpisodeList::Change change, int n) {
 void StationList::reload() {
   list_->clear();
   for (const Entry& entry : entries_.entries()) list_->addItem(shown(entry));
-  showCurrent();
+  showSelected();
 }
 
-void StationList::showCurrent() { edit_->setText(itemText(list_->currentRow())); }
+void StationList::showSelected() { edit_->setText(itemText(selectedIndex())); }
 
 }  // namespace zelvarin

@@ -12,7 +12,8 @@ namespace zelvarin {
 // A station's date list: a combo box of the simple style, an edit
 // line above a list that is always open. It shows one EpisodeList and follows
 // its changes, so entry n here is always entry n of the station's list.
-// The keyboard focus lives in the list; the edit line shows the current entry.
+// The keyboard focus lives in the list; the edit line shows the selected
+// entry, and nothing while none is selected.
 class StationList : public QWidget {
   Q_OBJECT
  public:
@@ -27,7 +28,7 @@ class StationList : public QWidget {
   // The current entry, -1 when none.
   int currentIndex() const;
   void setCurrentIndex(int n);
-  // The edit line's text.
+  // The edit line's text: the selected entry as shown, "" when none is.
   QString currentText() const;
   // The entry the keys and the double click act on: the current entry when
   // it is selected, else -1.
@@ -45,7 +46,7 @@ class StationList : public QWidget {
  private:
   void entriesChanged(EpisodeList::Change change, int n);
   void reload();
-  void showCurrent();
+  void showSelected();
 
   EpisodeList& entries_;
   QLineEdit* edit_ = nullptr;
