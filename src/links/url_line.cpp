@@ -9,13 +9,8 @@ void sendURL(Desktop& desktop, MainView& view, const std::string& url) {
   desktop.openUrl(url);
 }
 
-void urlLineEnter(Desktop& desktop, Prompter& prompter, MainView& view, const std::string& line) {
-  if (line.empty()) return;
-  if (line.front() == '-') {
-    prompter.message("Ne malfermas \"" + line + "\": adreso ne komencigxas per \"-\".");
-    return;
-  }
-  sendURL(desktop, view, line);
+void urlLineEnter(Desktop& desktop, MainView& view, const std::string& line) {
+  if (!line.empty()) sendURL(desktop, view, line);
 }
 
 }  // namespace zelvarin

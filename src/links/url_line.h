@@ -13,8 +13,9 @@ namespace zelvarin {
 void sendURL(Desktop& desktop, MainView& view, const std::string& url);
 
 // Enter in the URL line: the line is opened as it stands, whatever it holds;
-// an empty line does nothing. A line starting with "-" would reach the
-// desktop's opener as an option, so it is refused with a message instead.
-void urlLineEnter(Desktop& desktop, Prompter& prompter, MainView& view, const std::string& line);
+// an empty line does nothing, and nothing is reported. A line starting with
+// "-" goes the same way: the window's desktop opener never passes one on to
+// xdg-open, which would take it for an option.
+void urlLineEnter(Desktop& desktop, MainView& view, const std::string& line);
 
 }  // namespace zelvarin

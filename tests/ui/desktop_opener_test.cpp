@@ -2,34 +2,20 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include "support/recording_program.h"
 
 using namespace zelvarin;
 
-// The desktop opener with a recording program in place of xdg-open: one
-// line per start, the argument count, then each argument in brackets.
+// The desktop opener with a recording program in place of xdg-open.
 class DesktopOpenerTest : public QObject {
   Q_OBJECT
 
   struct Recorder {
-    Recorder() {
-      QFile script(folder.filePath(QStringLiteral("opener")));
-      script.open(QIODevice::WriteOnly);
-      script.write(
-          "#!/bin/sh\n"
-          "line=\"$#\"\n"
-          "for a in \"$@\"; do line=\"$line [$a]\"; done\n"
-          "printf '%s\\n' \"$line\" >> \"$(dirname \"$0\")/calls\"\n");
-      script.close();
-      script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    QString calls() const {
-      QFile file(folder.filePath(QStringLiteral("calls")));
-      return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    QTemporaryDir folder;
-    DesktopOpener opener{folder.filePath(QStringLiteral("opener"))};
+    QString calls() const { return program.calls(); }
+    testing::RecordingProgram program;
+    DesktopOpener opener{program.path()};
   };
 
  private slots:
@@ -47,14 +33,14 @@ class DesktopOpenerTest : public QObject {
     QFETCH(QString, text);
     Recorder r;
     const QString before = QDir::currentPath();
-    QDir::setCurrent(r.folder.path());  // where a shell would have made "made"
+    QDir::setCurrent(r.program.folder());  // where a shell would have made "made"
     if (file)
       r.opener.openFile(text.toStdString());
     else
       r.opener.openUrl(text.toStdString());
     QTRY_COMPARE(r.calls(), QStringLiteral("1 [%1]\n").arg(text));
     QDir::setCurrent(before);
-    QVERIFY(!QFile::exists(r.folder.filePath(QStringLiteral("made"))));
+    QVERIFY(!QFile::exists(r.program.folder() + QStringLiteral("/made")));
   }
 
   // Text the opener would read as an option never reaches it.

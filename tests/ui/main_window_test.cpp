@@ -18,6 +18,8 @@
 #include "support/accessible_tree.h"
 #include "support/enter_keys.h"
 #include "support/entries.h"
+#include "support/recording_program.h"
+#include "ui/desktop_opener.h"
 #include "ui/main/main_window.h"
 #include "ui/main/station_list.h"
 
@@ -478,6 +480,9 @@ class MainWindowTest : public QObject {
     QTest::newRow("typed line, keypad Enter") << "urlLine"
                                               << "http://a.test/"
                                               << "http://a.test/" << true;
+    QTest::newRow("typed line starting with a dash") << "urlLine"
+                                                     << "--help"
+                                                     << "--help" << false;
     QTest::newRow("empty line") << "urlLine"
                                 << ""
                                 << "" << false;
@@ -507,6 +512,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(world_->desktop.opened, expected);
     QCOMPARE(child<QLineEdit>("urlLine")->text(), opened.isEmpty() ? typed : opened);
     QVERIFY(world_->prompter.messages.empty());
+  }
+
+  // The real opener in place of the desktop: a line starting with "-" is
+  // kept from it, and nothing is said about it.
+  void urlLineKeepsADashFromTheOpenerSilently() {
+    RecordingProgram program;
+    DesktopOpener opener(program.path());
+    World& w = *world_;
+    AppContext app{w.state, w.settings, w.pages, w.transfer, opener, w.prompter, w.disk, w.clock};
+    MainWindow window(app);
+    window.setProgramEnd([] {});
+    window.show();
+    auto* line = window.findChild<QLineEdit*>(QStringLiteral("urlLine"));
+    for (const char* typed : {"--help", "-", "http://a.test/-x"}) {
+      line->clear();
+      line->setFocus();
+      QTest::keyClicks(line, QString::fromLatin1(typed));
+      QTest::keyClick(line, Qt::Key_Return);
+      QCOMPARE(line->text(), QString::fromLatin1(typed));
+    }
+    QTRY_COMPARE(program.calls(), QStringLiteral("1 [http://a.test/-x]\n"));
+    QVERIFY(w.prompter.messages.empty());
   }
 
   // The edit line above a station list shows the selected entry, and

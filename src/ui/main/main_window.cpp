@@ -176,9 +176,7 @@ void MainWindow::onStationListKeyPressed(StationIndex index, int keyCode, bool s
   if (stationListKey(app_, *this, index, selected, keyCode, shiftAlone)) focusFocusedList();
 }
 
-void MainWindow::onUrlLineEntered() {
-  urlLineEnter(app_.desktop, app_.prompter, *this, urlLine_->text().toStdString());
-}
+void MainWindow::onUrlLineEntered() { urlLineEnter(app_.desktop, *this, urlLine_->text().toStdString()); }
 
 void MainWindow::onFileManagerItemTriggered() {
   if (fileManager_) return;
