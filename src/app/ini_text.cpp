@@ -104,6 +104,22 @@ std::optional<std::string> iniLookup(std::string_view text, std::string_view sec
   return found;
 }
 
+std::optional<std::string> iniSetting(std::string_view text, std::string_view section, std::string_view key,
+                                      std::vector<std::string>& problems) {
+  auto value = iniLookup(text, section, key);
+  if (!value) return value;
+  const auto nul = value->find('\0');
+  if (nul == std::string::npos) return value;
+  if (value->find_first_not_of('\0', nul) == std::string::npos) {
+    value->resize(nul);
+    return value;
+  }
+  std::string shown;
+  for (const char c : *value) shown += c == '\0' ? std::string_view("\\0") : std::string_view(&c, 1);
+  problems.push_back(std::string(section) + ": " + std::string(key) + "=" + shown + " holds a NUL byte, ignored");
+  return std::nullopt;
+}
+
 std::vector<std::string> iniKeys(std::string_view text, std::string_view section) {
   std::vector<std::string> keys;
   forEachSectionLine(text, section, [&](std::string_view content) {

@@ -17,6 +17,16 @@ namespace zelvarin {
 // missing. Any bytes at all are accepted.
 std::optional<std::string> iniLookup(std::string_view text, std::string_view section, std::string_view key);
 
+// iniLookup under the rule every setting the program uses is read by. A NUL
+// ends a value where the system takes it (a folder name given to open() is
+// cut there), so a value that ends in NULs is taken without them, but a NUL
+// with more text after it makes the value malformed: nothing is returned and
+// `problems` gets the line that tells it, "SECTION: key=value holds a NUL
+// byte, ignored" with each NUL shown as \0. Every other byte stays allowed:
+// a Linux folder name may hold it.
+std::optional<std::string> iniSetting(std::string_view text, std::string_view section, std::string_view key,
+                                      std::vector<std::string>& problems);
+
 // The keys of `section`, trimmed, in the order of their lines, repeats
 // included.
 std::vector<std::string> iniKeys(std::string_view text, std::string_view section);

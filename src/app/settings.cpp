@@ -11,17 +11,16 @@
 
 namespace zelvarin {
 
-std::optional<std::string> Settings::read(std::string_view section, std::string_view key) const {
+std::string Settings::readSetting(std::string_view key, std::string_view fallback,
+                                  std::vector<std::string>& problems) const {
   const auto text = store_.load();
-  if (!text) return std::nullopt;
-  return iniLookup(*text, section, key);
+  const auto value = text ? iniSetting(*text, kSettingsSection, key, problems) : std::nullopt;
+  return trimBlanks(value ? *value : std::string(fallback));
 }
 
 std::string Settings::readSetting(std::string_view key, std::string_view fallback) const {
-  const auto value = read(kSettingsSection, key);
-  std::string result = trimBlanks(value ? *value : std::string(fallback));
-  if (!result.empty() && result.back() == '\0') result.pop_back();
-  return result;
+  std::vector<std::string> untold;
+  return readSetting(key, fallback, untold);
 }
 
 void Settings::writeSetting(std::string_view key, std::string_view value) {
@@ -40,7 +39,7 @@ HostSettings Settings::readHosts() const {
       unknown.push_back(key);
   for (const std::string& key : unknown) out.problems.push_back("HOSTS: unknown host key \"" + key + "\", ignored");
   for (const auto& info : hostKeyTable()) {
-    const auto value = iniLookup(*text, kHostsSection, info.name);
+    const auto value = iniSetting(*text, kHostsSection, info.name, out.problems);
     if (value && !out.hosts.set(info.key, *value))
       out.problems.push_back("HOSTS: " + std::string(info.name) + "=" + *value +
                              " is not a host, host:port or scheme://host[:port], ignored");

@@ -37,7 +37,10 @@ class Settings {
   explicit Settings(SettingsStore& store) : store_(store) {}
 
   // The trimmed value of `key` in section ZELVARIN, or `fallback` when the
-  // file, the section or the key is missing. Values are read whole.
+  // file, the section or the key is missing, or when the value is malformed
+  // (see iniSetting: `problems` then gets the line that tells it). Values are
+  // read whole.
+  std::string readSetting(std::string_view key, std::string_view fallback, std::vector<std::string>& problems) const;
   std::string readSetting(std::string_view key, std::string_view fallback) const;
 
   // Writes `key` into section ZELVARIN; failures go unnoticed, as the
@@ -50,10 +53,6 @@ class Settings {
   Hosts hosts() const { return readHosts().hosts; }
 
  private:
-  // Any key of any section (blanks and tabs around it removed); nothing
-  // when the file, the section or the key is missing.
-  std::optional<std::string> read(std::string_view section, std::string_view key) const;
-
   SettingsStore& store_;
 };
 

@@ -22,8 +22,8 @@ StartupState loadStartupState(const Settings& settings, std::string_view ownFold
   HostSettings hosts = settings.readHosts();
   startup.state.hosts = std::move(hosts.hosts);
   startup.settingsProblems = std::move(hosts.problems);
-  startup.state.downloadMode = downloadModeFrom(settings.readSetting("mp3", "1"));
-  startup.state.downloadFolder = settings.readSetting("hozon", ownFolder);
+  startup.state.downloadMode = downloadModeFrom(settings.readSetting("mp3", "1", startup.settingsProblems));
+  startup.state.downloadFolder = settings.readSetting("hozon", ownFolder, startup.settingsProblems);
   // A blank folder would become the root folder once a separator is
   // appended, and broadcasts would land in "/".
   if (startup.state.downloadFolder.empty()) startup.state.downloadFolder = ownFolder;

@@ -13,8 +13,8 @@ class Settings;
 
 struct StartupState {
   SharedState state;
-  // What was wrong in the settings' HOSTS section, for the front end to tell
-  // once it can.
+  // What was wrong in the settings (section HOSTS, a malformed "mp3" or
+  // "hozon"), for the front end to tell once it can.
   std::vector<std::string> settingsProblems;
 };
 
@@ -22,7 +22,7 @@ struct StartupState {
 // the host keys of the settings, "mp3" as `downloadMode` (a whole number 0,
 // 1 or 2; anything else gives 1) and "hozon" as `downloadFolder`, as it
 // stands, with the program's own folder as its default and in place of a
-// blank value. The constant tables
+// blank or malformed value. The constant tables
 // come filled with the state itself.
 StartupState loadStartupState(const Settings& settings, std::string_view ownFolder);
 

@@ -57,6 +57,64 @@ TEST(StartupState, TakesTheHostsOfTheSettingsAndWhatWasWrongThere) {
   EXPECT_EQ(startup.settingsProblems.size(), 1u);
 }
 
+// A NUL ends a value where the system takes it: a folder "/home/u/notes\0/dl"
+// would be opened, written and removed as "/home/u/notes".
+struct NulCase {
+  const char* name;
+  std::string file;
+  std::string folder;
+  std::string polaHost;
+  int mode;
+  std::vector<std::string> problems;
+};
+
+class StartupNulTest : public ::testing::TestWithParam<NulCase> {};
+
+TEST_P(StartupNulTest, ATrailingNulIsDroppedAndANulInsideIsMalformed) {
+  const auto& c = GetParam();
+  testing::MemorySettingsStore store;
+  store.text = c.file;
+  const StartupState startup = loadStartupState(Settings(store), "/own");
+  EXPECT_EQ(startup.state.downloadFolder, c.folder);
+  EXPECT_EQ(startup.state.hosts.host(HostKey::PolaSite), c.polaHost);
+  EXPECT_EQ(static_cast<int>(startup.state.downloadMode), c.mode);
+  EXPECT_EQ(startup.settingsProblems, c.problems);
+}
+
+using namespace std::string_literals;
+const std::string kPola = Hosts().host(HostKey::PolaSite);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupNulTest,
+    ::testing::Values(
+        NulCase{"FolderWithTrailingNul", "[ZELVARIN]\nhozon=/home/u/dl\0\0\nmp3= 2\0\n"s, "/home/u/dl", kPola, 2, {}},
+        NulCase{"FolderCutByNul",
+                "[ZELVARIN]\nhozon=/home/u/notes\0/dl\n"s,
+                "/own",
+                kPola,
+                1,
+                {"ZELVARIN: hozon=/home/u/notes\\0/dl holds a NUL byte, ignored"}},
+        NulCase{"OtherControlsStayInAFolder",
+                "[ZELVARIN]\nhozon=/home/u/\x01\x7f\xc2\x85\xe2\x80\xae\n"s,
+                "/home/u/\x01\x7f\xc2\x85\xe2\x80\xae",
+                kPola,
+                1,
+                {}},
+        NulCase{"ModeCutByNul",
+                "[ZELVARIN]\nmp3=0\0 2\n"s,
+                "/own",
+                kPola,
+                1,
+                {"ZELVARIN: mp3=0\\0 2 holds a NUL byte, ignored"}},
+        NulCase{"HostWithTrailingNul", "[HOSTS]\npola-site=pola.test:8080\0\n"s, "/own", "pola.test:8080", 1, {}},
+        NulCase{"HostCutByNul",
+                "[HOSTS]\npola-site=pola.test\0.evil.test\n"s,
+                "/own",
+                kPola,
+                1,
+                {"HOSTS: pola-site=pola.test\\0.evil.test holds a NUL byte, ignored"}}),
+    testing::NamedCase());
+
 // The listers and the main window's load routine read these tables, whenever
 // they run: a fresh state already holds them.
 TEST(StartupState, ConstantTablesAreFilledWhenTheStateIsMade) {
