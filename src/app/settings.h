@@ -7,18 +7,28 @@
 #include <vector>
 
 #include "app/hosts.h"
+#include "app/result.h"
 
 namespace zelvarin {
+
+// The largest settings file read: far beyond any real one, and small enough
+// that reading it costs nothing.
+inline constexpr std::size_t kMaxSettingsBytes = 1024 * 1024;
 
 // Where the settings text lives. The desktop keeps it in zelvarin.ini in the
 // user's configuration folder and replaces it atomically.
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
-  // The whole file, or nothing when it does not exist or cannot be read.
+  // The whole file, or nothing when it does not exist, cannot be read or is
+  // refused.
   virtual std::optional<std::string> load() = 0;
-  // Replaces the whole file; false when that failed (the old file stays).
-  virtual bool save(const std::string& text) = 0;
+  // Replaces the whole file; a failure says why (the old file stays).
+  virtual Result save(const std::string& text) = 0;
+  // The line that tells why the file is refused, when what is there is not
+  // a regular file or holds more than kMaxSettingsBytes: it is then neither
+  // read nor replaced. Nothing otherwise.
+  virtual std::optional<std::string> refusal() = 0;
 };
 
 inline constexpr std::string_view kSettingsSection = "ZELVARIN";
@@ -43,10 +53,12 @@ class Settings {
   std::string readSetting(std::string_view key, std::string_view fallback, std::vector<std::string>& problems) const;
   std::string readSetting(std::string_view key, std::string_view fallback) const;
 
-  // Writes `key` into section ZELVARIN; failures go unnoticed, as the
-  // program has always treated settings writes. A value holding a line
-  // break is not written at all (see iniAssign).
-  void writeSetting(std::string_view key, std::string_view value);
+  // Writes `key` into section ZELVARIN; a failure says why. A value holding
+  // a line break is not written at all (see iniAssign).
+  Result writeSetting(std::string_view key, std::string_view value);
+
+  // Why the settings file is refused, when it is (see SettingsStore).
+  std::optional<std::string> fileRefusal() const { return store_.refusal(); }
 
   // The built-in hosts with the overrides of section HOSTS.
   HostSettings readHosts() const;

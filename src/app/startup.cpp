@@ -19,9 +19,10 @@ DownloadMode downloadModeFrom(std::string_view text) {
 
 StartupState loadStartupState(const Settings& settings, std::string_view ownFolder) {
   StartupState startup;
+  if (auto refusal = settings.fileRefusal()) startup.settingsProblems.push_back(std::move(*refusal));
   HostSettings hosts = settings.readHosts();
   startup.state.hosts = std::move(hosts.hosts);
-  startup.settingsProblems = std::move(hosts.problems);
+  startup.settingsProblems.insert(startup.settingsProblems.end(), hosts.problems.begin(), hosts.problems.end());
   startup.state.downloadMode = downloadModeFrom(settings.readSetting("mp3", "1", startup.settingsProblems));
   startup.state.downloadFolder = settings.readSetting("hozon", ownFolder, startup.settingsProblems);
   // A blank folder would become the root folder once a separator is

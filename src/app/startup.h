@@ -13,8 +13,8 @@ class Settings;
 
 struct StartupState {
   SharedState state;
-  // What was wrong in the settings (section HOSTS, a malformed "mp3" or
-  // "hozon"), for the front end to tell once it can.
+  // What was wrong in the settings (a refused file, section HOSTS, a
+  // malformed "mp3" or "hozon"), for the front end to tell once it can.
   std::vector<std::string> settingsProblems;
 };
 

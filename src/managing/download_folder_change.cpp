@@ -12,9 +12,10 @@ namespace zelvarin {
 
 void adoptDownloadFolder(AppContext& app, MainView& view, const std::string& folder) {
   app.state.downloadFolder = folder;
-  app.settings.writeSetting("hozon", folder);
+  const Result written = app.settings.writeSetting("hozon", folder);
   refreshSavedMarks(app.state, app.disk);
   view.showFreeSpace();
+  if (!written) app.prompter.message(written.error());
 }
 
 void changeDownloadFolder(AppContext& app, MainView& view, const std::string& listFolder,

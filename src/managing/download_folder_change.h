@@ -13,7 +13,9 @@ namespace zelvarin {
 inline constexpr double kMinimumFreeMegabytes = 100;
 
 // Makes `folder` the download folder: stores it under "hozon", brings the
-// main window's saved marks and its free-space label in line with it.
+// main window's saved marks and its free-space label in line with it. The
+// folder is used for this run even when it cannot be stored; the prompter
+// then says why.
 void adoptDownloadFolder(AppContext& app, MainView& view, const std::string& folder);
 
 // "Sxangu (&S)": makes the listed folder the download folder once its volume

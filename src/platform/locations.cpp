@@ -2,6 +2,8 @@
 
 #include "platform/locations.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -20,9 +22,11 @@ QString ownFolder(bool create) {
 }
 
 QString instanceLockPath() {
-  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (runtime.isEmpty()) runtime = QDir::tempPath();
-  return runtime + QStringLiteral("/zelvarin.lock");
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (!runtime.isEmpty()) return runtime + QStringLiteral("/zelvarin.lock");
+  // The temporary folder is shared: each user's lock has a name of its own,
+  // so that another user's lock there refuses nobody's start.
+  return QDir::tempPath() + QStringLiteral("/zelvarin-%1.lock").arg(::getuid());
 }
 
 }  // namespace zelvarin

@@ -12,7 +12,8 @@ QString settingsFilePath();
 // trailing separator. Created when `create` is set.
 QString ownFolder(bool create = true);
 
-// The lock file that tells a second instance that one runs already.
+// The lock file that tells a second instance that one runs already: in the
+// runtime folder, else a per-user name in the temporary folder.
 QString instanceLockPath();
 
 }  // namespace zelvarin

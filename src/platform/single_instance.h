@@ -1,25 +1,35 @@
 // The lock that tells a second instance that one runs already.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
-#include <memory>
+#include <string>
 
 namespace zelvarin {
 
-// Held for the whole run. A lock left by a crashed instance is stale (its
-// process is gone) and is taken over.
+// Held for the whole run: an exclusive flock on a file of our own at the
+// lock's name (see openOwnFile). The system lets the lock go with the
+// process, so only a running instance holds it; whatever else is at the
+// name (an empty, foreign or unreadable file, a link, a FIFO, an empty
+// folder) is replaced.
 class SingleInstance {
  public:
   explicit SingleInstance(const QString& lockPath);
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
   // True only when another running instance holds the lock. A lock that
   // cannot be made at all (no folder, no right to write there) tells nothing
   // about other instances, so the program is not refused for it.
   bool anotherInstanceRuns() const { return anotherRuns_; }
+  // What to tell the user when the lock could not be made because a folder
+  // with files in it stands at its name; empty otherwise.
+  const std::string& problem() const { return problem_; }
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  int fd_ = -1;
   bool anotherRuns_ = false;
+  std::string problem_;
 };
 
 }  // namespace zelvarin

@@ -36,9 +36,11 @@ int runProgram(QApplication& application) {
   const StartedProgram started = runStartup(app, splash, stdPath(ownFolder()), instance.anotherInstanceRuns());
   if (!started.mainWindow) return 0;
   services.prompter.setParent(started.mainWindow.get());
-  if (!started.settingsProblems.empty()) {
+  std::vector<std::string> problems = started.settingsProblems;
+  if (!instance.problem().empty()) problems.push_back(instance.problem());
+  if (!problems.empty()) {
     std::string told;
-    for (const std::string& problem : started.settingsProblems) told += (told.empty() ? "" : "\n") + problem;
+    for (const std::string& problem : problems) told += (told.empty() ? "" : "\n") + problem;
     services.prompter.message(told);
   }
 

@@ -83,7 +83,7 @@ TEST_P(WriteSettingTest, KeepsEveryOtherLine) {
   MemorySettingsStore store;
   store.text = c.before;
   Settings settings(store);
-  settings.writeSetting(c.key, c.value);
+  EXPECT_TRUE(settings.writeSetting(c.key, c.value));
   EXPECT_EQ(store.text.value_or("<none>"), c.after);
 }
 
@@ -120,12 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"carriageReturnRefused", std::nullopt, "hozon", "/b\rmp3=0", "<none>"}),
     testing::NamedCase());
 
-TEST(WriteSetting, FailedWriteLeavesFileAndIsSilent) {
+TEST(WriteSetting, FailedWriteLeavesFileAndSaysWhy) {
   MemorySettingsStore store;
   store.text = "[ZELVARIN]\nmp3= 1\n";
   store.failWrites = true;
   Settings settings(store);
-  settings.writeSetting("mp3", " 2");
+  EXPECT_EQ(settings.writeSetting("mp3", " 2").error(), "Ne povas skribi zelvarin.ini: Read-only file system");
   EXPECT_EQ(*store.text, "[ZELVARIN]\nmp3= 1\n");
 }
 
@@ -133,8 +133,8 @@ TEST(WriteSetting, ValueWrittenReadsBack) {
   MemorySettingsStore store;
   Settings settings(store);
   const std::string folder = "/media/usb/" + std::string(300, 'r');
-  settings.writeSetting("hozon", folder);
-  settings.writeSetting("mp3", " 2");
+  ASSERT_TRUE(settings.writeSetting("hozon", folder));
+  ASSERT_TRUE(settings.writeSetting("mp3", " 2"));
   EXPECT_EQ(settings.readSetting("hozon", "/own"), folder);
   EXPECT_EQ(settings.readSetting("mp3", "1"), "2");
 }

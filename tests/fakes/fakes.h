@@ -109,11 +109,12 @@ class FakeDisk : public Disk {
 class MemorySettingsStore : public SettingsStore {
  public:
   std::optional<std::string> load() override { return text; }
-  bool save(const std::string& t) override {
-    if (failWrites) return false;
+  Result save(const std::string& t) override {
+    if (failWrites) return Result::failure("Ne povas skribi zelvarin.ini: Read-only file system");
     text = t;
-    return true;
+    return Result::success();
   }
+  std::optional<std::string> refusal() override { return std::nullopt; }
   std::optional<std::string> text;
   bool failWrites = false;
 };

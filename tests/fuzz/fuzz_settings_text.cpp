@@ -23,10 +23,11 @@ constexpr std::array<std::string_view, 2> kHostKeys{"pola-site", "feed-hub"};
 class MemoryStore final : public SettingsStore {
  public:
   std::optional<std::string> load() override { return text; }
-  bool save(const std::string& t) override {
+  Result save(const std::string& t) override {
     text = t;
-    return true;
+    return Result::success();
   }
+  std::optional<std::string> refusal() override { return std::nullopt; }
   std::optional<std::string> text;
 };
 
@@ -125,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!noFile) store.text = std::string(part(parts, 0));
   const std::optional<std::string> before = store.text;
   Settings settings(store);
-  settings.writeSetting(key, value);
+  FUZZ_CHECK(settings.writeSetting(key, value));
 
   if (value.find_first_of("\r\n") != std::string_view::npos) {
     FUZZ_CHECK(store.text == before);  // refused: not a byte changes
@@ -138,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Read back as the reader's rules give it, whatever else the file holds.
   FUZZ_CHECK(settings.readSetting(key, "fallback") == trimmed(stored));
   // Writing the same again changes nothing.
-  settings.writeSetting(key, value);
+  FUZZ_CHECK(settings.writeSetting(key, value));
   FUZZ_CHECK(*store.text == after);
 
   // Every other line stays, and so does a byte-order mark.

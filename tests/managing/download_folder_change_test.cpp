@@ -85,6 +85,19 @@ TEST(ChangeDownloadFolder, AsksAndOnYesStoresTheFolderAndRefreshesTheMarks) {
   }
 }
 
+// The folder is used for this run; that it is not kept for the next one is
+// told, not passed over.
+TEST(ChangeDownloadFolder, AFolderThatCannotBeStoredIsToldAndUsed) {
+  ChangeWorld w;
+  w.disk.freeSpace = VolumeSpace{100 * MiB, 4096};
+  w.store.failWrites = true;
+  w.prompter.answer = true;
+  changeDownloadFolder(w.app, w.view, w.at("New"), ",");
+  EXPECT_EQ(w.prompter.messages, std::vector<std::string>{"Ne povas skribi zelvarin.ini: Read-only file system"});
+  EXPECT_EQ(w.state.downloadFolder, w.at("New"));
+  EXPECT_EQ(testing::shownEntry(w.state, 1, 0), "2008-02-26(Ma)");
+}
+
 TEST(ChangeDownloadFolder, ComparesTheFolderExactly) {
   // Letter case and a trailing separator make another folder here.
   for (const std::string& listed : {std::string("old"), std::string("Old/")}) {

@@ -30,9 +30,8 @@ TEST(SingleInstance, LockOfACrashedInstanceIsTakenOver) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    QLockFile held(lock);
-    held.tryLock(0);
-    ::_exit(held.isLocked() ? 0 : 1);  // dies without unlocking, as a crash would
+    const SingleInstance held(lock);
+    ::_exit(held.anotherInstanceRuns() ? 1 : 0);  // dies without cleaning up, as a crash would
   }
   int status = 0;
   ::waitpid(child, &status, 0);

@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "platform/locations.h"
+#include "platform/single_instance.h"
 #include "ui/program.h"
 
 using namespace zelvarin;
@@ -33,9 +33,9 @@ class ProgramTest : public QObject {
   // A second start says "plenumanta" while no window of its own is on
   // screen, and ends without showing one.
   void secondStartShowsOnlyPlenumanta() {
-    QLockFile firstInstance(instanceLockPath());
+    const SingleInstance firstInstance(instanceLockPath());
     QVERIFY(instanceLockPath().startsWith(home_.path()));
-    QVERIFY(firstInstance.tryLock(0));
+    QVERIFY(!firstInstance.anotherInstanceRuns());
 
     QString message;
     QStringList othersOnScreen;
