@@ -1,7 +1,10 @@
 #include "platform/single_instance.h"
 
+#include "platform/locations.h"
+
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QTemporaryDir>
@@ -38,6 +41,25 @@ TEST(SingleInstance, LockOfACrashedInstanceIsTakenOver) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   ASSERT_TRUE(QFile::exists(lock));
   EXPECT_FALSE(SingleInstance(lock).anotherInstanceRuns());
+}
+
+// Without a runtime folder of its own the lock goes to the temporary
+// folder, which every user shares: another user's lock must refuse nobody.
+TEST(SingleInstance, WithoutARuntimeFolderTheLockHasAPerUserName) {
+  QTemporaryDir temp;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), tmp = qgetenv("TMPDIR");
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", temp.path().toLocal8Bit());
+  // What the toolkit would make its fallback is not a folder: no runtime folder.
+  QFile blocker(temp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name)));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  const QString lock = instanceLockPath();
+  const auto restore = [](const char* name, const QByteArray& value) {
+    value.isNull() ? qunsetenv(name) : qputenv(name, value);
+  };
+  restore("XDG_RUNTIME_DIR", runtime);
+  restore("TMPDIR", tmp);
+  EXPECT_EQ(lock, temp.filePath(QStringLiteral("zelvarin-%1.lock").arg(::getuid())));
 }
 
 }  // namespace
