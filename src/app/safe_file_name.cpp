@@ -2,6 +2,7 @@
 
 #include "app/safe_file_name.h"
 
+#include "app/control_characters.h"
 #include "app/paths.h"
 
 namespace zelvarin {
@@ -43,8 +44,8 @@ std::string safeFileName(std::string_view name, std::size_t maxBytes) {
   for (std::size_t at = 0; at < name.size();) {
     const std::size_t length = validUtf8Length(name, at);
     const auto c = static_cast<unsigned char>(name[at]);
-    if (length == 0 || c == kSeparator || c < 0x20 || c == 0x7F || c == '\\')
-      out += '_';  // a byte that is no character, or one no file name may hold
+    if (length == 0 || c == kSeparator || c == '\\' || controlOrBidiAt(name, at).length != 0)
+      out += '_';  // a byte that is no character, or one no file name may hold or show
     else if (c == '.' && !out.empty() && out.back() == '.')
       out += '_';  // never two dots in a row, so never ".."
     else

@@ -9,9 +9,10 @@
 namespace zelvarin {
 
 // Turns a name part taken from page text into a file name that stays in the
-// download folder: no separator, no "..", no control character, no byte
-// that is not part of valid UTF-8 (each becomes "_", so that every part of
-// the program names the same file), and at most `maxBytes` bytes (whole
+// download folder: no separator, no "..", no control or bidirectional
+// character (isControlOrBidi), no byte that is not part of valid UTF-8
+// (each becomes "_", so that every part of the program names the same file
+// and no name shows as another), and at most `maxBytes` bytes (whole
 // characters). An ordinary date or name passes through unchanged.
 std::string safeFileName(std::string_view name, std::size_t maxBytes = 255);
 

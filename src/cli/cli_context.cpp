@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/startup.h"
+#include "cli/terminal_text.h"
 #include "platform/locations.h"
 #include "platform/path_text.h"
 
@@ -27,7 +28,7 @@ CliContext::CliContext()
 }
 
 AppContext& CliContext::app() {
-  for (const std::string& problem : settingsProblems_) std::cerr << "zelvarin-cli: " << problem << '\n';
+  for (const std::string& problem : settingsProblems_) std::cerr << "zelvarin-cli: " << terminalText(problem) << '\n';
   settingsProblems_.clear();
   return app_;
 }

@@ -6,8 +6,8 @@
 namespace zelvarin {
 
 // `utf8` as a JSON string, quotes included: quote, backslash and every
-// control character (C0, DEL, C1) escaped, the rest (valid UTF-8 already)
-// as it stands.
+// control or bidirectional character (isControlOrBidi) escaped, the rest
+// (valid UTF-8 already) as it stands.
 std::string jsonString(std::string_view utf8);
 
 }  // namespace zelvarin

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/cli_context.h"
+#include "cli/terminal_text.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -18,7 +19,7 @@ int runStations(CliContext& cli, const std::vector<std::string>& args) {
   for (const Lister& lister : stationListers()) {
     const StationInfo& info = stationInfo(lister.station);
     for (const std::string& page : lister.pages(hosts))
-      std::cout << lister.station << '\t' << info.name << '\t' << info.prefix << '\t' << page << '\n';
+      std::cout << lister.station << '\t' << info.name << '\t' << info.prefix << '\t' << terminalText(page) << '\n';
   }
   return kExitDone;
 }

@@ -37,7 +37,23 @@ INSTANTIATE_TEST_SUITE_P(
                                "b",
                                "a__b"},
                       SafeCase{"surrogate", "\xED\xA0\x80", "___"}, SafeCase{"pastU10FFFF", "\xF4\x90\x80\x80", "____"},
-                      SafeCase{"fourBytesKept", "\xF0\x9F\x8E\xB5", "\xF0\x9F\x8E\xB5"}),
+                      SafeCase{"fourBytesKept", "\xF0\x9F\x8E\xB5", "\xF0\x9F\x8E\xB5"},
+                      // One "_" for each control or bidirectional character,
+                      // however many bytes it takes; its neighbours stay.
+                      SafeCase{"delete",
+                               "a\x7F"
+                               "b",
+                               "a_b"},
+                      SafeCase{"firstAndLastC1",
+                               "\xC2\x80"
+                               "a\xC2\x9F",
+                               "_a_"},
+                      SafeCase{"afterC1Kept", "\xC2\xA0", "\xC2\xA0"},
+                      SafeCase{"rightToLeftOverride", "bidi\xE2\x80\xAEgpj.exe", "bidi_gpj.exe"},
+                      SafeCase{"embeddingsAndIsolates", "\xE2\x80\xAA\xE2\x80\xAD\xE2\x81\xA6\xE2\x81\xA9", "____"},
+                      SafeCase{"besideTheBidiControlsKept", "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
+                               "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
+                      SafeCase{"overlongControl", "\xE0\x80\x9B", "___"}),
     testing::NamedCase());
 
 TEST(SafeFileName, CutsLongNamesOnCharacterBoundariesKeepingTheExtension) {

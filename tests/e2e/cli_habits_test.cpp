@@ -136,5 +136,23 @@ TEST_F(CliHabitsTest, StationsShowEveryPageAfterTheHostsAndTellSettingProblemsOn
   for (int k = 0; k < 13; ++k) EXPECT_THAT(run.out, Contains(StartsWith(std::to_string(k) + "\t"))) << k;
 }
 
+// What the settings hold reaches the terminal as page text does: a key, a
+// value or a host cannot set the window title, clear the screen or reorder
+// a line.
+TEST_F(CliHabitsTest, SettingsTextPrintsWithControlAndBidiCharactersAsBlanks) {
+  test::writeCliSettings(home, home.str() + "/saved",
+                         {{"verda-site",
+                           "verda\xc2\x9b"
+                           "2J\xe2\x80\xae.test"},
+                          {"x\x1b]2;owned\x07", "y"},
+                          {"kubo-site", "\x1b[2J\xc2\x85"}});
+  const CliRun run = test::runCli(home, {"stations"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_THAT(run.err, ElementsAre("zelvarin-cli: HOSTS: unknown host key \"x ]2;owned \", ignored",
+                                   "zelvarin-cli: HOSTS: kubo-site= [2J  is not a host, host:port or "
+                                   "scheme://host[:port], ignored"));
+  EXPECT_THAT(run.out, Contains("7\tRadio Verda\tverda-\thttp://verda 2J .test/programoj/?currentPage=2"));
+}
+
 }  // namespace
 }  // namespace zelvarin

@@ -179,6 +179,12 @@ const TerminalTextCase kTerminalTexts[] = {
      "\xc4\x89"
      "e\xe2\x82\xac\xe6\x97\xa5"},
     {"LoneLeadByte", "a\xc2z", "a\xef\xbf\xbdz", "a\xef\xbf\xbdz"},
+    // The bidirectional controls: "bidi\u202egpj" would show as "bidijpg".
+    {"RightToLeftOverride", "bidi\xe2\x80\xaegpj", "bidi gpj", "bidi\\u202egpj"},
+    {"FirstEmbedding", "a\xe2\x80\xaaz", "a z", "a\\u202az"},
+    {"Isolates", "a\xe2\x81\xa6z\xe2\x81\xa9", "a z ", "a\\u2066z\\u2069"},
+    {"BesideTheBidiControlsStay", "a\xe2\x80\xaf\xe2\x81\xa5z", "a\xe2\x80\xaf\xe2\x81\xa5z",
+     "a\xe2\x80\xaf\xe2\x81\xa5z"},
 };
 
 TEST_F(CliListTest, ControlCharactersFromAPagePrintAsBlanks) {

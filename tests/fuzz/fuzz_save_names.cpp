@@ -18,12 +18,10 @@ namespace {
 constexpr std::string_view kDownloadFolder = "/fuzz/ZelVarin";
 constexpr std::string_view kExtension = ".mp3";
 
-// Text that needs no change to be a file name: printable ASCII without a
-// separator, a backslash or a dot.
+// Text that needs no change to be a file name: well-formed UTF-8 that shows
+// as it reads, without a separator, a backslash or a dot.
 bool isPlainName(std::string_view text) {
-  for (char c : text)
-    if (c < 0x20 || c > 0x7E || c == kSeparator || c == '\\' || c == '.') return false;
-  return true;
+  return isUtf8(text) && showsAsItReads(text) && text.find_first_of("/\\.") == std::string_view::npos;
 }
 
 void checkSafeFileName(std::string_view name, std::size_t maxBytes) {
@@ -31,6 +29,7 @@ void checkSafeFileName(std::string_view name, std::size_t maxBytes) {
   FUZZ_CHECK(safe.size() <= maxBytes);
   FUZZ_CHECK(safe.find(kSeparator) == std::string::npos && safe.find("..") == std::string::npos && safe != ".");
   FUZZ_CHECK(isUtf8(safe));
+  FUZZ_CHECK(showsAsItReads(safe));
   // An ordinary name passes through unchanged.
   if (isPlainName(name) && name.size() <= maxBytes) FUZZ_CHECK(safe == name);
 }

@@ -48,14 +48,30 @@ inline bool isUtf8(std::string_view text) {
   return true;
 }
 
+// True when `text` (well-formed UTF-8) holds no character that hides or
+// disguises what is around it when shown: C0, DEL, C1 (U+0080 to U+009F) or
+// a bidirectional embedding, override or isolate (U+202A to U+202E, U+2066
+// to U+2069), found by their UTF-8 bytes.
+inline bool showsAsItReads(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto at = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
+    if (at(0) < 0x20 || at(0) == 0x7F) return false;
+    if (at(0) == 0xC2 && at(1) >= 0x80 && at(1) <= 0x9F) return false;
+    if (at(0) == 0xE2 && at(1) == 0x80 && at(2) >= 0xAA && at(2) <= 0xAE) return false;
+    if (at(0) == 0xE2 && at(1) == 0x81 && at(2) >= 0xA6 && at(2) <= 0xA9) return false;
+  }
+  return true;
+}
+
 // A file name of its own: not empty, no separator, no "..", at most 255
-// bytes, well-formed UTF-8.
+// bytes, well-formed UTF-8, shown as it reads.
 inline void checkFileName(std::string_view name) {
   FUZZ_CHECK(!name.empty() && name.size() <= 255);
   FUZZ_CHECK(name.find(kSeparator) == std::string_view::npos);
   FUZZ_CHECK(name.find("..") == std::string_view::npos);
   FUZZ_CHECK(name != ".");
   FUZZ_CHECK(isUtf8(name));
+  FUZZ_CHECK(showsAsItReads(name));
 }
 
 // `path` names a file directly inside `folder`.

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -335,6 +336,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(world_->state.downloadMode, DownloadMode::TempFile);
   }
 
+  void aChoiceThatCannotBeStoredIsTold() {
+    showActive();
+    world_->store.failWrites = true;
+    QTest::mouseClick(child<QRadioButton>("modeOption_2"), Qt::LeftButton);
+    QCOMPARE(world_->prompter.messages,
+             std::vector<std::string>{"Ne povas skribi zelvarin.ini: Read-only file system"});
+  }
+
   void startModeSelectsItsOption() {
     world_->state.downloadMode = DownloadMode::SavePath;
     MainWindow other(world_->app);
@@ -586,6 +595,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(list(3)->count(), 0);
     QCOMPARE(list(3)->currentText(), QString());
     QCOMPARE(list(4)->count(), 0);
+  }
+
+  // A bidirectional control is drawn as "_", so that no entry shows as
+  // another; the entry itself keeps it.
+  void listsDrawBidirectionalControlsAsUnderscores() {
+    const std::string tricky = "bidi\xe2\x80\xaegpj.exe \xe2\x81\xa6x\xe2\x81\xa9 \xe2\x80\xaa\xe2\x80\xaf\xe2\x81\xa5";
+    addShown(world_->state, 3, tricky, "http://b.test/1.mp3");
+    window_->selectEntry(3, 0);
+    const auto* items = list(3)->findChild<QListWidget*>();
+    const auto* drawing = qobject_cast<QStyledItemDelegate*>(items->itemDelegate());
+    QVERIFY(drawing);
+    const QString drawn = QString::fromUtf8("bidi_gpj.exe _x_ _\u202f\u2065");
+    QCOMPARE(drawing->displayText(items->item(0)->text(), QLocale()), drawn);
+    QCOMPARE(list(3)->currentText(), drawn);
+    QCOMPARE(list(3)->itemText(0), qs(tricky));
+    QCOMPARE(shownEntry(world_->state, 3, 0), tricky);
   }
 
   void listFocusChoiceAndMarks_data() { addEnterKeyRows(); }

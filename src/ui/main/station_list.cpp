@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "app/control_characters.h"
 #include "ui/main/key_codes.h"
 
 namespace zelvarin {
@@ -37,6 +39,24 @@ class StationListAccessible : public QAccessibleWidget {
 // An entry as the list shows it: its text followed by its marks' symbols.
 QString shown(const Entry& entry) { return QString::fromStdString(shownText(entry)); }
 
+// An entry as the list draws it: each bidirectional control as "_", so that
+// no entry shows as another ("bidi\u202Egpj.exe" as "bidiexe.jpg"). Only the
+// drawing: the entry's text, and every rule that compares it, stay as they
+// are.
+QString drawn(QString text) {
+  for (QChar& c : text)
+    if (isBidiControl(c.unicode())) c = QLatin1Char('_');
+  return text;
+}
+
+class EntryDrawing : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    return drawn(QStyledItemDelegate::displayText(value, locale));
+  }
+};
+
 QAccessibleInterface* stationListFactory(const QString&, QObject* object) {
   auto* frame = qobject_cast<StationList*>(object);
   return frame ? new StationListAccessible(frame) : nullptr;
@@ -59,6 +79,7 @@ StationList::StationList(EpisodeList& entries, QWidget* parent) : QWidget(parent
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setUniformItemSizes(true);
+  list_->setItemDelegate(new EntryDrawing(list_));
   list_->installEventFilter(this);
   column->addWidget(list_, 1);
 
@@ -138,6 +159,6 @@ void StationList::reload() {
   showSelected();
 }
 
-void StationList::showSelected() { edit_->setText(itemText(selectedIndex())); }
+void StationList::showSelected() { edit_->setText(drawn(itemText(selectedIndex()))); }
 
 }  // namespace zelvarin

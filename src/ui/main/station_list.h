@@ -28,7 +28,8 @@ class StationList : public QWidget {
   // The current entry, -1 when none.
   int currentIndex() const;
   void setCurrentIndex(int n);
-  // The edit line's text: the selected entry as shown, "" when none is.
+  // The edit line's text: the selected entry as the list draws it, "" when
+  // none is.
   QString currentText() const;
   // The entry the keys and the double click act on: the current entry when
   // it is selected, else -1.
