@@ -8,6 +8,7 @@
 // pointer to the help follows.
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -162,6 +163,9 @@ int withOutputWritten(int status) {
 }  // namespace zelvarin
 
 int main(int argc, char** argv) {
+  // A file past the size limit (RLIMIT_FSIZE) is a failed write ("File too
+  // large"), told as every other, not an end without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("ZelVarin"));
   std::vector<std::string> words;

@@ -22,6 +22,9 @@
 namespace zelvarin {
 
 int runProgram(QApplication& application) {
+  // A file past the size limit (RLIMIT_FSIZE) is a failed write, told as
+  // every other, not an end without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   installFontStandIns();
   const SingleInstance instance(instanceLockPath());
 

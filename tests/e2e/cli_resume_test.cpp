@@ -32,7 +32,7 @@ struct Step {
     ToTheEnd,    // left to finish
     Signalled,   // sent `signal` once the partial file holds kBreak bytes
     TwoAtOnce,   // a second run of the same broadcast started beside it
-    LimitedSize  // under RLIMIT_FSIZE of 2 MiB with SIGXFSZ ignored
+    LimitedSize  // under RLIMIT_FSIZE of 2 MiB
   };
   TestServer::Resumable serve;
   Action action = ToTheEnd;
@@ -195,7 +195,6 @@ class CliResumeTest : public ::testing::TestWithParam<Case> {
         return test::finishCli(*test::startCli(home, args, [] {
           const rlimit limit{2 * kMiB, 2 * kMiB};
           ::setrlimit(RLIMIT_FSIZE, &limit);
-          ::signal(SIGXFSZ, SIG_IGN);
         }));
     }
     return {};
