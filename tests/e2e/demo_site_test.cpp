@@ -9,11 +9,18 @@
 #include <QStringList>
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/cli_runner.h"
@@ -208,6 +215,56 @@ TEST_F(DemoSiteTest, SavedBroadcastsShowAndEveryBroadcastIsASpokenClip) {
   const test::CliRun got = run(site, {QStringLiteral("get"), QStringLiteral("7"), QStringLiteral("2013-03-01")});
   EXPECT_EQ(got.exitCode, 0) << got.errText;
   EXPECT_GT(std::filesystem::file_size(saved() + "/verda-2013-03-01.mp3"), 50176u);
+}
+
+// Clients that send their requests a byte at a time, each byte well within
+// the server's read timeout, one connection each, until the server closes
+// it or they are told to stop.
+class TricklingClients {
+ public:
+  TricklingClients(std::uint16_t port, int count) {
+    for (int i = 0; i < count; ++i)
+      threads_.emplace_back([this, port] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) {
+          const std::string head = "GET / HTTP/1.1\r\nHost: x\r\nX-Slow: ";
+          bool open = ::send(fd, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+          while (open && !stop_) {
+            QThread::msleep(300);
+            open = ::send(fd, "x", 1, MSG_NOSIGNAL) == 1;
+          }
+        }
+        ::close(fd);
+      });
+  }
+  ~TricklingClients() {
+    stop_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
+};
+
+// A few clients that never finish their requests cannot keep a host from
+// answering others: each request has a deadline of its own.
+TEST_F(DemoSiteTest, AHostAnswersWhileClientsTrickleTheirRequests) {
+  const DemoSite site(home, {});
+  const std::string host = site.hosts.at("pola-site");
+  const auto port = static_cast<std::uint16_t>(std::stoi(host.substr(host.find(':') + 1)));
+  const TricklingClients trickling(port, 4);  // one for each of its threads
+  QThread::msleep(500);                       // they hold the server's threads by now
+
+  httplib::Client client("http://" + host);
+  client.set_read_timeout(std::chrono::seconds(60));  // a hang, not a speed, is what this catches
+  const auto response = client.Get("/no-such-page");
+  ASSERT_TRUE(response) << httplib::to_string(response.error());
+  EXPECT_EQ(response->status, 404);
 }
 
 }  // namespace

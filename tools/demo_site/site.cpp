@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "request_deadline.h"
 #include "spoken.h"
 
 namespace zelvarin::demo {
@@ -94,9 +95,13 @@ void DemoSite::stop() {
 
 void DemoSite::route(Host& host) {
   httplib::Server& server = host.server;
-  server.new_task_queue = [] { return new httplib::ThreadPool(kThreadsPerHost); };
+  server.new_task_queue = [] { return deadlineTaskQueue(kThreadsPerHost); };
   // A connection a client keeps open would hold one of the few threads.
   server.set_keep_alive_max_count(1);
+  server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+    requestArrived();
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
   server.Get(".*", [this, key = host.key](const httplib::Request& request, httplib::Response& response) {
     if (auto page = pages_.find({key, targetOf(request)}); page != pages_.end()) {
       response.set_content(page->second.body, page->second.contentType);
