@@ -110,7 +110,23 @@ INSTANTIATE_TEST_SUITE_P(
                               "kanto", "11: eraro "},
                       Failure{"Dropped",
                               [](TestServer& s) { s.dropAfter(path(0, "kanto"), std::string(60'000, 'x'), 90'000); },
-                              "kanto", "11: The connection closed after 60000 of 90000 bytes"}),
+                              "kanto", "11: The connection closed after 60000 of 90000 bytes"},
+                      // The toolkit reads a garbage chunk-size line as the
+                      // last chunk and reports success: the floor still
+                      // refuses what is left of a broadcast that short.
+                      Failure{"GarbageChunkSizeLine",
+                              [](TestServer& s) {
+                                s.serveRaw(path(0, "kanto"), "7530\r\n" + std::string(30'000, 'x') + "\r\nzz\r\n" +
+                                                                 std::string(60'000, 'y') + "\r\n0\r\n\r\n");
+                                s.addHeader(path(0, "kanto"), "Transfer-Encoding", "chunked");
+                              },
+                              "kanto", "11: eraro "},
+                      Failure{"ClosedInsideAChunk",
+                              [](TestServer& s) {
+                                s.serveRaw(path(0, "kanto"), "20000\r\n" + std::string(70'000, 'x'));
+                                s.addHeader(path(0, "kanto"), "Transfer-Encoding", "chunked");
+                              },
+                              "kanto", "11: "}),
     testing::NamedCase());
 
 TEST_F(CliGetTest, DownloadFolderThatCannotBeMadeIsAFailure) {

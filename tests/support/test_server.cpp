@@ -13,7 +13,7 @@
 namespace zelvarin::test {
 namespace {
 
-enum class Kind { Body, Redirect, Drop, Stall, Endless, Generated, GeneratedChunked, Trickle, Resumable };
+enum class Kind { Body, Redirect, Drop, Stall, Endless, Generated, GeneratedChunked, Trickle, Resumable, Raw };
 
 struct Route {
   Kind kind = Kind::Body;
@@ -68,6 +68,7 @@ struct TestServer::State {
   std::map<std::string, int> hits;
   std::map<std::string, std::vector<std::string>> ranges;
   std::map<std::string, std::uint64_t> sent;
+  std::map<std::string, httplib::Headers> extraHeaders;
   struct ResumableRoute {
     Resumable how;
     int firstHit = 1;  // the request that counts as its first answer
@@ -131,6 +132,8 @@ void TestServer::State::handle(const httplib::Request& request, httplib::Respons
     else if (auto bare = routes.find(request.path); bare != routes.end())
       route = bare->second;
     if (auto found = delays.find(request.path); found != delays.end()) delay = found->second;
+    if (auto found = extraHeaders.find(request.path); found != extraHeaders.end())
+      for (const auto& [name, value] : found->second) response.set_header(name, value);
   }
   if (delay.count() > 0) waitOrStop(delay);
   {
@@ -192,6 +195,15 @@ void TestServer::State::answer(const Route& route, httplib::Response& response) 
                                     });
       return;
     case Kind::Resumable:  // answered by answerResumable
+      return;
+    case Kind::Raw:
+      response.set_content_provider(binary, [body = route.text](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= body.size()) {
+          sink.done();
+          return true;
+        }
+        return sink.write(body.data() + offset, std::min(body.size() - offset, kChunk));
+      });
       return;
     case Kind::GeneratedChunked:
       response.set_chunked_content_provider(
@@ -299,6 +311,15 @@ void TestServer::serveEndless(const std::string& path) { state_->set(path, {Kind
 
 void TestServer::serveGenerated(const std::string& path, std::uint64_t length, bool withLength) {
   state_->set(path, {withLength ? Kind::Generated : Kind::GeneratedChunked, 200, {}, length});
+}
+
+void TestServer::serveRaw(const std::string& path, std::string body) {
+  state_->set(path, {Kind::Raw, 200, std::move(body), 0});
+}
+
+void TestServer::addHeader(const std::string& path, const std::string& name, const std::string& value) {
+  std::lock_guard lock(state_->mutex);
+  state_->extraHeaders[path].emplace(name, value);
 }
 
 void TestServer::serveTrickle(const std::string& path, std::uint64_t length, std::size_t piece,

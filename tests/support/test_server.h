@@ -54,6 +54,14 @@ class TestServer {
   // Content-Length, or chunked when `withLength` is false.
   void serveGenerated(const std::string& path, std::uint64_t length, bool withLength);
 
+  // `body` as it stands after the headers, with no length and no framing of
+  // the library's own; the connection closes after it. With
+  // addHeader(path, "Transfer-Encoding", "chunked") it is a chunked body
+  // framed by hand, however wrongly.
+  void serveRaw(const std::string& path, std::string body);
+  // Sends this header as well in every answer for `path`.
+  void addHeader(const std::string& path, const std::string& name, const std::string& value);
+
   // `length` bytes of patternByte()s with Content-Length, `piece` bytes at a
   // time with `pause` before each: a slow but steady transfer.
   void serveTrickle(const std::string& path, std::uint64_t length, std::size_t piece, std::chrono::milliseconds pause);
