@@ -1,3 +1,5 @@
+// Where a control or bidirectional character stands in UTF-8 text.
+
 #include "app/control_characters.h"
 
 namespace zelvarin {

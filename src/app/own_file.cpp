@@ -1,3 +1,5 @@
+// Opening the files the program keeps for itself without following links or blocking.
+
 #include "app/own_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The demo site's whole-request deadline.
+
 #include "request_deadline.h"
 
 #include <poll.h>
