@@ -2,14 +2,17 @@
 
 #include "downloads/download.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "app/save_names.h"
 #include "app/saved_file.h"
 #include "downloads/broadcast_address.h"
 #include "downloads/open_on_desktop.h"
+#include "downloads/partial_paths.h"
 #include "downloads/resumable_transfer.h"
 
 namespace zelvarin {
@@ -38,6 +41,8 @@ Result wholeFile(const PartialFile& partial, std::int64_t size, const std::strin
 }
 
 std::string busy(const std::string& target) { return "La elsendo jam elsxutigxas: " + target; }
+
+std::string systemReason(int error) { return std::system_category().message(error); }
 }  // namespace
 
 Download Download::toSaveName(const SharedState& state, StationIndex k, int n) {
@@ -84,6 +89,8 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
   partial_ = PartialFile::open(target_, url_, how);
   if (!partial_) {
     if (how == PartialFile::Opened::Busy) return {DownloadResult::Failed, busy(target_)};
+    if (how == PartialFile::Opened::Folder)
+      return {DownloadResult::Failed, "Ne povas skribi " + partialPathFor(target_) + ": " + systemReason(EISDIR)};
     return {DownloadResult::NotWritten, {}};
   }
   TransferRequest request;
@@ -111,7 +118,14 @@ Download::Ending Download::keepWholeFile(MainView& view) {
   view.showFreeSpace();
   // The file on disk is what counts, not what was handed to it.
   const std::int64_t size = partial_->sizeOnDisk();
-  if (size < 0 || !plausibleBroadcast(static_cast<std::uintmax_t>(size))) {
+  if (size < 0) {
+    // Its folder was removed or renamed meanwhile: that, not the size, is
+    // what went wrong.
+    const std::string reason = systemReason(errno);
+    partial_->remove();
+    return {DownloadResult::Failed, "Ne povas konservi " + target_ + ": " + reason};
+  }
+  if (!plausibleBroadcast(static_cast<std::uintmax_t>(size))) {
     partial_->remove();
     return {DownloadResult::Failed, "eraro "};
   }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "app/own_file.h"
 #include "downloads/partial_paths.h"
 
 namespace zelvarin {
@@ -18,18 +19,13 @@ namespace zelvarin {
 namespace {
 std::string systemReason(int error) { return std::system_category().message(error); }
 
-bool sameFile(int fd, const std::string& path) {
-  struct stat opened {
-  }, named{};
-  return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-         opened.st_ino == named.st_ino;
-}
-
 // Locks `fd` without waiting; errno tells why it could not.
 bool lockNow(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 
+// Only a record of our own is read: anything else at its name is cleared
+// away, and the download starts from the beginning.
 std::optional<ResumeRecord> readRecord(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = openOwnFileIfThere(path);
   if (fd < 0) return std::nullopt;
   std::string text(4096, '\0');
   const ssize_t n = ::read(fd, text.data(), text.size());
@@ -37,6 +33,13 @@ std::optional<ResumeRecord> readRecord(const std::string& path) {
   if (n <= 0) return std::nullopt;
   text.resize(static_cast<std::size_t>(n));
   return parseResumeRecord(text);
+}
+
+// The start-up clean-up removes a name only when it is a regular file or a
+// link (the link itself, never what it points at).
+void unlinkIfFileOrLink(const std::string& path) {
+  struct stat found {};
+  if (::lstat(path.c_str(), &found) == 0 && (S_ISREG(found.st_mode) || S_ISLNK(found.st_mode))) ::unlink(path.c_str());
 }
 }  // namespace
 
@@ -46,15 +49,18 @@ std::unique_ptr<PartialFile> PartialFile::open(const std::string& target, const 
   // file opened just before that is no longer the one at the path, and is
   // let go for a fresh one.
   for (int attempt = 0; attempt < 5; ++attempt) {
-    const int fd = ::open(partial.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) break;
+    const int fd = openOwnFile(partial);
+    if (fd < 0) {
+      how = errno == EISDIR ? Opened::Folder : Opened::CannotOpen;
+      return nullptr;
+    }
     if (!lockNow(fd)) {
       const bool busy = errno == EWOULDBLOCK;
       ::close(fd);
       how = busy ? Opened::Busy : Opened::CannotOpen;
       return nullptr;
     }
-    if (sameFile(fd, partial)) {
+    if (namesOpenFile(fd, partial)) {
       how = Opened::Held;
       return std::unique_ptr<PartialFile>(new PartialFile(fd, target, url));
     }
@@ -67,13 +73,22 @@ std::unique_ptr<PartialFile> PartialFile::open(const std::string& target, const 
 void PartialFile::removeIfUnheld(const std::string& target) {
   const std::string partial = partialPathFor(target);
   const std::string record = resumeRecordPathFor(target);
-  const int fd = ::open(partial.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) ::unlink(record.c_str());  // a record left alone
+  struct stat found {};
+  if (::lstat(partial.c_str(), &found) != 0) {
+    if (errno == ENOENT) unlinkIfFileOrLink(record);  // a record left alone
     return;
   }
-  if (lockNow(fd) && sameFile(fd, partial)) {
-    ::unlink(record.c_str());
+  if (S_ISLNK(found.st_mode)) {
+    // No download writes through a link: nobody holds it.
+    ::unlink(partial.c_str());
+    unlinkIfFileOrLink(record);
+    return;
+  }
+  if (!S_ISREG(found.st_mode)) return;
+  const int fd = ::open(partial.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (lockNow(fd) && namesOpenFile(fd, partial)) {
+    unlinkIfFileOrLink(record);
     ::unlink(partial.c_str());
   }
   ::close(fd);
@@ -96,9 +111,15 @@ PartialFile::~PartialFile() {
 }
 
 std::int64_t PartialFile::sizeOnDisk() const {
-  struct stat info {};
-  if (!sameFile(fd_, partial_) || ::fstat(fd_, &info) != 0) return -1;
-  return info.st_size;
+  struct stat opened {
+  }, named{};
+  // A name that is gone, or whose folder is, says so in errno.
+  if (::fstat(fd_, &opened) != 0 || ::lstat(partial_.c_str(), &named) != 0) return -1;
+  if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+    errno = ENOENT;  // the name is another file's now: ours has none
+    return -1;
+  }
+  return opened.st_size;
 }
 
 ResumeRecord PartialFile::resumePointFor(const std::string& url) const {
@@ -156,7 +177,7 @@ bool PartialFile::writeRecord() {
   // An address with a line break cannot be recorded: such a download is
   // simply not resumed.
   if (record_.url.find_first_of("\r\n") != std::string::npos) return false;
-  if (recordFd_ < 0) recordFd_ = ::open(recordPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (recordFd_ < 0) recordFd_ = openOwnFile(recordPath_);
   if (recordFd_ < 0) return false;
   // Rewritten in place; a record cut short by a crash does not parse, and
   // the next try starts over.

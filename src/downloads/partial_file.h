@@ -19,14 +19,19 @@ class PartialFile final : public DownloadSink {
   enum class Opened {
     Held,        // open and locked: ready to write
     Busy,        // another download holds it
+    Folder,      // a folder stands at its name, and is left alone
     CannotOpen,  // it cannot be created or opened
   };
 
   // Opens (creating it if need be) and locks the partial file of `target`
-  // for a download from `url`.
+  // for a download from `url`. It and its record are files of our own
+  // (openOwnFile): whatever else is at their names (a link, a FIFO, a
+  // device, a file with a second name) is unlinked and the download starts
+  // afresh, so that nothing is ever written outside them.
   static std::unique_ptr<PartialFile> open(const std::string& target, const std::string& url, Opened& how);
   // Removes the partial file and the record of `target` unless a download
-  // holds them.
+  // holds them: only regular files and links (the links themselves), never
+  // what a link points at.
   static void removeIfUnheld(const std::string& target);
 
   ~PartialFile() override;  // releases the lock; the files stay
@@ -43,8 +48,8 @@ class PartialFile final : public DownloadSink {
 
   // Bytes written to the file, and the whole length announced for them.
   std::int64_t size() const { return written_; }
-  // The size of the file the path names, -1 when it no longer names the
-  // file held.
+  // The size of the file the path names; -1 when it no longer names the
+  // file held, errno saying why (ENOENT when another file has its name).
   std::int64_t sizeOnDisk() const;
   std::int64_t announcedTotal() const { return record_.total; }
 

@@ -2,6 +2,8 @@
 
 #include "downloads/stale_partials.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 
@@ -15,10 +17,19 @@ namespace zelvarin {
 namespace {
 constexpr auto kStaleAfter = std::chrono::hours(24 * 7);
 
+// The name's own age: a link's, not that of what it points at.
 bool isStale(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return false;
+  const auto written = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec);
+  return std::chrono::system_clock::now() - written > kStaleAfter;
+}
+
+// What the clean-up may remove: a regular file, or a link (never followed).
+bool isFileOrLink(const std::filesystem::directory_entry& entry) {
   std::error_code ec;
-  const auto written = std::filesystem::last_write_time(path, ec);
-  return !ec && std::filesystem::file_time_type::clock::now() - written > kStaleAfter;
+  const auto type = entry.symlink_status(ec).type();
+  return !ec && (type == std::filesystem::file_type::regular || type == std::filesystem::file_type::symlink);
 }
 }  // namespace
 
@@ -30,11 +41,11 @@ void removeStalePartials(const std::string& folder, const std::function<bool(std
     const std::string name = it->path().filename().string();
     const std::string_view target = targetNameOf(name);
     std::error_code ignored;
-    if (target.empty() || !isOurTarget(target) || !it->is_regular_file(ignored)) continue;
+    if (target.empty() || !isOurTarget(target) || !isFileOrLink(*it)) continue;
     const std::string targetPath = (base / target).string();
     // A partial counts by its own age; a record alone by the record's.
     const std::filesystem::path partial = partialPathFor(targetPath);
-    const bool hasPartial = std::filesystem::exists(partial, ignored);
+    const bool hasPartial = std::filesystem::exists(std::filesystem::symlink_status(partial, ignored));
     if (isStale(hasPartial ? partial : it->path())) PartialFile::removeIfUnheld(targetPath);
   }
 }

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -189,13 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               {""},
                               DownloadResult::Failed},
-                      Failure{"PartialFileCannotBeCreated",
+                      // A folder where the partial file goes is not the program's to remove.
+                      Failure{"FolderAtThePartialName",
                               [](DownloadFixture& f) {
                                 f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
                                 std::filesystem::create_directory(partialPathFor(f.inFolder("pola-2008-02-26.mp3")));
                               },
-                              {},
-                              DownloadResult::NotWritten},
+                              {""},
+                              DownloadResult::Failed},
                       // The transfer is done, but the file is gone before its size is read.
                       Failure{"SizeCannotBeRead",
                               [](DownloadFixture& f) {
@@ -205,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     std::filesystem::remove(partialPathFor(f.inFolder("pola-2008-02-26.mp3")));
                                 };
                               },
-                              {"eraro "},
+                              {""},
                               DownloadResult::Failed}),
     testing::NamedCase());
 
@@ -227,6 +234,20 @@ TEST_F(DownloadAndOpenTest, FinalRenameFailingSaysItCannotSave) {
   EXPECT_EQ(f.view.statusText, "");
   EXPECT_FALSE(f.view.busy);
   EXPECT_TRUE(f.desktop.opened.empty());
+}
+
+// The download folder removed while the body arrives: the system's reason
+// is told, not the too-small-file text.
+TEST_F(DownloadAndOpenTest, AFolderRemovedMidDownloadIsToldByTheSystemsReason) {
+  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+  f.view.onProgress = [this](std::int64_t received, std::int64_t total) {
+    if (total > 0 && received == total) std::filesystem::remove_all(f.folder.path());
+  };
+  EXPECT_EQ(download(), DownloadResult::Failed);
+  EXPECT_EQ(f.prompter.messages,
+            std::vector<std::string>{"Ne povas konservi " + target + ": No such file or directory"});
+  EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)");
+  EXPECT_EQ(f.state.downloadState, DownloadState::Idle);
 }
 
 TEST_F(DownloadAndOpenTest, NoRoomMessageNamesTheFolderAndTheSizes) {
@@ -347,6 +368,46 @@ TEST(PartialFiles, StartUpRemovesOnlyOurUnheldPartialsOlderThanAWeek) {
   EXPECT_TRUE(std::filesystem::exists(working.path() / "mytemp.mp3.zelvarin-part"));
   state.downloadFolder = download.str() + "/missing";
   removeStalePartials(state);
+}
+
+// What stands at a partial's or a record's name is judged by its own kind
+// and age: a link is removed by its own age, and only the link; a FIFO is
+// not ours to remove; what a link or a second name leads to keeps its bytes.
+TEST(PartialFiles, StartUpCleanUpNeverFollowsALink) {
+  testing::TempFolder download, elsewhere;
+  SharedState state;
+  state.downloadFolder = download.str();
+  const std::string outside = elsewhere.write("important", "the user's own notes").string();
+  const auto age = [](const std::filesystem::path& path, int days) {
+    const timespec when{::time(nullptr) - days * 24 * 3600, 0};
+    const timespec both[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), both, AT_SYMLINK_NOFOLLOW), 0) << path;
+  };
+  age(outside, 30);
+  const auto at = [&](const std::string& name) { return download.path() / name; };
+  ASSERT_EQ(::symlink(outside.c_str(), at("verda-a.mp3.zelvarin-part").c_str()), 0);
+  age(at("verda-a.mp3.zelvarin-part"), 8);
+  ASSERT_EQ(::symlink(outside.c_str(), at("verda-b.mp3.zelvarin-part").c_str()), 0);
+  age(at("verda-b.mp3.zelvarin-part"), 1);
+  ASSERT_EQ(::symlink(outside.c_str(), at("verda-c.mp3.zelvarin-resume").c_str()), 0);
+  age(at("verda-c.mp3.zelvarin-resume"), 8);
+  ASSERT_EQ(::mkfifo(at("verda-d.mp3.zelvarin-part").c_str(), 0600), 0);
+  age(at("verda-d.mp3.zelvarin-part"), 8);
+  ASSERT_EQ(::link(outside.c_str(), at("verda-e.mp3.zelvarin-part").c_str()), 0);
+  age(at("verda-e.mp3.zelvarin-part"), 30);
+
+  removeStalePartials(state);
+
+  const auto there = [&](const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(at(name), ec));
+  };
+  EXPECT_FALSE(there("verda-a.mp3.zelvarin-part"));
+  EXPECT_TRUE(there("verda-b.mp3.zelvarin-part")) << "a day-old link, to an old file";
+  EXPECT_FALSE(there("verda-c.mp3.zelvarin-resume"));
+  EXPECT_TRUE(there("verda-d.mp3.zelvarin-part"));
+  EXPECT_FALSE(there("verda-e.mp3.zelvarin-part"));
+  EXPECT_EQ(contents(outside), "the user's own notes");
 }
 
 }  // namespace
