@@ -136,6 +136,13 @@ class NetworkTransfer::Job {
       end(failed(text.trimmed().toStdString()));
       return false;
     }
+    // Asked for "identity", Qt hands over any other coding as it came:
+    // such bytes are not the file, and none of them is written.
+    if (const QByteArray coding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
+        !coding.isEmpty() && coding != "identity") {
+      end(failed("The server sent the file with Content-Encoding: " + coding.toStdString() + ", from " + request_.url));
+      return false;
+    }
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
     expected_ = length.isValid() ? length.toLongLong() : -1;
     offset_ = 0;

@@ -121,6 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 s.addHeader(path(0, "kanto"), "Transfer-Encoding", "chunked");
                               },
                               "kanto", "11: eraro "},
+                      Failure{"ContentCoding",
+                              [](TestServer& s) {
+                                s.serveGenerated(path(0, "kanto"), 90'000, true);
+                                s.addHeader(path(0, "kanto"), "Content-Encoding", "gzip");
+                              },
+                              "kanto", "11: The server sent the file with Content-Encoding: gzip, from "},
                       Failure{"ClosedInsideAChunk",
                               [](TestServer& s) {
                                 s.serveRaw(path(0, "kanto"), "20000\r\n" + std::string(70'000, 'x'));

@@ -83,6 +83,13 @@ const Case kCases[] = {
      .steps = {{breaking(false), Step::ToTheEnd, 0, 1, true}, {with([](auto& h) { h.offsetError = 1000; })}},
      .resumedLast = false,
      .requests = 3},
+    // Bytes in a content coding are not the file: the answer fails before
+    // any of it is written, and the partial file waits for the next try.
+    {.name = "CodedAnswerLeavesThePartialAsItWas",
+     .steps = {{breaking(false), Step::ToTheEnd, 0, 1, true},
+               {with([](auto& h) { h.contentEncoding = "gzip"; }), Step::ToTheEnd, 0, 1, true},
+               {plain()}},
+     .requests = 3},
     {.name = "ChangedETag",
      .steps = {{breaking(false), Step::ToTheEnd, 0, 1, true}, {with([](auto& h) { h.etag = "\"v2\""; })}},
      .requests = 2},

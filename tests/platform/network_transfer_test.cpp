@@ -113,6 +113,22 @@ TEST_F(NetworkTransferTest, ErrorStatusIsAFailureAndWritesNothing) {
   EXPECT_TRUE(nothingWritten());
 }
 
+// Asked for "identity", Qt hands over any other coding as it came: only the
+// file as it is may be written.
+TEST_F(NetworkTransferTest, AContentCodingOtherThanIdentityFailsBeforeAnythingIsWritten) {
+  const std::vector<std::pair<std::string, bool>> codings = {
+      {"gzip", false}, {" BR ", false}, {"gzip, identity", false}, {"identity", true}, {"Identity", true}};
+  for (std::size_t i = 0; i < codings.size(); ++i) {
+    const auto& [coding, taken] = codings[i];
+    const std::string path = "/" + std::to_string(i) + ".mp3";
+    server.serveGenerated(path, 70'000, true);
+    server.addHeader(path, "Content-Encoding", coding);
+    sink = MemorySink{};
+    EXPECT_EQ(get(path).status, taken ? Status::Done : Status::Failed) << coding;
+    EXPECT_EQ(nothingWritten(), !taken) << coding;
+  }
+}
+
 TEST_F(NetworkTransferTest, UnreachableServerSaysSo) {
   request.url = "http://127.0.0.1:1/a.mp3";
   const TransferOutcome outcome = transfer.download(request);

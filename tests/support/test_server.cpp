@@ -237,6 +237,7 @@ void TestServer::State::answerResumable(const std::string& path, const Route& ro
     response.status = 200;
   }
   response.set_header("ETag", how.etag);
+  if (!how.contentEncoding.empty()) response.set_header("Content-Encoding", how.contentEncoding);
   const std::uint64_t breakAfter = first ? how.breakAfter : 0;
   response.set_content_provider(
       length - from, "application/octet-stream",

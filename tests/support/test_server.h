@@ -76,6 +76,7 @@ class TestServer {
     std::int64_t offsetError = 0;  // a 206 that starts this many bytes after the asked offset
     std::uint64_t breakAfter = 0;
     bool stallAtBreak = false;
+    std::string contentEncoding;  // sent as Content-Encoding when set (the bytes stay as they are)
   };
   // `length` bytes of patternByte()s with Content-Length and an ETag,
   // answering "Range: bytes=N-" with a 206 of the rest.
