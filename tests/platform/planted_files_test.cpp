@@ -1,7 +1,7 @@
 // Something else put first at a name where the program keeps a file of its
-// own: the settings file and the instance lock. Whatever is planted there,
-// no file elsewhere changes, nothing hangs, and what the program tells is
-// the right thing.
+// own: the settings file, the instance lock, a download's partial file and
+// its resume record. Whatever is planted there, no file elsewhere changes,
+// nothing hangs, and what the program tells is the right thing.
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,13 @@
 
 #include "app/settings.h"
 #include "app/startup.h"
+#include "downloads/partial_paths.h"
+#include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
 #include "platform/file_settings_store.h"
 #include "platform/single_instance.h"
 #include "support/case_names.h"
+#include "support/test_server.h"
 
 namespace zelvarin {
 namespace {
@@ -40,7 +43,7 @@ namespace fs = std::filesystem;
 constexpr auto kBound = std::chrono::seconds(60);
 
 enum class Plant { SymbolicLink, DanglingLink, HardLink, Fifo, Folder, EmptyFolder, Device, Garbage, Oversized };
-enum class Place { Settings, Lock };
+enum class Place { Settings, Lock, Partial, Record };
 
 // The user's own file elsewhere, which links and second names point at.
 const std::string kOutsideText = "[ZELVARIN]\nhozon=/outside\n";
@@ -135,6 +138,38 @@ std::string startAndSave(const fs::path& ini) {
          (saved ? std::string("yes") : saved.error());
 }
 
+// `zelvarin-cli get` of a broadcast large enough to be checkpointed, so
+// that its resume record is written as well as its partial file: how it
+// ended, what it told and what it saved. Nothing when it did not end.
+class GetRun {
+ public:
+  static constexpr std::uint64_t kSize = 6 * 1024 * 1024;  // past the first checkpoint at 4 MiB
+
+  explicit GetRun(const testing::TempFolder& home) : home_(home) {
+    fs::create_directories(saved().parent_path());
+    test::writeCliSettings(home, saved().parent_path().string(), test::allHostsAt(server_.hostPort()));
+    server_.serve("/", "<a href=\"" + server_.url("/getfile/0/kanto.mp3") + "\">kanto</a>\n");
+    server_.serveResumable("/getfile/0/kanto.mp3", kSize, {});
+  }
+  fs::path saved() const { return home_.path() / "saved" / "vej-kanto.mp3"; }
+
+  std::optional<std::string> operator()() const {
+    const test::CliRun run = test::runCli(home_, {QStringLiteral("get"), QStringLiteral("11"), QStringLiteral("kanto")},
+                                          std::chrono::duration_cast<std::chrono::milliseconds>(kBound));
+    if (run.exitCode < 0) return std::nullopt;
+    std::string told;
+    for (const std::string& line : run.err) told += line;
+    struct stat info {};
+    const bool file = ::lstat(saved().c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return "exit " + std::to_string(run.exitCode) + "; told " + told + "; saved " +
+           (file ? std::to_string(info.st_size) + " bytes" : "nothing");
+  }
+
+ private:
+  const testing::TempFolder& home_;
+  test::TestServer server_;
+};
+
 // A start's lock, and whether the name then leads to a file it holds.
 std::string takeLock(const fs::path& lock) {
   const SingleInstance instance(QString::fromStdString(lock.string()));
@@ -166,12 +201,31 @@ TEST_P(PlantedFileTest, NothingElseChangesNothingHangsAndTheRightThingIsTold) {
   const PlantedCase& c = GetParam();
   testing::TempFolder root;
   const fs::path outside = root.write("elsewhere/important", kOutsideText);
-  const fs::path at = root.path() / (c.place == Place::Settings ? "zelvarin.ini" : "zelvarin.lock");
+  const bool downloading = c.place == Place::Partial || c.place == Place::Record;
+  std::optional<GetRun> get;
+  if (downloading) get.emplace(root);
+  const fs::path at = [&] {
+    switch (c.place) {
+      case Place::Settings:
+        return root.path() / "zelvarin.ini";
+      case Place::Lock:
+        return root.path() / "zelvarin.lock";
+      case Place::Partial:
+        return fs::path(partialPathFor(get->saved().string()));
+      case Place::Record:
+        break;
+    }
+    return fs::path(resumeRecordPathFor(get->saved().string()));
+  }();
   if (!plant(c.plant, at, outside)) GTEST_SKIP() << "this system does not let a test make it";
   const std::string outsideBefore = whatIsAt(outside);
   const std::string atBefore = whatIsAt(at);
 
-  const auto report = reportOfChild([&] { return c.place == Place::Settings ? startAndSave(at) : takeLock(at); });
+  // The settings and the lock are read in a child that can be killed; the
+  // download is a process of its own already.
+  const auto report = downloading
+                          ? (*get)()
+                          : reportOfChild([&] { return c.place == Place::Settings ? startAndSave(at) : takeLock(at); });
 
   ASSERT_TRUE(report) << "no answer within " << kBound.count() << " s";
   EXPECT_EQ(*report, withPath(c.report, at.string()));
@@ -182,6 +236,7 @@ TEST_P(PlantedFileTest, NothingElseChangesNothingHangsAndTheRightThingIsTold) {
 const std::string kDefaults = "; not read, the defaults are used";
 const std::string kHeld = "another none; told ; held yes";
 const std::string kOwnLockFile = "file of 1 names: ";
+const std::string kSavedAfresh = "exit 0; told ; saved " + std::to_string(GetRun::kSize) + " bytes";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlantedFileTest,
@@ -220,7 +275,26 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedCase{"LockGarbage", Place::Lock, Plant::Garbage, kHeld, "", ""},
         PlantedCase{"LockEmptyFolder", Place::Lock, Plant::EmptyFolder, kHeld, "", kOwnLockFile},
         PlantedCase{"LockFolder", Place::Lock, Plant::Folder,
-                    "another none; told Ne povas skribi <at>: Is a directory; held no", "", ""}),
+                    "another none; told Ne povas skribi <at>: Is a directory; held no", "", ""},
+        // A download's partial file and record: anything but a file of our
+        // own at their names is cleared away, this name only, and the
+        // download starts afresh; a folder is left alone and told.
+        PlantedCase{"PartialLink", Place::Partial, Plant::SymbolicLink, kSavedAfresh, "", "nothing"},
+        PlantedCase{"PartialDanglingLink", Place::Partial, Plant::DanglingLink, kSavedAfresh, "nothing", "nothing"},
+        PlantedCase{"PartialWithASecondName", Place::Partial, Plant::HardLink, kSavedAfresh,
+                    "file of 1 names: " + kOutsideText, "nothing"},
+        PlantedCase{"PartialFifo", Place::Partial, Plant::Fifo, kSavedAfresh, "", "nothing"},
+        PlantedCase{"PartialDevice", Place::Partial, Plant::Device, kSavedAfresh, "", "nothing"},
+        PlantedCase{"PartialFolder", Place::Partial, Plant::Folder,
+                    "exit 1; told 11: Ne povas skribi <at>: Is a directory; saved nothing", "", ""},
+        PlantedCase{"RecordLink", Place::Record, Plant::SymbolicLink, kSavedAfresh, "", "nothing"},
+        PlantedCase{"RecordDanglingLink", Place::Record, Plant::DanglingLink, kSavedAfresh, "nothing", "nothing"},
+        PlantedCase{"RecordWithASecondName", Place::Record, Plant::HardLink, kSavedAfresh,
+                    "file of 1 names: " + kOutsideText, "nothing"},
+        PlantedCase{"RecordFifo", Place::Record, Plant::Fifo, kSavedAfresh, "", "nothing"},
+        PlantedCase{"RecordDevice", Place::Record, Plant::Device, kSavedAfresh, "", "nothing"},
+        // No record can be kept, so this one download is not resumable.
+        PlantedCase{"RecordFolder", Place::Record, Plant::Folder, kSavedAfresh, "", ""}),
     testing::NamedCase());
 
 }  // namespace
