@@ -11,9 +11,9 @@ packages=(
   xdg-utils
   curl
   espeak-ng lame
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-dev
-  xvfb dbus at-spi2-core python3-pyatspi
+  xvfb x11-utils dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

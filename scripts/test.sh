@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds ZelVarin and runs every test twice (installing what is missing):
 # a normal build, then one with -fsanitize=address,undefined. Warnings are
-# errors in both. Then builds the fuzz targets with clang and runs each
-# briefly from its seeds.
+# errors in both. Then makes the Debian package from a Release build and
+# runs the packaging tests on it (the fortified calls need the optimiser).
+# Then builds the fuzz targets with clang and runs each briefly from its
+# seeds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
@@ -20,6 +22,13 @@ run_suite "$here/build/test"
 echo "== sanitized build (address, undefined) ==" >&2
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_stack_use_after_return=1 \
   run_suite "$here/build/asan" -DZELVARIN_SANITIZE=ON
+
+echo "== release package (hardening, lintian) ==" >&2
+release_dir=$here/build/test-release
+cmake -S "$here" -B "$release_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVARIN_WERROR=ON -DZELVARIN_BENCH=OFF >/dev/null
+# What the package holds and the packaging tests run; not the other tests.
+cmake --build "$release_dir" -j "$jobs" --target zelvarin zelvarin-cli zelvarin_compressed_docs
+ctest --test-dir "$release_dir" --output-on-failure -j "$jobs" --timeout 300 -R '^packaging_'
 
 echo "== fuzz targets (clang, libFuzzer, address, undefined) ==" >&2
 fuzz_dir=$here/build/fuzz
