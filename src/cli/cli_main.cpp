@@ -7,9 +7,7 @@
 // says what is wrong in one line on stderr and returns kExitUsage, and the
 // pointer to the help follows.
 
-#include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -22,6 +20,7 @@
 #include "cli/cli_context.h"
 #include "cli/get_command.h"
 #include "cli/list_command.h"
+#include "cli/standard_output.h"
 #include "cli/stations_command.h"
 
 namespace zelvarin {
@@ -88,7 +87,8 @@ void printUsage(std::ostream& out) {
          "come from the desktop program's zelvarin.ini. A wrong command line exits\n"
          "with status 2. SIGINT, SIGTERM and SIGHUP stop a command (a broken\n"
          "download is kept to be resumed once 1 MiB of it has arrived) with\n"
-         "status 130, 143 and 129. More in zelvarin-cli(1).\n";
+         "status 130, 143 and 129. A closed pipe on stdout ends it quietly, as\n"
+         "SIGPIPE ends a program (status 141). More in zelvarin-cli(1).\n";
 }
 
 void printCommandHelp(std::ostream& out, const CommandInfo& command) {
@@ -147,15 +147,12 @@ int run(const std::vector<std::string>& words) {
   return status;
 }
 
-// What the command printed must have reached stdout: a full disk or a
-// closed pipe (when SIGPIPE does not end the program first) is a failure.
-int withOutputWritten(int status) {
-  std::cout.flush();
-  if (std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-  const int error = errno;
-  std::cerr << "zelvarin-cli: cannot write the output";
-  if (error != 0) std::cerr << ": " << std::strerror(error);
-  std::cerr << '\n';
+// What the command printed must have reached stdout: a full disk is a
+// failure, told with the reason the failed write got.
+int withOutputWritten(StandardOutput& output, int status) {
+  const int error = output.finish();
+  if (error == 0) return status;
+  std::cerr << "zelvarin-cli: cannot write the output: " << std::strerror(error) << '\n';
   return kExitNothing;
 }
 
@@ -166,9 +163,10 @@ int main(int argc, char** argv) {
   // A file past the size limit (RLIMIT_FSIZE) is a failed write ("File too
   // large"), told as every other, not an end without a word.
   std::signal(SIGXFSZ, SIG_IGN);
+  zelvarin::StandardOutput output;
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("ZelVarin"));
   std::vector<std::string> words;
   for (const QString& word : QCoreApplication::arguments().mid(1)) words.push_back(word.toStdString());
-  return zelvarin::withOutputWritten(zelvarin::run(words));
+  return zelvarin::withOutputWritten(output, zelvarin::run(words));
 }

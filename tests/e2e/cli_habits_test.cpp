@@ -3,11 +3,13 @@
 
 #include <QStringList>
 
+#include <csignal>
 #include <string>
 
 #include "app/version.h"
 #include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
+#include "support/case_names.h"
 
 namespace zelvarin {
 namespace {
@@ -118,6 +120,31 @@ INSTANTIATE_TEST_SUITE_P(Commands, CliWriteErrorTest,
                          ::testing::Values(WordsCase{"help", {"--help"}, ""}, WordsCase{"version", {"--version"}, ""},
                                            WordsCase{"stations", {"stations"}, ""}),
                          caseName);
+
+struct ClosedPipeCase {
+  const char* name;
+  QStringList words;
+  bool sigpipeIgnored;  // by the parent that started it
+};
+
+class CliClosedPipeTest : public CliHabitsTest, public ::testing::WithParamInterface<ClosedPipeCase> {};
+
+// As `ls | head -1` ends once head has gone: no word, and the status of a
+// program ended by SIGPIPE (a shell shows 141), whatever the parent did
+// with SIGPIPE.
+TEST_P(CliClosedPipeTest, EndsQuietlyAsSigpipeEndsAProgram) {
+  const CliRun run = test::runCliIntoClosedPipe(home, GetParam().words, GetParam().sigpipeIgnored);
+  EXPECT_EQ(run.signal, SIGPIPE) << "exit code " << run.exitCode;
+  EXPECT_THAT(run.err, IsEmpty()) << run.errText;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CliClosedPipeTest,
+                         ::testing::Values(ClosedPipeCase{"help", {"--help"}, false},
+                                           ClosedPipeCase{"helpSigpipeIgnored", {"--help"}, true},
+                                           ClosedPipeCase{"version", {"--version"}, false},
+                                           ClosedPipeCase{"stations", {"stations"}, false},
+                                           ClosedPipeCase{"stationsSigpipeIgnored", {"stations"}, true}),
+                         testing::NamedCase());
 
 TEST_F(CliHabitsTest, StationsShowEveryPageAfterTheHostsAndTellSettingProblemsOnce) {
   test::writeCliSettings(home, home.str() + "/saved",

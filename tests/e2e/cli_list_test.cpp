@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include <csignal>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,6 +69,22 @@ TEST_F(CliListTest, PrintsEveryEntryWithItsMarkAndUrlInStationOrder) {
                                    // a byte that is not UTF-8 shows as the window shows it
                                    "11\t1\tsono\xEF\xBF\xBD\thttp://files1.test/getfile/b/sono\xEF\xBF\xBD.mp3"));
   EXPECT_THAT(run.err, IsEmpty()) << run.errText;
+}
+
+// What list prints cannot reach stdout: a closed pipe ends it as SIGPIPE
+// would, without a word; a full disk is told with its own reason.
+TEST_F(CliListTest, OutputThatCannotBeWrittenEndsAsAClosedPipeOrTellsTheReason) {
+  boaNova.serve("/", anchor("http://b.test/dulingve/falamundo-2013-02-24.mp3"));
+  hosts["boanova-site"] = boaNova.hostPort();
+  test::writeCliSettings(home, home.str() + "/saved", hosts);
+  for (const bool ignored : {false, true}) {
+    const CliRun closed = test::runCliIntoClosedPipe(home, {"list"}, ignored);
+    EXPECT_EQ(closed.signal, SIGPIPE) << "exit code " << closed.exitCode;
+    EXPECT_THAT(closed.err, IsEmpty()) << closed.errText;
+  }
+  const CliRun full = test::runCliInto(home, {"list"}, QStringLiteral("/dev/full"));
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_THAT(full.err, ElementsAre("zelvarin-cli: cannot write the output: No space left on device"));
 }
 
 // All pages are asked for at once, so station 7's errors arrive long before

@@ -1,5 +1,9 @@
 #include "e2e/cli_runner.h"
 
+#include <unistd.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -71,7 +75,9 @@ CliRun finishCli(QProcess& process, std::chrono::milliseconds wait) {
   }
   const QByteArray err = process.readAllStandardError();
   const bool normal = ended && process.exitStatus() == QProcess::NormalExit;
-  return CliRun{normal ? process.exitCode() : -1, linesOf(process.readAllStandardOutput()), linesOf(err),
+  // After a crash QProcess gives the signal as the exit code.
+  const int signal = ended && !normal ? process.exitCode() : 0;
+  return CliRun{normal ? process.exitCode() : -1, signal, linesOf(process.readAllStandardOutput()), linesOf(err),
                 err.toStdString()};
 }
 
@@ -93,6 +99,19 @@ CliRun runCli(const testing::TempFolder& home, const QStringList& args, std::chr
 
 CliRun runCliInto(const testing::TempFolder& home, const QStringList& args, const QString& stdoutFile) {
   return runProgram(QStringLiteral(ZELVARIN_CLI_PATH), homeAt(home), args, stdoutFile);
+}
+
+CliRun runCliIntoClosedPipe(const testing::TempFolder& home, const QStringList& args, bool sigpipeIgnored) {
+  // In the child, between fork and exec: only async-signal-safe calls.
+  auto process = startCli(home, args, [sigpipeIgnored] {
+    int ends[2];
+    if (::pipe(ends) != 0) ::_exit(125);
+    ::dup2(ends[1], STDOUT_FILENO);
+    ::close(ends[0]);
+    ::close(ends[1]);
+    ::signal(SIGPIPE, sigpipeIgnored ? SIG_IGN : SIG_DFL);
+  });
+  return finishCli(*process);
 }
 
 CliRun runWindowProgramWithoutDisplay(const testing::TempFolder& home, const QStringList& args) {

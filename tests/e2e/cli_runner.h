@@ -19,7 +19,8 @@ inline constexpr std::chrono::milliseconds kCliWait{60000};
 
 // What one run of zelvarin-cli left behind.
 struct CliRun {
-  int exitCode = -1;             // -1 when it crashed or did not end in time
+  int exitCode = -1;             // -1 when a signal ended it or it did not end in time
+  int signal = 0;                // the signal that ended it, 0 when it exited
   std::vector<std::string> out;  // stdout, by line
   std::vector<std::string> err;  // stderr, by line
   std::string errText;           // stderr as it came, for failure messages
@@ -46,6 +47,11 @@ CliRun finishCli(QProcess& cli, std::chrono::milliseconds wait = kCliWait);
 
 // The same, with stdout written into `stdoutFile` (such as /dev/full).
 CliRun runCliInto(const testing::TempFolder& home, const QStringList& args, const QString& stdoutFile);
+
+// The same, with stdout a pipe whose reading end is closed, as `| head -1`
+// leaves it once head has ended; SIGPIPE ignored when `sigpipeIgnored` (as
+// some parents start their children), else at its default (as a shell does).
+CliRun runCliIntoClosedPipe(const testing::TempFolder& home, const QStringList& args, bool sigpipeIgnored);
 
 // The window program with `args` where no display can be reached: no
 // DISPLAY or WAYLAND_DISPLAY, and the xcb platform, which would abort at
