@@ -87,8 +87,9 @@ void printUsage(std::ostream& out) {
          "come from the desktop program's zelvarin.ini. A wrong command line exits\n"
          "with status 2. SIGINT, SIGTERM and SIGHUP stop a command (a broken\n"
          "download is kept to be resumed once 1 MiB of it has arrived) with\n"
-         "status 130, 143 and 129. A closed pipe on stdout ends it quietly, as\n"
-         "SIGPIPE ends a program (status 141). More in zelvarin-cli(1).\n";
+         "status 130, 143 and 129; one ignored when the command started (nohup)\n"
+         "stays ignored. A closed pipe on stdout ends it quietly, as SIGPIPE ends\n"
+         "a program (status 141). More in zelvarin-cli(1).\n";
 }
 
 void printCommandHelp(std::ostream& out, const CommandInfo& command) {

@@ -31,7 +31,7 @@ extern "C" void onSignal(int signal) {
 }  // namespace
 
 StopSignals::StopSignals(std::initializer_list<int> which, std::function<void(int)> onStop)
-    : signals_(which), onStop_(std::move(onStop)) {
+    : onStop_(std::move(onStop)) {
   if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
   gFirstSignal = 0;
   gWakeFd = pipe_[1];
@@ -44,7 +44,14 @@ StopSignals::StopSignals(std::initializer_list<int> which, std::function<void(in
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int s : signals_) ::sigaction(s, &action, nullptr);
+  for (int s : which) {
+    // A signal ignored when the program started (nohup, a background job
+    // of a shell without job control) would not have ended it: it stays
+    // ignored.
+    struct sigaction before {};
+    if (::sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    if (::sigaction(s, &action, nullptr) == 0) signals_.push_back(s);
+  }
 }
 
 StopSignals::~StopSignals() {

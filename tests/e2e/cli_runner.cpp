@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,15 @@ CliRun runCliIntoClosedPipe(const testing::TempFolder& home, const QStringList& 
     ::signal(SIGPIPE, sigpipeIgnored ? SIG_IGN : SIG_DFL);
   });
   return finishCli(*process);
+}
+
+std::unique_ptr<QProcess> startWindowProgram(const testing::TempFolder& home, std::function<void()> inChild) {
+  std::filesystem::create_directories(home.path() / "runtime");
+  std::filesystem::permissions(home.path() / "runtime", std::filesystem::perms::owner_all);
+  QProcessEnvironment env = homeAt(home);
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(home.str() + "/runtime"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  return startProgram(QStringLiteral(ZELVARIN_PATH), env, {}, {}, std::move(inChild));
 }
 
 CliRun runWindowProgramWithoutDisplay(const testing::TempFolder& home, const QStringList& args) {

@@ -53,6 +53,11 @@ CliRun runCliInto(const testing::TempFolder& home, const QStringList& args, cons
 // some parents start their children), else at its default (as a shell does).
 CliRun runCliIntoClosedPipe(const testing::TempFolder& home, const QStringList& args, bool sigpipeIgnored);
 
+// The window program on the offscreen platform in the same home, with a
+// runtime folder (and so a single-instance lock) of its own there; `inChild`
+// as for startCli. finishCli waits for it.
+std::unique_ptr<QProcess> startWindowProgram(const testing::TempFolder& home, std::function<void()> inChild = {});
+
 // The window program with `args` where no display can be reached: no
 // DISPLAY or WAYLAND_DISPLAY, and the xcb platform, which would abort at
 // once if a window were made.
