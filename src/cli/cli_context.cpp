@@ -20,16 +20,20 @@ CliContext::CliContext()
         network_.pages.cancelAll();
         network_.transfer.cancel();
       }) {
+  // As the window does, so that both find temp.mp3 and its partial file in
+  // one place.
+  const Result working = enterWorkingFolder();
   // The default folder is made by the command that saves into it, not here:
   // listing only looks for saved files.
   StartupState startup = loadStartupState(settings_, stdPath(ownFolder(false)));
   state_ = std::move(startup.state);
-  settingsProblems_ = std::move(startup.settingsProblems);
+  startProblems_ = std::move(startup.settingsProblems);
+  if (!working) startProblems_.push_back(working.error());
 }
 
 AppContext& CliContext::app() {
-  for (const std::string& problem : settingsProblems_) std::cerr << "zelvarin-cli: " << terminalText(problem) << '\n';
-  settingsProblems_.clear();
+  for (const std::string& problem : startProblems_) std::cerr << "zelvarin-cli: " << terminalText(problem) << '\n';
+  startProblems_.clear();
   return app_;
 }
 

@@ -30,8 +30,9 @@ class CliContext {
   CliContext(const CliContext&) = delete;
   CliContext& operator=(const CliContext&) = delete;
 
-  // The first use tells the problems of the settings on stderr, so that a
-  // command line found wrong before is told alone.
+  // The first use tells the problems of the settings (and a working folder
+  // that could not be entered) on stderr, so that a command line found
+  // wrong before is told alone.
   AppContext& app();
   TerminalView& view() { return view_; }
   TerminalPrompter& prompter() { return prompter_; }
@@ -50,7 +51,7 @@ class CliContext {
   SystemClock clock_;
   AppContext app_;
   TerminalView view_;
-  std::vector<std::string> settingsProblems_;
+  std::vector<std::string> startProblems_;
   StopSignals stop_;
 };
 

@@ -1,11 +1,16 @@
-// Where the program's files live: settings, own folder, instance lock.
+// Where the program's files live: settings, own folder, instance lock, working folder.
 
 #include "platform/locations.h"
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include <QDir>
 #include <QStandardPaths>
+
+#include "platform/path_text.h"
 
 namespace zelvarin {
 
@@ -27,6 +32,19 @@ QString instanceLockPath() {
   // The temporary folder is shared: each user's lock has a name of its own,
   // so that another user's lock there refuses nobody's start.
   return QDir::tempPath() + QStringLiteral("/zelvarin-%1.lock").arg(::getuid());
+}
+
+QString workingFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/zelvarin");
+}
+
+Result enterWorkingFolder() {
+  const std::filesystem::path folder = stdPath(workingFolder());
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (!ec) std::filesystem::current_path(folder, ec);
+  if (ec) return Result::failure("cannot use the working folder " + folder.string() + ": " + ec.message());
+  return Result::success();
 }
 
 }  // namespace zelvarin

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "app/result.h"
+
 namespace zelvarin {
 
 // zelvarin.ini in the user's configuration folder.
@@ -15,5 +17,15 @@ QString ownFolder(bool create = true);
 // The lock file that tells a second instance that one runs already: in the
 // runtime folder, else a per-user name in the temporary folder.
 QString instanceLockPath();
+
+// The working folder of both programs, where "temp.mp3" goes: "zelvarin" in
+// the user's cache folder ($XDG_CACHE_HOME, else ~/.cache), never the folder
+// a desktop launcher happens to start a program in (the home folder).
+QString workingFolder();
+
+// Makes the working folder when it is missing and the process's current
+// folder, as both programs do first. On failure the current folder stays
+// and the result says what failed.
+Result enterWorkingFolder();
 
 }  // namespace zelvarin

@@ -3,6 +3,8 @@
 #include "ui/program.h"
 
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +24,8 @@
 namespace zelvarin {
 
 int runProgram(QApplication& application) {
+  // First, so that "temp.mp3" never lands where the program was started.
+  const Result working = enterWorkingFolder();
   // A file past the size limit (RLIMIT_FSIZE) is a failed write, told as
   // every other, not an end without a word.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -41,6 +45,7 @@ int runProgram(QApplication& application) {
   services.prompter.setParent(started.mainWindow.get());
   std::vector<std::string> problems = started.settingsProblems;
   if (!instance.problem().empty()) problems.push_back(instance.problem());
+  if (!working) problems.push_back(working.error());
   if (!problems.empty()) {
     std::string told;
     for (const std::string& problem : problems) told += (told.empty() ? "" : "\n") + problem;
@@ -48,7 +53,7 @@ int runProgram(QApplication& application) {
   }
 
   // Partial files nobody came back for in a week: the download folder's,
-  // and temp.mp3's in the working folder.
+  // and temp.mp3's in the working folder, the current folder now.
   removeStalePartials(state, stdPath(QDir::currentPath()));
 
   // A logout (SIGTERM, SIGHUP) ends the program as closing it does: a

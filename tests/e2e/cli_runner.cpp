@@ -46,14 +46,15 @@ void writeCliSettings(const testing::TempFolder& home, const std::string& downlo
   home.write("config/zelvarin.ini", ini);
 }
 
-namespace {
-
 QProcessEnvironment homeAt(const testing::TempFolder& home) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("HOME"), QString::fromStdString(home.str()));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.str() + "/config"));
+  env.remove(QStringLiteral("XDG_CACHE_HOME"));
   return env;
 }
+
+namespace {
 
 std::unique_ptr<QProcess> startProgram(const QString& program, const QProcessEnvironment& env, const QStringList& args,
                                        const QString& stdoutFile = {}, std::function<void()> inChild = {}) {
@@ -88,6 +89,10 @@ CliRun runProgram(const QString& program, const QProcessEnvironment& env, const 
   return finishCli(*startProgram(program, env, args, stdoutFile), wait);
 }
 }  // namespace
+
+std::unique_ptr<QProcess> startCliWith(const QProcessEnvironment& env, const QStringList& args) {
+  return startProgram(QStringLiteral(ZELVARIN_CLI_PATH), env, args);
+}
 
 std::unique_ptr<QProcess> startCli(const testing::TempFolder& home, const QStringList& args,
                                    std::function<void()> inChild) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <chrono>
@@ -34,6 +35,15 @@ HostOverrides allHostsAt(const std::string& hostPort);
 
 // Writes `home`/config/zelvarin.ini with the download folder and the hosts.
 void writeCliSettings(const testing::TempFolder& home, const std::string& downloadFolder, const HostOverrides& hosts);
+
+// The environment of the programs run here: the tests' own, with HOME =
+// `home`, the settings under `home`/config and no XDG_CACHE_HOME (so the
+// cache folder is `home`/.cache).
+QProcessEnvironment homeAt(const testing::TempFolder& home);
+
+// zelvarin-cli with `args` in the environment `env`, started and left
+// running; finishCli waits for it.
+std::unique_ptr<QProcess> startCliWith(const QProcessEnvironment& env, const QStringList& args);
 
 // Runs zelvarin-cli with `args` in a home of its own (HOME = `home`, its
 // settings under `home`/config) and waits for it to end.
