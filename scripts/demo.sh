@@ -3,10 +3,12 @@
 # missing): starts the demo broadcaster site on loopback, then runs the
 # window against it, or with `cli ARGS...` runs zelvarin-cli ARGS...
 # instead; `pictures` takes the README's pictures from a fresh demo into
-# docs/. The demo has settings, a single-instance lock, a cache, a
-# download folder and a working folder of its own under build/demo, so the
-# user's own zelvarin.ini and a ZelVarin already running are never touched.
-# The site stops when the window or the command ends.
+# docs/. The demo has settings, a single-instance lock, a cache (which
+# holds the working folder, where temp.mp3 goes) and a download folder of
+# its own under build/demo, so the user's own zelvarin.ini and a ZelVarin
+# already running are never touched. The site stops when the window or the
+# command ends. The build says nothing when there is nothing to build, so
+# that `cli ARGS...` prints what zelvarin-cli prints, and only that.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -19,7 +21,9 @@ fi
 "$here/scripts/setup.sh"
 build="$here/build/release"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVARIN_TESTS=OFF >/dev/null
-cmake --build "$build" --target zelvarin zelvarin-cli zelvarin-demo-site demo_pictures >&2
+# What ninja says when there is nothing to build is left out.
+cmake --build "$build" --target zelvarin zelvarin-cli zelvarin-demo-site demo_pictures 2>&1 |
+  { grep -v -e '^\[0/[0-9]*\] Re-checking globbed directories\.\.\.$' -e '^ninja: no work to do\.$' || true; } >&2
 
 # The pictures start from a demo of their own, gone afterwards; the window
 # and the command keep theirs, so downloads stay from one run to the next.
@@ -28,7 +32,7 @@ if [[ $mode == pictures ]]; then
 else
   demo="$here/build/demo"
 fi
-mkdir -p "$demo/config" "$demo/cache" "$demo/work" "$demo/downloads" "$demo/runtime"
+mkdir -p "$demo/config" "$demo/cache" "$demo/downloads" "$demo/runtime"
 chmod 700 "$demo/runtime"
 hosts="$demo/runtime/hosts"
 rm -f "$hosts"
@@ -76,7 +80,6 @@ fi
 [[ -f ${XDG_CONFIG_HOME:-$HOME/.config}/mimeapps.list && ! -e $demo/config/mimeapps.list ]] &&
   ln -s "${XDG_CONFIG_HOME:-$HOME/.config}/mimeapps.list" "$demo/config/mimeapps.list"
 
-cd "$demo/work"
 # The program runs as a child the script waits for, so that a signal to the
 # script ends it and the site at once.
 status=0
