@@ -108,7 +108,7 @@ bool isHostPort(std::string_view text) {
 std::optional<HostValue> parseHostValue(std::string_view value) {
   HostValue out;
   if (const auto separator = value.find("://"); separator != std::string_view::npos) {
-    out.scheme = value.substr(0, separator);
+    out.scheme = lowerAscii(value.substr(0, separator));
     if (!isScheme(out.scheme)) return std::nullopt;
     value.remove_prefix(separator + 3);
   }
@@ -117,13 +117,19 @@ std::optional<HostValue> parseHostValue(std::string_view value) {
   return out;
 }
 
+bool isHostScheme(std::string_view scheme) {
+  for (std::string_view known : {"http", "https", "rtsp", "mms"})
+    if (equalsIgnoringCase(scheme, known)) return true;
+  return false;
+}
+
 bool Hosts::set(HostKey key, std::string_view value) {
   if (value.empty()) {
     overrides_.erase(key);
     return true;
   }
   auto parsed = parseHostValue(value);
-  if (!parsed) return false;
+  if (!parsed || (!parsed->scheme.empty() && !isHostScheme(parsed->scheme))) return false;
   overrides_[key] = std::move(*parsed);
   return true;
 }

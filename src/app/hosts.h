@@ -64,8 +64,13 @@ struct HostValue {
 };
 
 // Nothing when the value is not of that form: a path, a user name, blanks,
-// an empty host, a port that is not a number from 1 to 65535.
+// an empty host, a port that is not a number from 1 to 65535. The scheme
+// comes in lower case.
 std::optional<HostValue> parseHostValue(std::string_view value);
+
+// The schemes a HOSTS value may give, those of the built-in addresses:
+// http, https, rtsp and mms, in any letter case.
+bool isHostScheme(std::string_view scheme);
 
 class Hosts {
  public:
@@ -73,7 +78,8 @@ class Hosts {
   Hosts() = default;
 
   // Overrides one key with a HOSTS value; an empty value keeps the default.
-  // A malformed value changes nothing and gives false.
+  // A malformed value, or one with a scheme that is no host scheme, changes
+  // nothing and gives false.
   bool set(HostKey key, std::string_view value);
 
   // Host or host:port, never a scheme: what stands for the key inside a

@@ -130,6 +130,16 @@ std::vector<std::string> iniKeys(std::string_view text, std::string_view section
   return keys;
 }
 
+std::vector<std::string> iniSections(std::string_view text) {
+  std::vector<std::string> sections;
+  LineCursor cursor(text);
+  Line line{};
+  while (cursor.next(line))
+    if (const auto header = sectionHeader(text.substr(line.begin, line.end - line.begin)))
+      sections.emplace_back(*header);
+  return sections;
+}
+
 std::optional<std::string> iniAssign(std::string_view text, std::string_view section, std::string_view key,
                                      std::string_view value) {
   if (value.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
@@ -183,6 +193,17 @@ std::optional<std::string> iniAssign(std::string_view text, std::string_view sec
   out += newLine;
   out += lineBreak;
   return out;
+}
+
+std::vector<std::string> iniLinesWithoutValue(std::string_view text, std::string_view section) {
+  std::vector<std::string> lines;
+  forEachSectionLine(text, section, [&](std::string_view content) {
+    const std::string_view line = trimmed(content);
+    if (!line.empty() && line.front() != ';' && line.front() != '#' && line.find('=') == std::string_view::npos)
+      lines.emplace_back(line);
+    return true;
+  });
+  return lines;
 }
 
 }  // namespace zelvarin

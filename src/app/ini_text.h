@@ -31,6 +31,10 @@ std::optional<std::string> iniSetting(std::string_view text, std::string_view se
 // included.
 std::vector<std::string> iniKeys(std::string_view text, std::string_view section);
 
+// The names of the text's sections, trimmed, in the order of their header
+// lines, repeats included.
+std::vector<std::string> iniSections(std::string_view text);
+
 // `text` with `key` of `section` set to `value`: the first matching key line
 // is replaced, or a new line goes at the end of the section, or the section
 // is appended. Every other line stays byte for byte, a byte-order mark
@@ -40,5 +44,10 @@ std::vector<std::string> iniKeys(std::string_view text, std::string_view section
 // its own into the text.
 std::optional<std::string> iniAssign(std::string_view text, std::string_view section, std::string_view key,
                                      std::string_view value);
+
+// The lines of `section` that the reader passes over although they are
+// neither blank nor a comment (";" or "#" first): lines without "=",
+// trimmed, in file order.
+std::vector<std::string> iniLinesWithoutValue(std::string_view text, std::string_view section);
 
 }  // namespace zelvarin

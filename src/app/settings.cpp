@@ -7,6 +7,7 @@
 
 #include "app/hosts.h"
 #include "app/ini_text.h"
+#include "app/settings_problems.h"
 #include "app/text.h"
 
 namespace zelvarin {
@@ -29,10 +30,28 @@ Result Settings::writeSetting(std::string_view key, std::string_view value) {
   return replaced ? store_.save(*replaced) : Result::success();
 }
 
+namespace {
+
+// What is wrong with a HOSTS value, after "key=value"; nothing when it is
+// right.
+std::optional<std::string> hostValueProblem(std::string_view value) {
+  if (value.empty()) return " is empty, ignored";
+  const auto parsed = parseHostValue(value);
+  if (!parsed) return " is not a host, host:port or scheme://host[:port], ignored";
+  if (!parsed->scheme.empty() && !isHostScheme(parsed->scheme))
+    return " has the scheme \"" + parsed->scheme + "\", not http, https, rtsp or mms, ignored";
+  return std::nullopt;
+}
+
+}  // namespace
+
 HostSettings Settings::readHosts() const {
   HostSettings out;
   const auto text = store_.load();
   if (!text) return out;
+  out.problems = misnamedSectionProblems(*text, kHostsSection);
+  for (const std::string& line : iniLinesWithoutValue(*text, kHostsSection))
+    out.problems.push_back("HOSTS: \"" + line + "\" has no \"=\", ignored");
   std::vector<std::string> unknown;
   for (const std::string& key : iniKeys(*text, kHostsSection))
     if (!hostKeyByName(key) && std::none_of(unknown.begin(), unknown.end(),
@@ -41,9 +60,11 @@ HostSettings Settings::readHosts() const {
   for (const std::string& key : unknown) out.problems.push_back("HOSTS: unknown host key \"" + key + "\", ignored");
   for (const auto& info : hostKeyTable()) {
     const auto value = iniSetting(*text, kHostsSection, info.name, out.problems);
-    if (value && !out.hosts.set(info.key, *value))
-      out.problems.push_back("HOSTS: " + std::string(info.name) + "=" + *value +
-                             " is not a host, host:port or scheme://host[:port], ignored");
+    if (!value) continue;
+    if (const auto problem = hostValueProblem(*value))
+      out.problems.push_back("HOSTS: " + std::string(info.name) + "=" + *value + *problem);
+    else
+      out.hosts.set(info.key, *value);
   }
   return out;
 }

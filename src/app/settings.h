@@ -34,9 +34,11 @@ class SettingsStore {
 inline constexpr std::string_view kSettingsSection = "ZELVARIN";
 inline constexpr std::string_view kHostsSection = "HOSTS";
 
-// Section HOSTS as read: the hosts, and one line for each key that is not a
-// host key and each value that is malformed, which the program tells the
-// user once and otherwise ignores.
+// Section HOSTS as read: the hosts, and one line for each problem, which the
+// program tells the user once and otherwise ignores: a section named one
+// letter away from HOSTS, a line without "=", a key that is not a host key,
+// an empty value, a value that is no host, host:port or scheme://host[:port],
+// a scheme other than http, https, rtsp and mms.
 struct HostSettings {
   Hosts hosts;
   std::vector<std::string> problems;

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/settings_problems.h"
 #include "app/startup.h"
 #include "cli/terminal_text.h"
 #include "platform/locations.h"
@@ -27,7 +28,8 @@ CliContext::CliContext()
   // listing only looks for saved files.
   StartupState startup = loadStartupState(settings_, stdPath(ownFolder(false)));
   state_ = std::move(startup.state);
-  startProblems_ = std::move(startup.settingsProblems);
+  for (const std::string& problem : startup.settingsProblems)
+    startProblems_.push_back(settingsProblemText(stdPath(store_.path()), problem));
   if (!working) startProblems_.push_back(working.error());
 }
 

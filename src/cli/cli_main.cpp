@@ -52,7 +52,8 @@ constexpr CommandInfo kCommands[] = {
      runGet},
     {"stations", "",
      "Prints every page each station reads, with the hosts of section HOSTS:\n"
-     "station TAB name TAB save-name prefix TAB address. Fetches nothing.",
+     "station TAB name TAB save-name prefix TAB host key TAB address, the host\n"
+     "key being the HOSTS key that sets the address's host. Fetches nothing.",
      runStations},
     {"help", "[COMMAND]", "Prints this help, or the help of one command.", nullptr},
 };

@@ -9,6 +9,27 @@
 #include "stations/listers.h"
 
 namespace zelvarin {
+namespace {
+
+// The host key behind each page a lister reads. The listers build their
+// addresses from the hosts alone, so the pages asked for once more with
+// every key's host set to the key's own name show the key where the host
+// stands: scheme "://" key, then the path.
+std::vector<std::string> hostKeysOfPages(const Lister& lister) {
+  static const Hosts named = [] {
+    Hosts hosts;
+    for (const HostKeyInfo& info : hostKeyTable()) hosts.set(info.key, info.name);
+    return hosts;
+  }();
+  std::vector<std::string> keys;
+  for (const std::string& page : lister.pages(named)) {
+    const auto start = page.find("://") + 3;
+    keys.push_back(page.substr(start, page.find_first_of("/?#", start) - start));
+  }
+  return keys;
+}
+
+}  // namespace
 
 int runStations(CliContext& cli, const std::vector<std::string>& args) {
   if (!args.empty()) {
@@ -18,8 +39,11 @@ int runStations(CliContext& cli, const std::vector<std::string>& args) {
   const Hosts& hosts = cli.app().state.hosts;
   for (const Lister& lister : stationListers()) {
     const StationInfo& info = stationInfo(lister.station);
-    for (const std::string& page : lister.pages(hosts))
-      std::cout << lister.station << '\t' << info.name << '\t' << info.prefix << '\t' << terminalText(page) << '\n';
+    const std::vector<std::string> pages = lister.pages(hosts);
+    const std::vector<std::string> keys = hostKeysOfPages(lister);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+      std::cout << lister.station << '\t' << info.name << '\t' << info.prefix << '\t' << keys.at(i) << '\t'
+                << terminalText(pages[i]) << '\n';
   }
   return kExitDone;
 }

@@ -9,7 +9,7 @@ class CliContext;
 
 // `zelvarin-cli stations`: every page each station's lister reads, after
 // the HOSTS settings, as
-//   station TAB name TAB save-name prefix TAB page address
+//   station TAB name TAB save-name prefix TAB host key TAB page address
 // so that a user sees which host key to point elsewhere when a broadcaster
 // moves. Fetches nothing.
 int runStations(CliContext& cli, const std::vector<std::string>& args);

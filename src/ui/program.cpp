@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "app/settings_problems.h"
 #include "downloads/stale_partials.h"
 #include "platform/file_settings_store.h"
 #include "platform/locations.h"
@@ -43,7 +44,9 @@ int runProgram(QApplication& application) {
   const StartedProgram started = runStartup(app, splash, stdPath(ownFolder()), instance.anotherInstanceRuns());
   if (!started.mainWindow) return 0;
   services.prompter.setParent(started.mainWindow.get());
-  std::vector<std::string> problems = started.settingsProblems;
+  std::vector<std::string> problems;
+  for (const std::string& problem : started.settingsProblems)
+    problems.push_back(settingsProblemText(stdPath(store.path()), problem));
   if (!instance.problem().empty()) problems.push_back(instance.problem());
   if (!working) problems.push_back(working.error());
   if (!problems.empty()) {

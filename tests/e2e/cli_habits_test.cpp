@@ -5,7 +5,9 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 
+#include "app/hosts.h"
 #include "app/version.h"
 #include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
@@ -17,11 +19,23 @@ namespace {
 using test::CliRun;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 // Every host refuses at once: a command that wrongly started a listing
 // would say so on stderr, one line a page.
+std::vector<std::string> splitTabs(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line) {
+    if (c == '\t')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  return fields;
+}
+
 class CliHabitsTest : public ::testing::Test {
  protected:
   CliHabitsTest() { test::writeCliSettings(home, home.str() + "/saved", test::allHostsAt("127.0.0.1:1")); }
@@ -154,12 +168,13 @@ TEST_F(CliHabitsTest, StationsShowEveryPageAfterTheHostsAndTellSettingProblemsOn
                           {"kubo-site", "https://kubo.test/eo"}});
   const CliRun run = test::runCli(home, {"stations"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_THAT(run.err, ElementsAre("zelvarin-cli: HOSTS: unknown host key \"pola-stie\", ignored",
-                                   "zelvarin-cli: HOSTS: kubo-site=https://kubo.test/eo is not a host, host:port or "
-                                   "scheme://host[:port], ignored"));
-  EXPECT_THAT(run.out, Contains("1\tPolish Radio\tpola-\thttps://feeds.test:8443/retradio"));
-  EXPECT_THAT(run.out, Contains("5\tRadio Habana Cuba\tkubo-\thttp://www.radiohc.cu/eo/sono.html"));
-  EXPECT_THAT(run.out, Contains("7\tRadio Verda\tverda-\thttp://verda.test/programoj/?currentPage=2"));
+  const std::string file = "zelvarin-cli: " + home.str() + "/config/zelvarin.ini: ";
+  EXPECT_THAT(run.err, ElementsAre(file + "HOSTS: unknown host key \"pola-stie\", ignored",
+                                   file + "HOSTS: kubo-site=https://kubo.test/eo is not a host, host:port or "
+                                          "scheme://host[:port], ignored"));
+  EXPECT_THAT(run.out, Contains("1\tPolish Radio\tpola-\tfeed-hub\thttps://feeds.test:8443/retradio"));
+  EXPECT_THAT(run.out, Contains("5\tRadio Habana Cuba\tkubo-\tkubo-site\thttp://www.radiohc.cu/eo/sono.html"));
+  EXPECT_THAT(run.out, Contains("7\tRadio Verda\tverda-\tverda-site\thttp://verda.test/programoj/?currentPage=2"));
   for (int k = 0; k < 13; ++k) EXPECT_THAT(run.out, Contains(StartsWith(std::to_string(k) + "\t"))) << k;
 }
 
@@ -175,10 +190,47 @@ TEST_F(CliHabitsTest, SettingsTextPrintsWithControlAndBidiCharactersAsBlanks) {
                           {"kubo-site", "\x1b[2J\xc2\x85"}});
   const CliRun run = test::runCli(home, {"stations"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_THAT(run.err, ElementsAre("zelvarin-cli: HOSTS: unknown host key \"x ]2;owned \", ignored",
-                                   "zelvarin-cli: HOSTS: kubo-site= [2J  is not a host, host:port or "
-                                   "scheme://host[:port], ignored"));
-  EXPECT_THAT(run.out, Contains("7\tRadio Verda\tverda-\thttp://verda 2J .test/programoj/?currentPage=2"));
+  const std::string file = "zelvarin-cli: " + home.str() + "/config/zelvarin.ini: ";
+  EXPECT_THAT(run.err, ElementsAre(file + "HOSTS: unknown host key \"x ]2;owned \", ignored",
+                                   file + "HOSTS: kubo-site= [2J  is not a host, host:port or "
+                                          "scheme://host[:port], ignored"));
+  EXPECT_THAT(run.out, Contains("7\tRadio Verda\tverda-\tverda-site\thttp://verda 2J .test/programoj/?currentPage=2"));
+}
+
+// Every page's host key is one a user can set, and setting it moves that
+// page: each line's address follows its key.
+TEST_F(CliHabitsTest, StationsNameTheHostKeyThatSetsEachPage) {
+  test::HostOverrides hosts;
+  for (const HostKeyInfo& info : hostKeyTable()) hosts[std::string(info.name)] = std::string(info.name) + ".moved:81";
+  test::writeCliSettings(home, home.str() + "/saved", hosts);
+  const CliRun run = test::runCli(home, {"stations"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_THAT(run.err, IsEmpty()) << run.errText;
+  ASSERT_FALSE(run.out.empty());
+  for (const std::string& line : run.out) {
+    const std::vector<std::string> fields = splitTabs(line);
+    ASSERT_EQ(fields.size(), 5u) << line;
+    EXPECT_TRUE(hostKeyByName(fields[3])) << line;
+    EXPECT_THAT(fields[4], HasSubstr("://" + fields[3] + ".moved:81")) << line;
+  }
+}
+
+// The problems that once went untold, each on its own line after the full
+// path of the file.
+TEST_F(CliHabitsTest, EverySettingsProblemIsToldWithTheFilesPath) {
+  home.write("config/zelvarin.ini", "[ZELVARIN]\nhozon=" + home.str() +
+                                        "/saved\n[Host]\npola-site=a.test\n[hosts]\nverda-site verda.test\nfeed-hub=\n"
+                                        "kubo-site=ftp://kubo.test\nVERDA-SITE=HTTPS://verda.test\n");
+  const CliRun run = test::runCli(home, {"stations"});
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string file = "zelvarin-cli: " + home.str() + "/config/zelvarin.ini: ";
+  EXPECT_THAT(run.err,
+              ElementsAre(file + "[Host] is not a section ZelVarin reads; did you mean [HOSTS]?",
+                          file + "HOSTS: \"verda-site verda.test\" has no \"=\", ignored",
+                          file + "HOSTS: feed-hub= is empty, ignored",
+                          file + "HOSTS: kubo-site=ftp://kubo.test has the scheme \"ftp\", not http, https, rtsp or "
+                                 "mms, ignored"));
+  EXPECT_THAT(run.out, Contains("7\tRadio Verda\tverda-\tverda-site\thttps://verda.test/programoj/?currentPage=2"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -56,6 +57,38 @@ class ProgramTest : public QObject {
     QCOMPARE(message, QStringLiteral("plenumanta"));
     QCOMPARE(othersOnScreen, QStringList{});
     for (const QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!window->isVisible());
+  }
+
+  // The settings' problems come in one message once the main window shows,
+  // each line after the settings file's full path; then the window closes
+  // as ever.
+  void settingsProblemsAreToldWithTheFilesPath() {
+    QFile ini(home_.filePath(QStringLiteral("config/zelvarin.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[HOST]\npola-site=a.test\n[HOSTS]\nfeed-hub=\n");
+    ini.close();
+
+    QString message;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        message = box->text();
+        box->accept();
+        return;
+      }
+      if (message.isEmpty()) return;
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) window->close();
+    });
+    answer.start();
+
+    QCOMPARE(runProgram(*qApp), 0);
+    answer.stop();
+    const QString file = settingsFilePath();
+    QCOMPARE(message, file + QStringLiteral(": [HOST] is not a section ZelVarin reads; did you mean [HOSTS]?\n") +
+                          file + QStringLiteral(": HOSTS: feed-hub= is empty, ignored"));
+    QVERIFY(file.startsWith(home_.path()));
   }
 };
 
