@@ -8,32 +8,53 @@
 namespace zelvarin {
 
 namespace {
-constexpr int kBarWidth = 20;
 constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
 // Before this, the speed would be a guess from a chunk or two.
 constexpr double kSpeedAfterSeconds = 0.2;
+constexpr double kKiB = 1024.0;
+constexpr double kMiB = 1024.0 * 1024.0;
 
-std::string mebibytes(double bytes) {
+// One decimal, in the unit `scale` stands for.
+std::string figure(double bytes, double scale) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", bytes / (1024.0 * 1024.0));
+  std::snprintf(text, sizeof text, "%.1f", bytes / scale);
+  return text;
+}
+
+double scaleFor(double bytes) { return bytes < kMiB ? kKiB : kMiB; }
+const char* unitOf(double scale) { return scale == kMiB ? "MiB" : "KiB"; }
+
+// m:ss, or h:mm:ss from an hour on; the seconds begun are not counted.
+std::string clockText(double seconds) {
+  const auto whole = static_cast<long long>(seconds);
+  char text[32];
+  if (whole >= 3600)
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
+  else
+    std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
   return text;
 }
 }  // namespace
 
-std::string progressBarLine(std::int64_t received, std::int64_t total, double seconds) {
+std::string progressLine(std::int64_t received, std::int64_t total, double bytesPerSecond) {
+  const auto got = static_cast<double>(std::max<std::int64_t>(received, 0));
   std::string line;
   if (total > 0) {
-    const double part = std::clamp(static_cast<double>(received) / static_cast<double>(total), 0.0, 1.0);
-    const int filled = static_cast<int>(part * kBarWidth);
-    char percent[8];
-    std::snprintf(percent, sizeof percent, "%3d%%", static_cast<int>(part * 100));
-    line += '[' + std::string(static_cast<std::size_t>(filled), '#') +
-            std::string(static_cast<std::size_t>(kBarWidth - filled), ' ') + "] " + percent + "  ";
-    line += mebibytes(static_cast<double>(received)) + " / " + mebibytes(static_cast<double>(total)) + " MiB";
+    const auto whole = static_cast<double>(total);
+    const double scale = scaleFor(whole);
+    const int percent = static_cast<int>(std::clamp(got / whole, 0.0, 1.0) * 100);
+    line =
+        figure(got, scale) + " / " + figure(whole, scale) + " " + unitOf(scale) + "  " + std::to_string(percent) + " %";
   } else {
-    line += mebibytes(static_cast<double>(received)) + " MiB";
+    const double scale = scaleFor(got);
+    line = figure(got, scale) + " " + unitOf(scale);
   }
-  if (seconds > 0) line += "  " + mebibytes(static_cast<double>(received) / seconds) + " MiB/s";
+  if (bytesPerSecond > 0) {
+    const double scale = scaleFor(bytesPerSecond);
+    line += "  " + figure(bytesPerSecond, scale) + " " + unitOf(scale) + "/s";
+    if (total > 0 && received < total)
+      line += "  " + clockText(static_cast<double>(total - received) / bytesPerSecond) + " left";
+  }
   return line;
 }
 
@@ -43,16 +64,17 @@ ProgressBarView::ProgressBarView(MainView& inner, std::ostream& out, bool enable
 void ProgressBarView::showProgress(std::int64_t received, std::int64_t total) {
   if (!enabled_) return;
   const Clock::time_point now = Clock::now();
-  if (!shown_) {
-    shown_ = true;
-    start_ = now;
-  } else if (now - lastDrawn_ < kRedrawEvery) {
-    received_ = received;
-    total_ = total;
-    return;
-  }
   received_ = received;
   total_ = total;
+  // The speed counts from the first bytes of this run: a resumed download
+  // starts with what an earlier run received.
+  if (!counting_ && received > 0) {
+    counting_ = true;
+    start_ = now;
+    startBytes_ = received;
+  }
+  if (shown_ && now - lastDrawn_ < kRedrawEvery) return;
+  shown_ = true;
   lastDrawn_ = now;
   draw(false);
 }
@@ -62,12 +84,18 @@ void ProgressBarView::hideProgress() {
   draw(true);  // the last figures, which the throttle may have held back
   out_ << '\n' << std::flush;
   shown_ = false;
+  counting_ = false;
   lastWidth_ = 0;
 }
 
 void ProgressBarView::draw(bool last) {
-  const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
-  std::string line = progressBarLine(received_, total_, last || seconds >= kSpeedAfterSeconds ? seconds : 0);
+  double rate = 0;
+  if (counting_) {
+    const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+    if (seconds > 0 && (last || seconds >= kSpeedAfterSeconds))
+      rate = static_cast<double>(received_ - startBytes_) / seconds;
+  }
+  std::string line = progressLine(received_, total_, rate);
   const std::size_t width = line.size();
   // Blanks over what a longer line before left behind.
   if (width < lastWidth_) line += std::string(lastWidth_ - width, ' ');

@@ -9,10 +9,12 @@
 
 namespace zelvarin {
 
-// One line: a bar and the percentage when the length is known, the bytes
-// so far (and the length), and the speed when `seconds` > 0, e.g.
-//   [##########          ]  50%  128.0 / 256.0 MiB  210.4 MiB/s
-std::string progressBarLine(std::int64_t received, std::int64_t total, double seconds);
+// The progress of a download as one line: the bytes so far and the whole
+// length with the percentage when it is known, the speed when
+// `bytesPerSecond` > 0, and then the time left:
+//   12.0 / 92.1 MiB  13 %  4.1 MiB/s  0:19 left
+// Sizes and speeds below 1 MiB are in KiB ("37.5 / 60.5 KiB  61 %").
+std::string progressLine(std::int64_t received, std::int64_t total, double bytesPerSecond);
 
 // The terminal's main view with a progress bar of its own: the line above,
 // redrawn in place on `out` at most ten times a second, when `enabled`.
@@ -45,7 +47,9 @@ class ProgressBarView final : public MainView {
   std::ostream& out_;
   bool enabled_;
   bool shown_ = false;
+  bool counting_ = false;  // since the first bytes came
   Clock::time_point start_;
+  std::int64_t startBytes_ = 0;
   Clock::time_point lastDrawn_;
   std::int64_t received_ = 0;
   std::int64_t total_ = -1;
