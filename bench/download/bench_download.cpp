@@ -101,6 +101,7 @@ int bench() {
   server.serveGenerated(mp3Path, kSize, true);
 
   const std::filesystem::path saved = home.path() / "saved";
+  std::filesystem::create_directories(saved);
   std::string ini = "[ZELVARIN]\nhozon=" + saved.string() + "\n[HOSTS]\n";
   for (const HostKeyInfo& info : hostKeyTable()) ini += std::string(info.name) + "=" + server.hostPort() + "\n";
   home.write("config/zelvarin.ini", ini);

@@ -31,6 +31,9 @@ struct CommandInfo {
   std::string_view arguments;  // as the usage shows them, after the name
   std::string_view summary;    // lines, indented where printed
   CliCommand run;              // null for help, which run() answers itself
+  // A mistake points to the command's own help, where its arguments take
+  // explaining, else to the program's.
+  bool ownHelpOnMistake = false;
 };
 
 constexpr CommandInfo kCommands[] = {
@@ -45,11 +48,15 @@ constexpr CommandInfo kCommands[] = {
      runList},
     {"get", "K NAME",
      "Lists station K (1-12) alone, then downloads its first entry whose\n"
-     "text without its mark is NAME, or else whose date (first ten characters)\n"
-     "is NAME, into the download folder under its save name. Prints the saved\n"
-     "path; progress on stderr when it is a terminal. Exit status 0 when\n"
-     "saved (or saved before), 1 when there is no such entry or it failed.",
-     runGet},
+     "text is NAME, or else whose date (first ten characters) is NAME, into\n"
+     "the download folder under its save name. NAME may be given as list\n"
+     "prints it, mark and blanks included. Station 0 has nothing to download:\n"
+     "its broadcasts are opened from their own addresses. A download folder\n"
+     "other than the program's own must exist. Prints the saved path;\n"
+     "progress on stderr when it is a terminal. Exit status 0 when saved (or\n"
+     "saved before), 1 when the station could not be read, there is no such\n"
+     "entry or it failed.",
+     runGet, true},
     {"stations", "",
      "Prints every page each station reads, with the hosts of section HOSTS:\n"
      "station TAB name TAB save-name prefix TAB host key TAB address, the host\n"
@@ -145,7 +152,12 @@ int run(const std::vector<std::string>& words) {
   const int status = command->run(cli, rest);
   // Stopped by a signal: the shell's way of saying so.
   if (cli.stopSignal() != 0) return 128 + cli.stopSignal();
-  if (status == kExitUsage) std::cerr << kTryHelp;
+  if (status == kExitUsage) {
+    if (command->ownHelpOnMistake)
+      std::cerr << "Try 'zelvarin-cli " << command->name << " --help'.\n";
+    else
+      std::cerr << kTryHelp;
+  }
   return status;
 }
 

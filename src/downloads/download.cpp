@@ -86,11 +86,13 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
   if (!isDownloadAddress(url_))
     return {DownloadResult::Failed, "Ne elsxutas \"" + url_ + "\": nur adresoj http kaj https elsxutigxas."};
   PartialFile::Opened how = PartialFile::Opened::Held;
-  partial_ = PartialFile::open(target_, url_, how);
+  int error = 0;
+  partial_ = PartialFile::open(target_, url_, how, error);
   if (!partial_) {
     if (how == PartialFile::Opened::Busy) return {DownloadResult::Failed, busy(target_)};
     if (how == PartialFile::Opened::Folder)
       return {DownloadResult::Failed, "Ne povas skribi " + partialPathFor(target_) + ": " + systemReason(EISDIR)};
+    writeError_ = systemReason(error);
     return {DownloadResult::NotWritten, {}};
   }
   TransferRequest request;

@@ -44,6 +44,9 @@ class Download {
   const std::string& target() const { return target_; }
   const std::string& folder() const { return folder_; }
   const Progress& progress() const { return progress_; }
+  // After NotWritten: why the file could not be created, in the system's
+  // words ("Permission denied"), for a front end that tells it.
+  const std::string& writeError() const { return writeError_; }
 
   // Marks the entry "@" and downloads the broadcast to the target; the file
   // under the target name is replaced only by a whole download of more than
@@ -74,6 +77,7 @@ class Download {
   Entry entry_;  // as it was before, trimmed and no longer queued
   std::unique_ptr<PartialFile> partial_;
   Progress progress_;
+  std::string writeError_;
 };
 
 // Runs the download and, once it has saved the file, hands the file to the

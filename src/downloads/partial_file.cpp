@@ -43,21 +43,24 @@ void unlinkIfFileOrLink(const std::string& path) {
 }
 }  // namespace
 
-std::unique_ptr<PartialFile> PartialFile::open(const std::string& target, const std::string& url, Opened& how) {
+std::unique_ptr<PartialFile> PartialFile::open(const std::string& target, const std::string& url, Opened& how,
+                                               int& error) {
   const std::string partial = partialPathFor(target);
   // A download that ends renames or removes its file while it holds it: a
   // file opened just before that is no longer the one at the path, and is
   // let go for a fresh one.
+  error = EAGAIN;  // five files in a row let go
   for (int attempt = 0; attempt < 5; ++attempt) {
     const int fd = openOwnFile(partial);
     if (fd < 0) {
-      how = errno == EISDIR ? Opened::Folder : Opened::CannotOpen;
+      error = errno;
+      how = error == EISDIR ? Opened::Folder : Opened::CannotOpen;
       return nullptr;
     }
     if (!lockNow(fd)) {
-      const bool busy = errno == EWOULDBLOCK;
+      error = errno;
       ::close(fd);
-      how = busy ? Opened::Busy : Opened::CannotOpen;
+      how = error == EWOULDBLOCK ? Opened::Busy : Opened::CannotOpen;
       return nullptr;
     }
     if (namesOpenFile(fd, partial)) {

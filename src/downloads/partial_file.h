@@ -27,8 +27,11 @@ class PartialFile final : public DownloadSink {
   // for a download from `url`. It and its record are files of our own
   // (openOwnFile): whatever else is at their names (a link, a FIFO, a
   // device, a file with a second name) is unlinked and the download starts
-  // afresh, so that nothing is ever written outside them.
-  static std::unique_ptr<PartialFile> open(const std::string& target, const std::string& url, Opened& how);
+  // afresh, so that nothing is ever written outside them. When it cannot
+  // open it, `error` is the system's error number, read the moment the
+  // call failed.
+  static std::unique_ptr<PartialFile> open(const std::string& target, const std::string& url, Opened& how,
+                                           int& error);
   // Removes the partial file and the record of `target` unless a download
   // holds them: only regular files and links (the links themselves), never
   // what a link points at.

@@ -354,7 +354,8 @@ TEST(PartialFiles, StartUpRemovesOnlyOurUnheldPartialsOlderThanAWeek) {
   aged(working, "pola-1.mp3.zelvarin-part", 8);
   aged(working, "mytemp.mp3.zelvarin-part", 8);
   PartialFile::Opened how{};
-  const auto held = PartialFile::open(download.str() + "/vento-y.mp3", "http://radio.test/y.mp3", how);
+  int error = 0;
+  const auto held = PartialFile::open(download.str() + "/vento-y.mp3", "http://radio.test/y.mp3", how, error);
   ASSERT_EQ(how, PartialFile::Opened::Held);
   std::filesystem::last_write_time(download.path() / "vento-y.mp3.zelvarin-part", now - std::chrono::hours(24 * 8));
 

@@ -135,31 +135,147 @@ INSTANTIATE_TEST_SUITE_P(
                               "kanto", "11: "}),
     testing::NamedCase());
 
-TEST_F(CliGetTest, DownloadFolderThatCannotBeMadeIsAFailure) {
+// A station none of whose pages came is told as such, with the reason the
+// fetch gave, not as a station without the entry.
+TEST_F(CliGetTest, AStationThatCouldNotBeReadSaysSoWithTheFetchError) {
+  test::HostOverrides hosts = test::allHostsAt(server.hostPort());
+  hosts["vej-blog"] = TestServer().hostPort();  // refused at once
+  test::writeCliSettings(home, saved(), hosts);
+  const GetRun run = get({"11", "kanto"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_THAT(run.err, HasSubstr("zelvarin-cli get: station 11 could not be read: Connection refused\n"));
+  EXPECT_THAT(run.err, ::testing::Not(HasSubstr("has no entry")));
+}
+
+// NAME as list prints it: the mark after the text, control characters as
+// blanks; the mark of a saved entry finds it saved.
+TEST_F(CliGetTest, TakesTheNameAsListPrintsIt) {
+  linkFiles({"ka\tnto", "sono"});
+  server.serveGenerated(path(0, "ka\tnto"), 60'000, true);
+  home.write("saved/vej-sono.mp3", std::string(60'000, 'x'));
+
+  const test::CliRun listed = test::runCli(home, {"list"});
+  EXPECT_THAT(listed.out, ::testing::Contains(::testing::StartsWith("11\t0\tka nto\t")));
+  EXPECT_THAT(listed.out, ::testing::Contains(::testing::StartsWith("11\t1\tsono*\t")));
+
+  const GetRun blank = get({"11", "ka nto"});
+  EXPECT_EQ(blank.exitCode, 0) << blank.err;
+  EXPECT_EQ(server.hits(path(0, "ka\tnto")), 1);
+  const GetRun marked = get({"11", "sono*"});
+  EXPECT_EQ(marked.exitCode, 0) << marked.err;
+  EXPECT_EQ(marked.out, savedFile("sono") + "\n");
+  EXPECT_THAT(marked.err, HasSubstr("already saved"));
+}
+
+TEST_F(CliGetTest, ADownloadFolderThatIsAFileIsTold) {
   linkFiles({"kanto"});
   server.serveGenerated(path(0, "kanto"), 60'000, true);
+  std::filesystem::remove(saved());
   home.write("saved", "a file where the folder should be");
   const GetRun run = get({"11", "kanto"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.err, HasSubstr("cannot write " + savedFile("kanto")));
+  EXPECT_EQ(run.err, "zelvarin-cli get: cannot write " + savedFile("kanto") + ": Not a directory\n");
+  EXPECT_EQ(server.hits(path(0, "kanto")), 0);
 }
 
-class CliGetUsageTest : public CliGetTest, public ::testing::WithParamInterface<QStringList> {};
+// The program's own folder (the music folder's ZelVarin) is made when the
+// first broadcast is saved in it.
+TEST_F(CliGetTest, TheProgramsOwnFolderIsMadeWhenFirstNeeded) {
+  test::writeCliSettings(home, "", test::allHostsAt(server.hostPort()));
+  linkFiles({"kanto"});
+  server.serveGenerated(path(0, "kanto"), 60'000, true);
+  const GetRun run = get({"11", "kanto"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, home.str() + "/Music/ZelVarin/vej-kanto.mp3\n");
+  EXPECT_EQ(std::filesystem::file_size(home.path() / "Music/ZelVarin/vej-kanto.mp3"), 60'000u);
+}
 
-TEST_P(CliGetUsageTest, WrongArgumentsExitWithTwoBeforeAnyRequest) {
-  const GetRun run = get(GetParam());
+struct FolderCase {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;  // the download folder, or not
+  const char* reason;
+};
+
+class CliGetFolderTest : public CliGetTest, public ::testing::WithParamInterface<FolderCase> {};
+
+// Any download folder but the program's own is the user's: a missing one
+// is not made, and one that cannot be written gets the system's reason. As
+// a user without root's rights, for whom permissions count.
+TEST_P(CliGetFolderTest, AFolderThatIsMissingOrCannotBeWrittenIsTold) {
+  namespace fs = std::filesystem;
+  const fs::path folder = home.path() / "radio";
+  home.write("config/zelvarin.ini", "[ZELVARIN]\nhozon=" + folder.string() + "\n[HOSTS]\nvej-blog=" +
+                                        server.hostPort() + "\nblog-files-1=" + server.hostPort() + "\n");
+  GetParam().make(folder);
+  // Open to the other user: the home, the settings, a working folder.
+  fs::permissions(home.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::create_directories(home.path() / ".cache/zelvarin");
+  fs::permissions(home.path() / ".cache", fs::perms::all);
+  fs::permissions(home.path() / ".cache/zelvarin", fs::perms::all);
+  linkFiles({"kanto"});
+  server.serveGenerated(path(0, "kanto"), 60'000, true);
+
+  const test::CliRun run = test::runCliUnprivileged(home, {"get", "11", "kanto"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.out, ::testing::IsEmpty());
+  EXPECT_THAT(run.err, ::testing::ElementsAre("zelvarin-cli get: cannot write " + folder.string() +
+                                              "/vej-kanto.mp3: " + GetParam().reason));
+  EXPECT_FALSE(fs::exists(folder / "vej-kanto.mp3"));
+  EXPECT_EQ(server.hits(path(0, "kanto")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, CliGetFolderTest,
+                         ::testing::Values(FolderCase{"missing", [](const std::filesystem::path&) {},
+                                                      "No such file or directory"},
+                                           FolderCase{"readOnly",
+                                                      [](const std::filesystem::path& folder) {
+                                                        std::filesystem::create_directories(folder);
+                                                        std::filesystem::permissions(
+                                                            folder, std::filesystem::perms::owner_all |
+                                                                        std::filesystem::perms::others_read |
+                                                                        std::filesystem::perms::others_exec);
+                                                      },
+                                                      "Permission denied"}),
+                         testing::NamedCase());
+
+struct UsageCase {
+  const char* name;
+  QStringList args;
+  std::string mistake;  // the line before the pointer to get's help
+};
+
+class CliGetUsageTest : public CliGetTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(CliGetUsageTest, EachMistakeIsToldInItsOwnLineBeforeAnyRequest) {
+  const GetRun run = get(GetParam().args);
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.err,
-            "zelvarin-cli get: needs a station K from 1 to 12 and an entry NAME\n"
-            "Try 'zelvarin-cli --help'.\n");
+  EXPECT_EQ(run.err, "zelvarin-cli get: " + GetParam().mistake + "\nTry 'zelvarin-cli get --help'.\n");
+  EXPECT_EQ(run.out, "");
   EXPECT_EQ(server.hits("/"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CliGetUsageTest,
-                         ::testing::Values(QStringList{}, QStringList{"11"}, QStringList{"0", "kanto"},
-                                           QStringList{"13", "kanto"}, QStringList{"1x", "kanto"},
-                                           QStringList{"11", "kanto", "more"}),
-                         [](const auto& info) { return testing::caseNameFrom(info.param.join(' ').toStdString()); });
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliGetUsageTest,
+    ::testing::Values(
+        UsageCase{"nothing", {}, "missing the station K and the entry NAME"},
+        UsageCase{"noName", {"11"}, "missing the entry NAME after station 11"},
+        UsageCase{"stationZero",
+                  {"0", "kanto"},
+                  "station 0 has nothing to download: its broadcasts are opened from their own addresses, which "
+                  "'zelvarin-cli list' shows"},
+        UsageCase{"stationZeroAlone",
+                  {"0"},
+                  "station 0 has nothing to download: its broadcasts are opened from their own addresses, which "
+                  "'zelvarin-cli list' shows"},
+        UsageCase{"stationTooHigh", {"13", "kanto"}, "no station 13: K runs from 1 to 12"},
+        UsageCase{"stationNegative", {"-1", "kanto"}, "no station -1: K runs from 1 to 12"},
+        UsageCase{"stationNotANumber", {"1x", "kanto"}, "'1x' is not a station number from 1 to 12"},
+        UsageCase{"nameFirst", {"kanto", "11"}, "'kanto' is not a station number from 1 to 12"},
+        UsageCase{"extraArgument",
+                  {"11", "kanto", "more"},
+                  "one NAME only, but 'more' follows it (quote a NAME with blanks)"}),
+    testing::NamedCase());
 
 }  // namespace
 }  // namespace zelvarin

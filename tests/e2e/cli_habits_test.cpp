@@ -99,10 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{"helpOnTwo", {"help", "list", "get"}, "zelvarin-cli: help takes one command at most"},
                       WordsCase{"listArgument", {"list", "now"}, "zelvarin-cli list: takes only --json"},
                       WordsCase{"listJsonTwice", {"list", "--json", "--json"}, "zelvarin-cli list: takes only --json"},
-                      WordsCase{"stationsArgument", {"stations", "0"}, "zelvarin-cli stations: takes no arguments"},
-                      WordsCase{"getStationZero",
-                                {"get", "0", "kanto"},
-                                "zelvarin-cli get: needs a station K from 1 to 12 and an entry NAME"}),
+                      WordsCase{"stationsArgument", {"stations", "0"}, "zelvarin-cli stations: takes no arguments"}),
     caseName);
 
 TEST_F(CliHabitsTest, BothProgramsSayTheirVersionWithoutADisplay) {

@@ -41,6 +41,7 @@ HostOverrides allHostsAt(const std::string& hostPort) {
 }
 
 void writeCliSettings(const testing::TempFolder& home, const std::string& downloadFolder, const HostOverrides& hosts) {
+  if (std::filesystem::path(downloadFolder).is_absolute()) std::filesystem::create_directories(downloadFolder);
   std::string ini = "[ZELVARIN]\nhozon=" + downloadFolder + "\n[HOSTS]\n";
   for (const auto& [key, host] : hosts) ini += key + "=" + host + "\n";
   home.write("config/zelvarin.ini", ini);
@@ -101,6 +102,14 @@ std::unique_ptr<QProcess> startCli(const testing::TempFolder& home, const QStrin
 
 CliRun runCli(const testing::TempFolder& home, const QStringList& args, std::chrono::milliseconds wait) {
   return runProgram(QStringLiteral(ZELVARIN_CLI_PATH), homeAt(home), args, {}, wait);
+}
+
+CliRun runCliUnprivileged(const testing::TempFolder& home, const QStringList& args) {
+  if (::geteuid() != 0) return runCli(home, args);
+  const QStringList asNobody{QStringLiteral("--reuid"),        QStringLiteral("65534"),
+                             QStringLiteral("--regid"),        QStringLiteral("65534"),
+                             QStringLiteral("--clear-groups"), QStringLiteral(ZELVARIN_CLI_PATH)};
+  return runProgram(QStringLiteral("setpriv"), homeAt(home), asNobody + args);
 }
 
 CliRun runCliInto(const testing::TempFolder& home, const QStringList& args, const QString& stdoutFile) {

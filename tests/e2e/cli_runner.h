@@ -33,7 +33,9 @@ using HostOverrides = std::map<std::string, std::string>;
 // Every host key aimed at `hostPort`.
 HostOverrides allHostsAt(const std::string& hostPort);
 
-// Writes `home`/config/zelvarin.ini with the download folder and the hosts.
+// Writes `home`/config/zelvarin.ini with the download folder and the hosts,
+// and makes the download folder (when it is a full path), as a user's own
+// folder is there.
 void writeCliSettings(const testing::TempFolder& home, const std::string& downloadFolder, const HostOverrides& hosts);
 
 // The environment of the programs run here: the tests' own, with HOME =
@@ -48,6 +50,12 @@ std::unique_ptr<QProcess> startCliWith(const QProcessEnvironment& env, const QSt
 // Runs zelvarin-cli with `args` in a home of its own (HOME = `home`, its
 // settings under `home`/config) and waits for it to end.
 CliRun runCli(const testing::TempFolder& home, const QStringList& args, std::chrono::milliseconds wait = kCliWait);
+
+// The same as an unprivileged user (uid and gid 65534, no groups, through
+// setpriv) when the tests run as root, as CI does, so that file permissions
+// count; as the tests' own user otherwise. The home must be open to that
+// user.
+CliRun runCliUnprivileged(const testing::TempFolder& home, const QStringList& args);
 
 // The same, started and left running; `inChild` runs in the child before
 // the program starts (limits, signal dispositions). finishCli waits for it.

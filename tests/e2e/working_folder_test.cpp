@@ -122,6 +122,19 @@ TEST(WorkingFolderWindowTest, TheWindowWorksInTheCacheFolderAndClearsTempMp3sSta
   EXPECT_TRUE(fs::exists(working / "other.mp3.zelvarin-part"));
 }
 
+// zelvarin-cli get clears the same partials there before it lists.
+TEST(WorkingFolderCliTest, GetClearsTempMp3sStalePartialsInTheCacheFolder) {
+  testing::TempFolder home;
+  test::writeCliSettings(home, home.str() + "/saved", test::allHostsAt(TestServer().hostPort()));
+  const fs::path working = home.path() / ".cache/zelvarin";
+  age(home.write(".cache/zelvarin/temp.mp3.zelvarin-part", "half"), 8);
+  home.write(".cache/zelvarin/other.mp3.zelvarin-part", "not ours");
+  const CliRun run = test::runCli(home, {"get", "11", "kanto"});
+  EXPECT_EQ(run.exitCode, 1) << run.errText;
+  EXPECT_FALSE(fs::exists(working / "temp.mp3.zelvarin-part"));
+  EXPECT_TRUE(fs::exists(working / "other.mp3.zelvarin-part"));
+}
+
 // A cache folder that cannot be made is told, and the command goes on
 // where it was started.
 TEST(WorkingFolderFailureTest, ACacheFolderThatCannotBeMadeIsTold) {
