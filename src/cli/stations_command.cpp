@@ -14,7 +14,8 @@ namespace {
 // The host key behind each page a lister reads. The listers build their
 // addresses from the hosts alone, so the pages asked for once more with
 // every key's host set to the key's own name show the key where the host
-// stands: scheme "://" key, then the path.
+// stands: scheme "://" key, then the path. "-" for a page whose host no
+// key sets.
 std::vector<std::string> hostKeysOfPages(const Lister& lister) {
   static const Hosts named = [] {
     Hosts hosts;
@@ -23,8 +24,10 @@ std::vector<std::string> hostKeysOfPages(const Lister& lister) {
   }();
   std::vector<std::string> keys;
   for (const std::string& page : lister.pages(named)) {
-    const auto start = page.find("://") + 3;
-    keys.push_back(page.substr(start, page.find_first_of("/?#", start) - start));
+    const auto scheme = page.find("://");
+    const std::string host =
+        scheme == std::string::npos ? "" : page.substr(scheme + 3, page.find_first_of("/?#", scheme + 3) - scheme - 3);
+    keys.push_back(hostKeyByName(host) ? host : "-");
   }
   return keys;
 }
