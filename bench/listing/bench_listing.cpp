@@ -8,31 +8,26 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <map>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
-#include <QUrl>
 
 #include "app/app_context.h"
-#include "app/hosts.h"
+#include "big_page.h"
 #include "fakes/fakes.h"
 #include "listing/link_walk.h"
 #include "listing/listing_command.h"
+#include "page_hosts.h"
 #include "platform/network_page_source.h"
 #include "platform/network_transfer.h"
 #include "stations/listers.h"
-#include "support/test_server.h"
 
 namespace zelvarin {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using test::TestServer;
 
 constexpr std::chrono::milliseconds kDelay{200};
 
@@ -40,58 +35,10 @@ double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-std::vector<std::string> allPages(const Hosts& hosts) {
-  std::vector<std::string> pages;
-  for (const Lister& lister : stationListers())
-    if (lister.run && lister.pages)
-      for (std::string& url : lister.pages(hosts)) pages.push_back(std::move(url));
-  return pages;
-}
-
-// The host keys the listers read pages from: each key set to a name of its
-// own, then looked for in the pages' addresses.
-std::vector<HostKey> pageHostKeys() {
-  Hosts probe;
-  std::map<std::string, HostKey> byName;
-  for (const HostKeyInfo& info : hostKeyTable()) {
-    const std::string name = std::string(info.name) + ".bench";
-    probe.set(info.key, name);
-    byName.emplace(name, info.key);
-  }
-  std::set<HostKey> used;
-  for (const std::string& url : allPages(probe))
-    used.insert(byName.at(QUrl(QString::fromStdString(url)).host().toStdString()));
-  return {used.begin(), used.end()};
-}
-
-// One loopback server per host the listers read from, as the broadcasters
-// are, with the hosts aimed at them.
-struct PageHosts {
-  Hosts hosts;
-  std::vector<std::unique_ptr<TestServer>> servers;
-  std::vector<std::string> pages;  // every lister's, in pass order
-
-  PageHosts() {
-    std::map<std::string, TestServer*> serverOf;
-    for (HostKey key : pageHostKeys()) {
-      servers.push_back(std::make_unique<TestServer>());
-      hosts.set(key, servers.back()->hostPort());
-      serverOf[servers.back()->hostPort()] = servers.back().get();
-    }
-    pages = allPages(hosts);
-    for (const std::string& url : pages) {
-      const QUrl parsed(QString::fromStdString(url));
-      paths.emplace_back(serverOf.at(parsed.host().toStdString() + ":" + std::to_string(parsed.port())),
-                         parsed.path().toStdString());
-    }
-  }
-  std::vector<std::pair<TestServer*, std::string>> paths;  // of `pages`
-};
-
 void benchPass() {
   // Every page is delayed.
   SharedState state;
-  PageHosts site;
+  bench::PageHosts site;
   state.hosts = site.hosts;
   const std::vector<std::string>& pages = site.pages;
   const auto& servers = site.servers;
@@ -136,16 +83,15 @@ void benchPass() {
 // (the most a page may hold), measured by /usr/bin/time -v on the process.
 void benchPassMemory() {
   constexpr double kAimMebibytes = 96;
-  PageHosts site;
+  bench::PageHosts site;
   for (const auto& [server, path] : site.paths)
     server->serveGenerated(path, NetworkPageSource::kMaxBodyBytes - 1, true);
   testing::TempFolder home;
-  std::string ini = "[ZELVARIN]\nhozon=" + home.str() + "/saved\n[HOSTS]\n";
-  for (const HostKeyInfo& info : hostKeyTable()) ini += std::string(info.name) + "=" + site.hosts.host(info.key) + "\n";
-  home.write("config/zelvarin.ini", ini);
+  std::string env;
+  for (const std::string& variable : site.cliEnvironment(home)) env += variable + " ";
   const std::string report = home.str() + "/time.txt";
-  const std::string command = "HOME=" + home.str() + " XDG_CONFIG_HOME=" + home.str() + "/config /usr/bin/time -v -o " +
-                              report + " " + ZELVARIN_CLI_PATH + " list >/dev/null 2>" + home.str() + "/errors.txt";
+  const std::string command = env + "/usr/bin/time -v -o " + report + " " + ZELVARIN_CLI_PATH + " list >/dev/null 2>" +
+                              home.str() + "/errors.txt";
   const auto start = Clock::now();
   if (std::system(command.c_str()) == -1) return;
   const double seconds = msSince(start) / 1000.0;
@@ -165,29 +111,9 @@ void benchPassMemory() {
             << "), fetch errors: " << errorLines << "\n";
 }
 
-// A page of `bytes` bytes holding `links` anchors to MP3 files among
-// ordinary markup.
-std::string bigPage(std::size_t bytes, int links) {
-  const std::string filler =
-      "<p class=\"note\">Elsendo pri la semajno, kun intervjuoj kaj muziko. </p>\n"
-      "<div><span>Auxskultu</span> <em>ankaux</em> la antauxajn elsendojn.</div>\n";
-  std::string page;
-  page.reserve(bytes + 1024);
-  const std::size_t share = bytes / static_cast<std::size_t>(links);
-  for (int i = 0; i < links; ++i) {
-    const std::size_t segmentEnd = share * static_cast<std::size_t>(i + 1);
-    const std::string anchor = "<a href=\"http://www.example.org/sonoj/2013/03/elsendo-" + std::to_string(100000 + i) +
-                               ".mp3\">Elsendo " + std::to_string(i) + "</a>\n";
-    while (page.size() + anchor.size() + filler.size() < segmentEnd) page += filler;
-    page.append(segmentEnd - page.size() - anchor.size(), ' ');
-    page += anchor;
-  }
-  return page;
-}
-
 void benchLinkWalk() {
   constexpr int kLinks = 50'000;
-  const std::string page = bigPage(20'000'000, kLinks);
+  const std::string page = bench::bigPage(20'000'000, kLinks);
   double best = 1e300;
   int found = 0;
   std::size_t linkBytes = 0;  // used, so that the walk is not optimised away

@@ -13,7 +13,19 @@
 namespace zelvarin::test {
 namespace {
 
-enum class Kind { Body, Redirect, Drop, Stall, Endless, Generated, GeneratedChunked, Trickle, Resumable, Raw };
+enum class Kind {
+  Body,
+  UncompressedBody,
+  Redirect,
+  Drop,
+  Stall,
+  Endless,
+  Generated,
+  GeneratedChunked,
+  Trickle,
+  Resumable,
+  Raw
+};
 
 struct Route {
   Kind kind = Kind::Body;
@@ -162,6 +174,9 @@ void TestServer::State::answer(const Route& route, httplib::Response& response) 
     case Kind::Body:
       response.set_content(route.text, type);
       return;
+    case Kind::UncompressedBody:
+      response.set_content(route.text, binary);
+      return;
     case Kind::Redirect:
       response.set_redirect(route.text, route.status);
       return;
@@ -289,6 +304,10 @@ std::string TestServer::url(const std::string& path) const { return "http://" + 
 
 void TestServer::serve(const std::string& path, std::string body, int status) {
   state_->set(path, {Kind::Body, status, std::move(body), 0});
+}
+
+void TestServer::serveUncompressed(const std::string& path, std::string body) {
+  state_->set(path, {Kind::UncompressedBody, 200, std::move(body), 0});
 }
 
 void TestServer::setDelay(const std::string& path, std::chrono::milliseconds delay) {

@@ -36,6 +36,9 @@ class TestServer {
 
   // A body with Content-Length, under any status (error pages included).
   void serve(const std::string& path, std::string body, int status = 200);
+  // A 200 with Content-Length that is never compressed: every client gets
+  // the same bytes, whatever encodings it accepts.
+  void serveUncompressed(const std::string& path, std::string body);
   // Waits this long before answering `path` (its route may be set before or
   // after). The wait ends early when the server stops.
   void setDelay(const std::string& path, std::chrono::milliseconds delay);
