@@ -2,7 +2,10 @@
 
 #include "platform/network_page_source.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
@@ -24,6 +27,7 @@ struct NetworkPageSource::Request {
   bool taken = false;  // a fetch() has it: always read
   bool held = false;   // not read, for the budget
   bool done = false;
+  bool advised = false;  // its body's room is in large pages
   FetchResult result;
   QEventLoop* waiter = nullptr;       // the loop of the fetch() that waits for it
   QTimer clock;                       // runs out at the deadline
@@ -33,6 +37,7 @@ struct NetworkPageSource::Request {
 namespace {
 
 constexpr qint64 kReadBufferBytes = 256 * 1024;
+constexpr qint64 kTakenReadBufferBytes = 1024 * 1024;
 
 // Requests are counted per scheme, host and port, as the connections are.
 QString hostOf(const QUrl& url) {
@@ -49,6 +54,20 @@ bool isStatusError(QNetworkReply::NetworkError error, int status) {
          (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError) ||
          error == QNetworkReply::ProtocolInvalidOperationError ||
          error == QNetworkReply::ProxyAuthenticationRequiredError;
+}
+
+constexpr std::uintptr_t kLargePageBytes = 2 * 1024 * 1024;
+
+// The rest of the room reserved for a large body, in 2 MiB pages where the
+// system has them: each fault then readies 2 MiB of fresh memory instead of
+// 4 KiB, and a pass over large pages spends a good part of its time in
+// those faults. Only from a body that has 2 MiB already: a small body
+// would hold up to a large page more than it has read.
+void adviseLargePages(std::string& body) {
+  const auto from =
+      (reinterpret_cast<std::uintptr_t>(body.data() + body.size()) + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+  const auto to = reinterpret_cast<std::uintptr_t>(body.data() + body.capacity()) & ~(kLargePageBytes - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 FetchResult failure(std::string description) { return FetchResult{false, {}, std::move(description), false}; }
@@ -100,6 +119,7 @@ FetchResult NetworkPageSource::fetch(const std::string& url) {
     request = enqueue(url, true);
   }
   request->taken = true;
+  if (request->reply) request->reply->setReadBufferSize(kTakenReadBufferBytes);
   if (request->held) {
     request->held = false;
     updateClock(*request);
@@ -177,7 +197,7 @@ void NetworkPageSource::start(const RequestPtr& request) {
   ++running_[request->host];
   QNetworkReply* reply = manager_.get(plainRequest(QUrl(QString::fromStdString(request->url))));
   request->reply = reply;
-  reply->setReadBufferSize(kReadBufferBytes);
+  reply->setReadBufferSize(request->taken ? kTakenReadBufferBytes : kReadBufferBytes);
   QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, request] { checkAnnouncedLength(request); });
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, request] { receive(request); });
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, request] {
@@ -219,8 +239,16 @@ bool NetworkPageSource::read(const RequestPtr& request) {
     return false;
   }
   if (!reply.isOpen()) return true;  // closed by an error: nothing more to read
-  const QByteArray chunk = reply.readAll();
-  request->body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+  // Straight from the reply's buffer into the body, with no chunk between.
+  std::string& body = request->body;
+  const std::size_t had = body.size();
+  body.resize(static_cast<std::size_t>(total));
+  const qint64 n = reply.read(body.data() + had, total - static_cast<qint64>(had));
+  body.resize(had + static_cast<std::size_t>(std::max<qint64>(n, 0)));
+  if (!request->advised && body.size() >= kLargePageBytes) {
+    request->advised = true;
+    adviseLargePages(body);
+  }
   return true;
 }
 

@@ -44,6 +44,14 @@ class QtWarnings {
   QtMessageHandler previous_;
 };
 
+// Where a generated body first differs from the server's pattern; its size
+// when it does not. A piece read to the wrong place shows here.
+std::size_t firstWrongByte(const std::string& body) {
+  for (std::size_t i = 0; i < body.size(); ++i)
+    if (body[i] != TestServer::patternByte(i)) return i;
+  return body.size();
+}
+
 class NetworkPageSourceTest : public ::testing::Test {
  protected:
   TestServer server;  // outlives the client, which closes its connections first
@@ -211,7 +219,7 @@ TEST_F(NetworkPageSourceTest, PagesHeldBackForTheBudgetWaitAndComeWhole) {
     const FetchResult result = frugal.fetch(url);
     ASSERT_TRUE(result.ok) << url << ": " << result.error;
     ASSERT_EQ(result.body.size(), kSize) << url;
-    EXPECT_EQ(result.body[kSize - 1], TestServer::patternByte(kSize - 1)) << url;
+    EXPECT_EQ(firstWrongByte(result.body), kSize) << url;
   }
 }
 
@@ -247,12 +255,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenBodyCase{"Endless", [](TestServer& s) { s.serveEndless("/page"); }, true}),
     testing::NamedCase());
 
+// Announced or not, a body of the largest size comes whole, byte for byte.
 TEST_F(NetworkPageSourceTest, BodyOfExactlyTheLimitIsRead) {
-  server.serveGenerated("/page", kLimit, false);
-  const FetchResult result = fetch("/page");
-  ASSERT_TRUE(result.ok) << result.error;
-  ASSERT_EQ(result.body.size(), kLimit);
-  EXPECT_EQ(result.body[kLimit - 1], TestServer::patternByte(kLimit - 1));
+  for (const bool announced : {false, true}) {
+    server.serveGenerated("/page", kLimit, announced);
+    const FetchResult result = fetch("/page");
+    ASSERT_TRUE(result.ok) << announced << ": " << result.error;
+    ASSERT_EQ(result.body.size(), kLimit) << announced;
+    EXPECT_EQ(firstWrongByte(result.body), kLimit) << announced;
+  }
 }
 
 TEST_F(NetworkPageSourceTest, PrefetchedPagesAreAskedAtOnceAndTakenInAnyOrder) {
