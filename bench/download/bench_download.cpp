@@ -1,19 +1,15 @@
-// Downloads a 256 MiB broadcast from a loopback server with
-// `zelvarin-cli get` (a listing pass, then the download) and with
-// `curl -o`, a few times each, and prints the best wall time of each, their
-// ratio and each one's peak memory (as /usr/bin/time measures the process
-// itself). Then breaks one download at half and resumes it, and prints the
-// bytes sent in all against the file's size. Checks nothing.
+// Downloads a broadcast from a loopback server with `zelvarin-cli get` (a
+// listing pass, then the download) and with `curl -o`, in turn, and prints
+// each one's figures and the ratio pair by pair: 256 MiB at full speed (the
+// wall time), and 64 MiB sent at 20 MB/s (the CPU per MB, start-up and
+// listing pass included). Then breaks one download at half and resumes it,
+// and prints the bytes sent in all against the file's size. Checks nothing.
+//
+//   bench_download [PAIRS]   (pairs at full speed, 10 unless given)
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <string>
@@ -22,143 +18,135 @@
 #include "app/hosts.h"
 #include "fakes/fakes.h"
 #include "support/test_server.h"
+#include "timed_run.h"
 
-extern char** environ;
-
-namespace zelvarin {
+namespace zelvarin::bench {
 namespace {
 
 using test::TestServer;
 
 constexpr std::uint64_t kSize = 256ull * 1024 * 1024;
-constexpr int kRounds = 3;
+constexpr std::uint64_t kSlowSize = 64ull * 1024 * 1024;
+// 60,000 bytes every 3 ms: 20 MB/s at most.
+constexpr std::size_t kSlowPiece = 60'000;
+constexpr std::chrono::milliseconds kSlowPause{3};
+constexpr int kSlowPairs = 5;
 constexpr double kAimRatio = 0.6;
+constexpr double kAimCpuRatio = 1.0;
 constexpr double kAimMebibytes = 24;
 constexpr double kAimResumeFactor = 1.05;
 
-struct Run {
-  bool ok = false;
-  double seconds = 0;
-  double peakMebibytes = 0;  // the child's maximum resident set
-};
-
-// Runs `argv` under /usr/bin/time with `extraEnv` added, stdout and stderr
-// to /dev/null. The peak is time's figure for the program itself: a child's
-// own resource use as its parent sees it would include the parent's peak.
-Run runChild(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv) {
-  const std::filesystem::path peakFile = std::filesystem::temp_directory_path() / "bench_download_peak";
-  std::vector<std::string> argv = {"/usr/bin/time", "-f", "%M", "-o", peakFile.string()};
-  argv.insert(argv.end(), command.begin(), command.end());
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  std::vector<std::string> envText(extraEnv);
-  for (char** e = environ; *e; ++e) envText.emplace_back(*e);
-  std::vector<char*> env;
-  for (std::string& e : envText) env.push_back(e.data());
-  env.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return {};
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return {};
-  Run run;
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  std::ifstream peak(peakFile);
-  double kibibytes = 0;
-  peak >> kibibytes;
-  run.peakMebibytes = kibibytes / 1024.0;
-  return run;
-}
-
-bool whole(const std::filesystem::path& path) {
+bool whole(const std::filesystem::path& path, std::uint64_t size) {
   std::error_code ec;
-  return std::filesystem::file_size(path, ec) == kSize && !ec;
+  return std::filesystem::file_size(path, ec) == size && !ec;
 }
 
-struct Best {
-  double seconds = 1e300;
-  double peakMebibytes = 0;
-  void add(const Run& run) {
-    seconds = std::min(seconds, run.seconds);
-    peakMebibytes = std::max(peakMebibytes, run.peakMebibytes);
-  }
-};
-
-int bench() {
+struct Site {
   TestServer server;
   testing::TempFolder home;
   const std::string mp3Path = "/getfile/0/granda.mp3";
-  server.serve("/", "<a href=\"" + server.url(mp3Path) + "\">granda</a>\n");
-  server.serveGenerated(mp3Path, kSize, true);
+  std::filesystem::path savedFile = home.path() / "saved" / "vej-granda.mp3";
+  std::filesystem::path curlFile = home.path() / "curl.mp3";
+  std::vector<std::string> env;
 
-  const std::filesystem::path saved = home.path() / "saved";
-  std::filesystem::create_directories(saved);
-  std::string ini = "[ZELVARIN]\nhozon=" + saved.string() + "\n[HOSTS]\n";
-  for (const HostKeyInfo& info : hostKeyTable()) ini += std::string(info.name) + "=" + server.hostPort() + "\n";
-  home.write("config/zelvarin.ini", ini);
-  const std::vector<std::string> env = {"HOME=" + home.str(), "XDG_CONFIG_HOME=" + home.str() + "/config"};
-  const std::filesystem::path savedFile = saved / "vej-granda.mp3";
-  const std::filesystem::path curlFile = home.path() / "curl.mp3";
-
-  Best cli, curl, listing;
-  for (int round = 0; round < kRounds; ++round) {
-    std::filesystem::remove(savedFile);
-    const Run c = runChild({ZELVARIN_CLI_PATH, "get", "11", "granda"}, env);
-    if (!c.ok || !whole(savedFile)) {
-      std::cerr << "zelvarin-cli get failed\n";
-      return 1;
-    }
-    cli.add(c);
-    std::filesystem::remove(curlFile);
-    const Run u = runChild({"curl", "-s", "-o", curlFile.string(), server.url(mp3Path)}, env);
-    if (!u.ok || !whole(curlFile)) {
-      std::cerr << "curl failed (is it installed?)\n";
-      return 1;
-    }
-    curl.add(u);
-    listing.add(runChild({ZELVARIN_CLI_PATH, "list"}, env));
+  Site() {
+    server.serve("/", "<a href=\"" + server.url(mp3Path) + "\">granda</a>\n");
+    // zelvarin-cli makes only its own default folder.
+    std::filesystem::create_directories(home.path() / "saved");
+    std::string ini = "[ZELVARIN]\nhozon=" + (home.path() / "saved").string() + "\n[HOSTS]\n";
+    for (const HostKeyInfo& info : hostKeyTable()) ini += std::string(info.name) + "=" + server.hostPort() + "\n";
+    home.write("config/zelvarin.ini", ini);
+    env = {"HOME=" + home.str(), "XDG_CONFIG_HOME=" + home.str() + "/config"};
   }
+
+  TimedRun get() {
+    std::filesystem::remove(savedFile);
+    return runTimed({ZELVARIN_CLI_PATH, "get", "11", "granda"}, env);
+  }
+  TimedRun curl() {
+    std::filesystem::remove(curlFile);
+    return runTimed({"curl", "-s", "-o", curlFile.string(), server.url(mp3Path)});
+  }
+
+  // Pairs of runs, each side first in every other pair; false when one
+  // failed or left the file short.
+  bool pairs(int count, std::uint64_t size, Pairs& wall, Pairs& cpu, Pairs& peak) {
+    for (int round = 0; round < count; ++round) {
+      TimedRun ours, yardstick;
+      if (round % 2 == 0) {
+        ours = get();
+        yardstick = curl();
+      } else {
+        yardstick = curl();
+        ours = get();
+      }
+      if (!ours.ok || !whole(savedFile, size)) {
+        std::cerr << "zelvarin-cli get failed\n";
+        return false;
+      }
+      if (!yardstick.ok || !whole(curlFile, size)) {
+        std::cerr << "curl failed (is it installed?)\n";
+        return false;
+      }
+      wall.add(ours.wallSeconds, yardstick.wallSeconds);
+      cpu.add(ours.cpuSeconds, yardstick.cpuSeconds);
+      peak.add(ours.peakMebibytes, yardstick.peakMebibytes);
+    }
+    return true;
+  }
+};
+
+int bench(int fullPairs) {
+  Site site;
+  std::cout << std::fixed << "downloads against curl -o (" << machineText() << "), min / median / max\n";
+
+  site.server.serveGenerated(site.mp3Path, kSize, true);
+  Pairs wall, cpu, peak;
+  if (!site.pairs(fullPairs, kSize, wall, cpu, peak)) return 1;
+  const TimedRun listing = runTimed({ZELVARIN_CLI_PATH, "list"}, site.env);
+  std::cout << "  " << kSize / (1024 * 1024) << " MiB at full speed, " << fullPairs << " pairs:\n"
+            << "    wall s    zelvarin " << spreadText(wall.ours(), 3) << "   curl " << spreadText(wall.yardstick(), 3)
+            << "   (the listing pass alone: " << std::setprecision(3) << listing.wallSeconds << ")\n"
+            << "    ratio     " << spreadText(wall.ratio(), 2) << " (aim <= " << std::setprecision(1) << kAimRatio
+            << " in 9 of 10: " << wall.ratiosWithin(kAimRatio) << " of " << wall.count() << ")\n"
+            << "    peak MiB  zelvarin " << spreadText(peak.ours(), 1) << "   curl " << spreadText(peak.yardstick(), 1)
+            << " (aim <= " << std::setprecision(0) << kAimMebibytes << ": "
+            << (peak.ours().max <= kAimMebibytes ? "met" : "missed") << ")\n";
+
+  site.server.serveTrickle(site.mp3Path, kSlowSize, kSlowPiece, kSlowPause);
+  Pairs slowWall, slowCpu, slowPeak;
+  if (!site.pairs(kSlowPairs, kSlowSize, slowWall, slowCpu, slowPeak)) return 1;
+  const double mb = static_cast<double>(kSlowSize) / 1e6;
+  Pairs perMb;
+  for (int i = 0; i < slowCpu.count(); ++i)
+    perMb.add(slowCpu.oursAt(i) * 1000 / mb, slowCpu.yardstickAt(i) * 1000 / mb);
+  std::cout << "  " << kSlowSize / (1024 * 1024) << " MiB at 20 MB/s, " << kSlowPairs << " pairs:\n"
+            << "    wall s    zelvarin " << spreadText(slowWall.ours(), 2) << "   curl "
+            << spreadText(slowWall.yardstick(), 2) << "\n"
+            << "    CPU ms/MB zelvarin " << spreadText(perMb.ours(), 2) << "   curl "
+            << spreadText(perMb.yardstick(), 2) << "\n    ratio     " << spreadText(perMb.ratio(), 2)
+            << " (aim <= " << std::setprecision(1) << kAimCpuRatio << ": median "
+            << (perMb.ratio().median <= kAimCpuRatio ? "met" : "missed") << ")\n";
 
   // Broken at half, then resumed.
   TestServer::Resumable breaking;
   breaking.breakAfter = kSize / 2;
-  server.serveResumable(mp3Path, kSize, breaking);
-  std::filesystem::remove(savedFile);
-  const bool broke = !runChild({ZELVARIN_CLI_PATH, "get", "11", "granda"}, env).ok;
-  server.serveResumable(mp3Path, kSize, {});
-  const Run resumed = runChild({ZELVARIN_CLI_PATH, "get", "11", "granda"}, env);
-  if (!broke || !resumed.ok || !whole(savedFile)) {
+  site.server.serveResumable(site.mp3Path, kSize, breaking);
+  const bool broke = !site.get().ok;
+  site.server.serveResumable(site.mp3Path, kSize, {});
+  const TimedRun resumed = runTimed({ZELVARIN_CLI_PATH, "get", "11", "granda"}, site.env);
+  if (!broke || !resumed.ok || !whole(site.savedFile, kSize)) {
     std::cerr << "the broken download was not resumed whole\n";
     return 1;
   }
-  const double factor = static_cast<double>(server.bytesSent(mp3Path)) / static_cast<double>(kSize);
-
-  const double ratio = cli.seconds / curl.seconds;
-  std::cout << std::fixed << std::setprecision(3) << "Downloading " << kSize / (1024 * 1024)
-            << " MiB from loopback, best of " << kRounds << ":\n"
-            << "  zelvarin-cli get  " << cli.seconds << " s  (of which the listing pass alone: " << listing.seconds
-            << " s)  peak memory " << std::setprecision(1) << cli.peakMebibytes << " MiB\n"
-            << std::setprecision(3) << "  curl -o           " << curl.seconds << " s  peak memory "
-            << std::setprecision(1) << curl.peakMebibytes << " MiB\n"
-            << std::setprecision(2) << "  time ratio " << ratio << " (aim <= " << kAimRatio << ": "
-            << (ratio <= kAimRatio ? "met" : "missed") << "), zelvarin-cli memory aim <= " << std::setprecision(0)
-            << kAimMebibytes << " MiB: " << (cli.peakMebibytes <= kAimMebibytes ? "met" : "missed") << "\n"
-            << std::setprecision(3) << "  broken at half and resumed: " << factor
+  const double factor = static_cast<double>(site.server.bytesSent(site.mp3Path)) / static_cast<double>(kSize);
+  std::cout << std::setprecision(3) << "  broken at half and resumed: " << factor
             << " x the size sent (aim <= " << kAimResumeFactor << ": "
             << (factor <= kAimResumeFactor ? "met" : "missed") << ")\n";
   return 0;
 }
 
 }  // namespace
-}  // namespace zelvarin
+}  // namespace zelvarin::bench
 
-int main() { return zelvarin::bench(); }
+int main(int argc, char** argv) { return zelvarin::bench::bench(argc > 1 ? std::atoi(argv[1]) : 10); }

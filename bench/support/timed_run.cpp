@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +21,7 @@ namespace zelvarin::bench {
 TimedRun runTimed(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv) {
   const std::filesystem::path report =
       std::filesystem::temp_directory_path() / ("zelvarin_bench_time_" + std::to_string(getpid()));
-  std::vector<std::string> argv = {"/usr/bin/time", "-f", "%U %S %M %R", "-o", report.string()};
+  std::vector<std::string> argv = {"/usr/bin/time", "-f", "%M %R", "-o", report.string()};
   argv.insert(argv.end(), command.begin(), command.end());
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -41,18 +42,22 @@ TimedRun runTimed(const std::vector<std::string>& command, const std::vector<std
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return {};
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return {};
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return {};
   TimedRun run;
   run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  // time's own account to the microsecond, its child included; time itself
+  // takes well under a millisecond of it. Its %U and %S are to 10 ms.
+  run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   // time writes "Command exited with non-zero status N" first when it did not.
   std::ifstream in(report);
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
-    double user = 0, system = 0, kibibytes = 0;
+    double kibibytes = 0;
     long faults = 0;
-    if (fields >> user >> system >> kibibytes >> faults) {
-      run.cpuSeconds = user + system;
+    if (fields >> kibibytes >> faults) {
       run.peakMebibytes = kibibytes / 1024.0;
       run.minorFaults = faults;
     }

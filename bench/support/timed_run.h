@@ -11,7 +11,7 @@ namespace zelvarin::bench {
 struct TimedRun {
   bool ok = false;           // started, and exited with status 0
   double wallSeconds = 0;    // from the spawn to the reaping, by the benchmark's clock
-  double cpuSeconds = 0;     // user + system of the program
+  double cpuSeconds = 0;     // user + system of the program (and of time, well under 1 ms)
   double peakMebibytes = 0;  // its maximum resident set
   long minorFaults = 0;
 };
@@ -36,6 +36,8 @@ class Pairs {
   Spread ours() const { return spreadOf(ours_); }
   Spread yardstick() const { return spreadOf(yardstick_); }
   Spread ratio() const { return spreadOf(ratios_); }
+  double oursAt(int i) const { return ours_.at(static_cast<std::size_t>(i)); }
+  double yardstickAt(int i) const { return yardstick_.at(static_cast<std::size_t>(i)); }
   // How many ratios are at or under `aim`.
   int ratiosWithin(double aim) const;
 
