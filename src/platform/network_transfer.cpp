@@ -22,9 +22,12 @@ namespace {
 using Status = TransferOutcome::Status;
 
 // How much Qt may hold unread, and how much is taken from it at a time: the
-// memory a download takes beyond the program itself.
-constexpr qint64 kReadBufferBytes = 1024 * 1024;
+// memory a download takes beyond the program itself. Qt holds up to two
+// chunks, so that it reads on while a chunk waits to be taken.
+constexpr qint64 kReadBufferBytes = 2 * 1024 * 1024;
 constexpr std::size_t kChunkBytes = 1024 * 1024;
+// Less than a chunk is taken once it has waited this long.
+constexpr int kBatchMilliseconds = 50;
 
 bool isHttp(const QUrl& url) { return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"); }
 
@@ -87,6 +90,9 @@ class NetworkTransfer::Job {
     QObject::connect(&idle_, &QTimer::timeout, &idle_, [this] {
       end(failed("No data for " + std::to_string(request_.idleTimeoutSeconds) + " seconds from " + request_.url));
     });
+    batch_.setSingleShot(true);
+    batch_.setInterval(kBatchMilliseconds);
+    QObject::connect(&batch_, &QTimer::timeout, &batch_, [this] { take(); });
     ask(request.resumeFrom > 0);
   }
   ~Job() { dropReply(); }
@@ -106,6 +112,7 @@ class NetworkTransfer::Job {
  private:
   void ask(bool resuming) {
     dropReply();
+    batch_.stop();
     resuming_ = resuming;
     begun_ = false;
     received_ = 0;
@@ -175,10 +182,23 @@ class NetworkTransfer::Job {
     return range->total < 0 || range->last + 1 == range->total;
   }
 
+  // Takes the data a chunk at a time, or what has come once it has waited a
+  // little: every wake-up that takes a piece costs system calls (the taking,
+  // the writing, Qt telling its network thread that there is room again),
+  // and a slow server sends many small pieces.
   void receive() {
     if (done_) return;
     idle_.start();
-    if (!reply_->bytesAvailable() || !begin()) return;
+    if (reply_->bytesAvailable() < static_cast<qint64>(kChunkBytes)) {
+      if (!batch_.isActive()) batch_.start();
+      return;
+    }
+    take();
+  }
+
+  void take() {
+    batch_.stop();
+    if (done_ || !reply_->bytesAvailable() || !begin()) return;
     while (!done_ && reply_->bytesAvailable() > 0) {
       const qint64 n = reply_->read(buffer_.data(), static_cast<qint64>(buffer_.size()));
       if (n <= 0) break;
@@ -200,7 +220,7 @@ class NetworkTransfer::Job {
     }
     QNetworkReply* const answering = reply_;
     if (!begin()) return;
-    receive();
+    take();
     if (done_ || reply_ != answering) return;
     if (expected_ >= 0 && received_ != expected_) {
       const std::int64_t whole = total_ >= 0 ? total_ : offset_ + expected_;
@@ -217,6 +237,7 @@ class NetworkTransfer::Job {
     if (done_) return;
     done_ = true;
     idle_.stop();
+    batch_.stop();
     outcome.bytes = received_;
     outcome_ = std::move(outcome);
     dropReply();
@@ -242,6 +263,7 @@ class NetworkTransfer::Job {
   QNetworkReply* reply_ = nullptr;
   QEventLoop loop_;
   QTimer idle_;
+  QTimer batch_;  // takes what has waited
   std::vector<char> buffer_;
   bool resuming_ = false;
   bool begun_ = false;

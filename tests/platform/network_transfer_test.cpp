@@ -4,6 +4,7 @@
 
 #include <QNetworkAccessManager>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,31 @@ TEST_F(NetworkTransferTest, SlowButSteadyTransferIsNotTimedOut) {
   const TransferOutcome outcome = get("/a.mp3", 1);
   EXPECT_EQ(outcome.status, Status::Done) << outcome.error;
   EXPECT_EQ(outcome.bytes, 5000);
+}
+
+// Taken in chunks while it streams, a large body still reaches the sink
+// whole and in order.
+TEST_F(NetworkTransferTest, LargeBodyArrivesByteForByte) {
+  constexpr std::size_t kSize = 5 * 1024 * 1024 + 17;
+  server.serveGenerated("/a.mp3", kSize, true);
+  const TransferOutcome outcome = get("/a.mp3");
+  EXPECT_EQ(outcome.status, Status::Done) << outcome.error;
+  ASSERT_EQ(sink.body.size(), kSize);
+  std::size_t wrong = 0;
+  while (wrong < kSize && sink.body[wrong] == TestServer::patternByte(wrong)) ++wrong;
+  EXPECT_EQ(wrong, kSize);
+}
+
+// Small pieces far apart each show in the progress soon after they come,
+// not only once a chunk's worth has gathered.
+TEST_F(NetworkTransferTest, ProgressFollowsASlowTransferPieceByPiece) {
+  server.serveTrickle("/a.mp3", 5000, 1000, std::chrono::milliseconds(150));
+  std::vector<std::int64_t> seen;
+  request.progress = [&](std::int64_t received, std::int64_t) { seen.push_back(received); };
+  const TransferOutcome outcome = get("/a.mp3");
+  EXPECT_EQ(outcome.status, Status::Done) << outcome.error;
+  EXPECT_GE(std::count_if(seen.begin(), seen.end(), [](std::int64_t n) { return n < 5000; }), 3)
+      << "progress seen: " << seen.size();
 }
 
 TEST_F(NetworkTransferTest, ErrorStatusIsAFailureAndWritesNothing) {
