@@ -37,7 +37,7 @@ struct NetworkPageSource::Request {
 namespace {
 
 constexpr qint64 kReadBufferBytes = 256 * 1024;
-constexpr qint64 kTakenReadBufferBytes = 1024 * 1024;
+constexpr qint64 kTakenReadBufferBytes = 512 * 1024;
 
 // Requests are counted per scheme, host and port, as the connections are.
 QString hostOf(const QUrl& url) {
@@ -239,12 +239,12 @@ bool NetworkPageSource::read(const RequestPtr& request) {
     return false;
   }
   if (!reply.isOpen()) return true;  // closed by an error: nothing more to read
-  // Straight from the reply's buffer into the body, with no chunk between.
+  // Asked for exactly what it holds, the reply hands over the piece it
+  // holds, when it holds one, without copying it: the bytes are copied once,
+  // into the body.
   std::string& body = request->body;
-  const std::size_t had = body.size();
-  body.resize(static_cast<std::size_t>(total));
-  const qint64 n = reply.read(body.data() + had, total - static_cast<qint64>(had));
-  body.resize(had + static_cast<std::size_t>(std::max<qint64>(n, 0)));
+  const QByteArray piece = reply.read(reply.bytesAvailable());
+  body.append(piece.constData(), static_cast<std::size_t>(piece.size()));
   if (!request->advised && body.size() >= kLargePageBytes) {
     request->advised = true;
     adviseLargePages(body);
