@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-dev
   xvfb x11-utils dbus at-spi2-core python3-pyatspi
+  libxcb1-dev
 )
 
 missing=()

@@ -81,7 +81,8 @@ int bench(int rounds) {
               << "\n    peak MiB  zelvarin " << spreadText(peak.ours(), 1) << "   curl "
               << spreadText(peak.yardstick(), 1) << "\n    faults    zelvarin " << spreadText(faults.ours(), 0)
               << "   curl " << spreadText(faults.yardstick(), 0) << "\n";
-    if (failed) std::cout << "    zelvarin-cli list failed in " << failed << " runs\n";
+    // A pass that lists nothing ends with status 1, as on the small pages.
+    if (failed) std::cout << "    zelvarin-cli list ended with a status other than 0 in " << failed << " runs\n";
   }
   return 0;
 }
