@@ -24,8 +24,8 @@ using Status = TransferOutcome::Status;
 // How much Qt may hold unread, and how much is taken from it at a time: the
 // memory a download takes beyond the program itself. Qt holds up to two
 // chunks, so that it reads on while a chunk waits to be taken.
-constexpr qint64 kReadBufferBytes = 2 * 1024 * 1024;
-constexpr std::size_t kChunkBytes = 1024 * 1024;
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+constexpr std::size_t kChunkBytes = 512 * 1024;
 // Less than a chunk is taken once it has waited this long.
 constexpr int kBatchMilliseconds = 50;
 
