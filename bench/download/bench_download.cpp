@@ -5,7 +5,7 @@
 // listing pass included). Then breaks one download at half and resumes it,
 // and prints the bytes sent in all against the file's size. Checks nothing.
 //
-//   bench_download [PAIRS]   (pairs at full speed, 10 unless given)
+//   bench_download [PAIRS]   (pairs at full speed, 10 unless given; 5 at 20 MB/s)
 
 #include <cstdint>
 #include <cstdlib>
