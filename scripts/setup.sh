@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libcpp-httplib-dev
+  libexpat1-dev
   fonts-liberation2 fonts-ipafont-gothic fonts-urw-base35
   xdg-utils
   curl

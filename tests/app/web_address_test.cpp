@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "support/case_names.h"
@@ -18,6 +19,8 @@ struct ResolveCase {
   const char* reference;
   std::optional<std::string> resolved;
 };
+
+void PrintTo(const ResolveCase& c, std::ostream* os) { *os << c.name; }
 
 class ResolveTest : public ::testing::TestWithParam<ResolveCase> {};
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/result.h"
+#include "app/services.h"
+
+namespace zelvarin {
+
+// One item of a podcast feed that has an audio enclosure.
+struct FeedItem {
+  std::string enclosure;     // the enclosure's absolute http(s) address
+  std::optional<Date> date;  // the day the feed writes for the item, if readable
+};
+
+struct FeedReading {
+  Result outcome = Result::success();
+  std::vector<FeedItem> items;  // in the feed's order
+};
+
+// The most bytes of a date's text that are kept, and of an enclosure's
+// address: a longer date reads as none, a longer address as no enclosure.
+inline constexpr std::size_t kFeedDateBytes = 256;
+inline constexpr std::size_t kFeedAddressBytes = 8192;
+
+// Reads an RSS 2.0 or Atom feed fetched from `feedAddress` with a streaming
+// XML parser: the items with an audio enclosure (an RSS `enclosure` or an
+// Atom `link rel="enclosure"` whose type is audio/* or whose path ends in
+// ".mp3"), at most `maxItems` of them; reading stops there. Relative
+// addresses are read against `feedAddress`. The document's own encoding
+// (UTF-8, UTF-16, ISO-8859-1, US-ASCII) and byte-order mark are honoured.
+// Fails with "not a podcast feed: ..." for a document that is not XML (the
+// parser's reason and line), that is neither RSS nor Atom, or that declares
+// an entity (no feed needs one, and their expansion is what XML bombs are
+// made of); and tells a feed without audio enclosures so.
+FeedReading readFeed(std::string_view document, std::string_view feedAddress, std::size_t maxItems);
+
+}  // namespace zelvarin
