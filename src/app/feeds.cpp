@@ -1,0 +1,70 @@
+#include "app/feeds.h"
+
+#include <algorithm>
+
+#include "app/ini_text.h"
+#include "app/near_names.h"
+#include "app/text.h"
+#include "app/web_address.h"
+
+namespace zelvarin {
+namespace {
+
+bool containsIgnoringCase(const std::vector<std::string>& names, std::string_view name) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& seen) { return equalsIgnoringCase(seen, name); });
+}
+
+bool isFeedKey(std::string_view key) {
+  for (StationIndex k = 0; k < kStationCount; ++k)
+    if (equalsIgnoringCase(feedKeyOf(k), key)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool FeedSettings::anyFeed() const {
+  return std::any_of(stations.begin(), stations.end(),
+                     [](const StationFeed& feed) { return feed.kind == StationFeed::Kind::Feed; });
+}
+
+std::string feedKeyOf(StationIndex k) {
+  std::string key(stationInfo(k).prefix);
+  if (!key.empty() && key.back() == '-') key.pop_back();
+  return key;
+}
+
+FeedSettings readFeedSettings(std::string_view iniText) {
+  FeedSettings out;
+  std::vector<std::string> near;
+  for (const std::string& section : iniSections(iniText))
+    if (oneLetterAway(section, kFeedsSection) && !containsIgnoringCase(near, section)) near.push_back(section);
+  for (const std::string& section : near)
+    out.problems.push_back("[" + section + "] is not a section ZelVarin reads; did you mean [" +
+                           std::string(kFeedsSection) + "]?");
+
+  std::vector<std::string> unknown;
+  for (const std::string& key : iniKeys(iniText, kFeedsSection))
+    if (!isFeedKey(key) && !containsIgnoringCase(unknown, key)) unknown.push_back(key);
+  for (const std::string& key : unknown)
+    out.problems.push_back(std::string(kFeedsSection) + ": unknown station key \"" + key + "\", ignored");
+
+  for (StationIndex k = 0; k < kStationCount; ++k) {
+    const std::string key = feedKeyOf(k);
+    const auto value = iniLookup(iniText, kFeedsSection, key);
+    if (!value || value->empty()) continue;
+    StationFeed& feed = out.stations[static_cast<std::size_t>(k)];
+    if (equalsIgnoringCase(*value, "off")) {
+      feed.kind = StationFeed::Kind::Off;
+    } else if (isHttpAddress(*value)) {
+      feed.kind = StationFeed::Kind::Feed;
+      feed.address = *resolveHttpAddress({}, *value);
+    } else {
+      out.problems.push_back(std::string(kFeedsSection) + ": " + key + "=" + *value +
+                             " is not an http or https address or off, ignored");
+    }
+  }
+  return out;
+}
+
+}  // namespace zelvarin

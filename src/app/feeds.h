@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/station_table.h"
+
+namespace zelvarin {
+
+// Section FEEDS of zelvarin.ini: a station's current podcast feed, read in
+// place of its built-in pages, or "off" for a station that lists nothing.
+inline constexpr std::string_view kFeedsSection = "FEEDS";
+
+struct StationFeed {
+  enum class Kind {
+    BuiltIn,  // no FEEDS entry: the station reads its built-in pages
+    Off,      // lists nothing, fetches nothing, tells nothing
+    Feed,     // reads `address`
+  };
+  Kind kind = Kind::BuiltIn;
+  std::string address;  // the feed's http(s) address when Kind::Feed
+};
+
+// The section as read, and one line for each problem in it, which the
+// program tells the user as it tells HOSTS problems and otherwise ignores.
+struct FeedSettings {
+  std::array<StationFeed, kStationCount> stations;
+  std::vector<std::string> problems;
+
+  const StationFeed& of(StationIndex k) const { return stations.at(static_cast<std::size_t>(k)); }
+  // True when any station has a feed (Kind::Feed).
+  bool anyFeed() const;
+};
+
+// The FEEDS key of station k: its save-name prefix without the "-"
+// ("pola", "3zzz", "cxri").
+std::string feedKeyOf(StationIndex k);
+
+// Section FEEDS of a settings text. A key is a station's FEEDS key, a value
+// an http or https address or "off" (letter case never counts in either);
+// an empty value is no entry. Unknown keys, other values and a section
+// named one letter away from FEEDS (such as [FEED]) are problems.
+FeedSettings readFeedSettings(std::string_view iniText);
+
+}  // namespace zelvarin
