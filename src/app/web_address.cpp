@@ -46,10 +46,12 @@ std::string schemeOf(std::string_view text) {
 
 bool isHttpScheme(std::string_view scheme) { return scheme == "http" || scheme == "https"; }
 
-// Bytes a host may not hold, as a browser refuses them.
+// Bytes a host may not hold, as a browser refuses them; and any byte
+// beyond ASCII, since a browser would write such a name in its ASCII
+// (punycode) form, which is the form feeds give.
 bool isForbiddenInHost(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  return byte <= 0x20 || byte == 0x7F || std::string_view("#/:<>?@[\\]^|%\"`{}").find(c) != std::string_view::npos;
+  return byte <= 0x20 || byte >= 0x7F || std::string_view("#/:<>?@[\\]^|%\"`{}").find(c) != std::string_view::npos;
 }
 
 // [user@]host[:port] with the host in lower case and a default port

@@ -20,7 +20,8 @@ namespace zelvarin {
 // characters, non-ASCII) are percent-escaped. The fragment is dropped: it is
 // never part of what is fetched.
 // Nothing when the result would not be an http or https address with a
-// host, or when a relative reference meets a base that is not one.
+// host (written in ASCII), or when a relative reference meets a base that
+// is not one.
 std::optional<std::string> resolveHttpAddress(std::string_view base, std::string_view reference);
 
 // True when `text` is already an absolute http or https address with a host.

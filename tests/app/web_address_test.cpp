@@ -73,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"hostAfterAnySlashes", kFeed, "http:///ep1.mp3", "http://ep1.mp3/"},
         ResolveCase{"emptyHost", kFeed, "http://:8080/ep1.mp3", std::nullopt},
         ResolveCase{"blankInHost", kFeed, "http://cdn .test/ep1.mp3", std::nullopt},
+        ResolveCase{"hostBeyondAscii", kFeed,
+                    "http://radio.\xC4\x89"
+                    "e.test/ep1.mp3",
+                    std::nullopt},
+        ResolveCase{"punycodeHost", kFeed, "http://radio.xn--e-5ga.test/ep1.mp3",
+                    "http://radio.xn--e-5ga.test/ep1.mp3"},
         ResolveCase{"portNotANumber", kFeed, "http://cdn.test:mp3/ep1.mp3", std::nullopt},
         ResolveCase{"portTooLarge", kFeed, "http://cdn.test:65536/ep1.mp3", std::nullopt},
         ResolveCase{"relativeWithoutBase", "", "ep1.mp3", std::nullopt},
