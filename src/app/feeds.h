@@ -1,3 +1,4 @@
+// Section FEEDS of the settings: which stations read a current feed, or none.
 #pragma once
 
 #include <array>

@@ -30,4 +30,9 @@ constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // The last character, or 0 for the empty text.
 char lastChar(std::string_view text);
 
+// Length of the valid UTF-8 sequence that starts at `text[at]`, 0 when the
+// byte there starts none (a stray continuation byte, an overlong form, a
+// surrogate, a code point past U+10FFFF or a cut sequence).
+std::size_t validUtf8Length(std::string_view text, std::size_t at);
+
 }  // namespace zelvarin

@@ -1,3 +1,4 @@
+// Web addresses as a feed names them, resolved as a browser resolves links.
 #pragma once
 
 #include <optional>
@@ -6,9 +7,7 @@
 
 namespace zelvarin {
 
-// Web addresses as a feed names them: resolved against the feed's own
-// address the way a browser resolves a link, for the two schemes the
-// program fetches from, http and https.
+// Only the two schemes the program fetches from, http and https, count.
 
 // The absolute address that `reference` names on a document read from
 // `base`. As a browser does: blanks and control characters around the

@@ -1,3 +1,4 @@
+// The day a feed writes for one of its items.
 #pragma once
 
 #include <optional>

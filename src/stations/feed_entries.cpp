@@ -2,7 +2,8 @@
 
 #include <set>
 
-#include "app/paths.h"
+#include "app/safe_file_name.h"
+#include "app/save_names.h"
 #include "app/text.h"
 #include "app/web_address.h"
 #include "stations/lister_tools.h"
@@ -17,20 +18,33 @@ int hexValue(char c) {
   return -1;
 }
 
-// Percent escapes of printable ASCII decoded, save those of "/" and "\",
-// which would read as folders; every other escape stays as it is.
-std::string decodedPrintable(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int high = text[i] == '%' && i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
-    const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
-    const int byte = high * 16 + low;
-    if (low >= 0 && byte >= 0x20 && byte < 0x7F && byte != '/' && byte != '\\') {
-      out += static_cast<char>(byte);
-      i += 2;
-    } else {
-      out += text[i];
+// Percent escapes decoded, save those of bytes no shown name holds ("/"
+// and "\", which would read as folders, and control characters); the
+// escapes of a name whose decoded bytes are no UTF-8 text, or hold a C1
+// control character, are decoded only where they give printable ASCII.
+std::string decodedName(std::string_view text) {
+  const auto decode = [text](bool beyondAscii) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const int high = text[i] == '%' && i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
+      const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
+      const int byte = high * 16 + low;
+      if (low >= 0 && byte >= 0x20 && byte != 0x7F && byte != '/' && byte != '\\' && (beyondAscii || byte < 0x7F)) {
+        out += static_cast<char>(byte);
+        i += 2;
+      } else {
+        out += text[i];
+      }
     }
+    return out;
+  };
+  std::string out = decode(true);
+  for (std::size_t at = 0; at < out.size();) {
+    const std::size_t length = validUtf8Length(out, at);
+    const bool c1 =
+        length == 2 && static_cast<unsigned char>(out[at]) == 0xC2 && static_cast<unsigned char>(out[at + 1]) <= 0x9F;
+    if (length == 0 || c1) return decode(false);
+    at += length;
   }
   return out;
 }
@@ -77,7 +91,7 @@ FeedEntry plainEntry(const FeedItem& item, const FeedNaming& naming) {
 
 std::string shownFileName(std::string_view address) {
   const std::string_view raw = lastSegment(address);
-  std::string shown = trimBlanks(decodedPrintable(raw));
+  std::string shown = trimBlanks(decodedName(raw));
   return shown.empty() ? std::string(raw) : shown;
 }
 

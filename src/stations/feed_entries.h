@@ -1,3 +1,4 @@
+// A feed's items as a station's entries: texts and save names by its naming rule.
 #pragma once
 
 #include <string>
@@ -27,8 +28,8 @@ struct FeedEntry {
 
 // The file an address names, as a list shows it: its last path segment
 // (the last one that is not empty, or the host, when the path ends in
-// "/"), with percent escapes of printable ASCII decoded except "/" and "\"
-// (the rest stay escaped), without blanks around it.
+// "/"), its percent escapes decoded where they give UTF-8 text that is no
+// "/", "\" or control character, without blanks around it.
 std::string shownFileName(std::string_view address);
 
 // The entries of a feed's items by the station's naming rule:

@@ -1,3 +1,4 @@
+// Reading a podcast feed document: its items with an audio enclosure.
 #pragma once
 
 #include <cstddef>

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "app/entry_marks.h"
-#include "app/paths.h"
+#include "app/safe_file_name.h"
+#include "app/save_names.h"
 #include "app/station_table.h"
 #include "app/web_address.h"
 #include "fuzz_input.h"

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/paths.h"
+#include "app/safe_file_name.h"
+#include "app/save_names.h"
 #include "support/case_names.h"
 
 namespace zelvarin {
@@ -109,18 +110,25 @@ INSTANTIATE_TEST_SUITE_P(
                     kEsperanto,
                     {{"https://c.test/kanto*.mp3", ""}, {"https://c.test/vico%23%40.mp3", ""}},
                     {{"kanto_", "kanto_"}, {"vico__", "vico__"}}},
-        EntriesCase{"onlyPrintableEscapesDecoded",
+        EntriesCase{"escapesDecodedWhereTheyGiveText",
                     kEsperanto,
                     {{"https://c.test/%C4%89e%20ni.mp3", ""},
                      {"https://c.test/a%2Fb%5Cc.mp3", ""},
-                     {"https://c.test/a%0Ab.mp3", ""},
+                     {"https://c.test/a%0Ab%7F.mp3", ""},
                      {"https://c.test/%20%20ep%20.mp3", ""},
-                     {"https://c.test/%zz.mp3", ""}},
-                    {{"%C4%89e ni", "%C4%89e ni"},
+                     {"https://c.test/%zz%4.mp3", ""},
+                     {"https://c.test/%C4%20%41.mp3", ""},
+                     {"https://c.test/%C2%85%41.mp3", ""}},
+                    {{"\xC4\x89"
+                      "e ni",
+                      "\xC4\x89"
+                      "e ni"},
                      {"a%2Fb%5Cc", "a%2Fb%5Cc"},
-                     {"a%0Ab", "a%0Ab"},
+                     {"a%0Ab%7F", "a%0Ab%7F"},
                      {"ep", "ep"},
-                     {"%zz", "%zz"}}},
+                     {"%zz%4", "%zz%4"},
+                     {"%C4 A", "%C4 A"},
+                     {"%C2%85A", "%C2%85A"}}},
         EntriesCase{"namesThatSaveAsOneFile",
                     kEsperanto,
                     {{"https://c.test/a..b.mp3", ""}, {"https://c.test/a._b.mp3", ""}},
