@@ -35,7 +35,8 @@ fi
 mkdir -p "$demo/config" "$demo/cache" "$demo/downloads" "$demo/runtime"
 chmod 700 "$demo/runtime"
 hosts="$demo/runtime/hosts"
-rm -f "$hosts"
+feeds="$demo/runtime/feeds"
+rm -f "$hosts" "$feeds"
 
 site=
 child=
@@ -49,7 +50,7 @@ stop_site() {
 trap stop_site EXIT
 trap 'exit 130' INT TERM HUP
 
-"$build/tools/demo_site/zelvarin-demo-site" --hosts-file "$hosts" --seed "$demo/downloads" &
+"$build/tools/demo_site/zelvarin-demo-site" --hosts-file "$hosts" --feeds-file "$feeds" --seed "$demo/downloads" &
 site=$!
 for _ in $(seq 300); do
   [[ -f $hosts ]] && break
@@ -58,10 +59,14 @@ for _ in $(seq 300); do
 done
 [[ -f $hosts ]] || { echo "demo.sh: the demo site did not start within 30 seconds" >&2; exit 1; }
 
-# Downloads go under the station's own names, so that saved marks show.
+# Downloads go under the station's own names, so that saved marks show. A
+# few stations read the site's current feeds (section FEEDS), the others
+# their built-in pages, so both kinds of station show.
 {
   printf '[ZELVARIN]\nmp3= 2\nhozon=%s\n[HOSTS]\n' "$demo/downloads"
   cat "$hosts"
+  printf '[FEEDS]\n'
+  cat "$feeds"
 } >"$demo/config/zelvarin.ini"
 
 env=(XDG_CONFIG_HOME="$demo/config" XDG_RUNTIME_DIR="$demo/runtime" XDG_CACHE_HOME="$demo/cache")

@@ -1,5 +1,7 @@
 #include "catalog.h"
 
+#include "app/feeds.h"
+
 namespace zelvarin::demo {
 
 const std::vector<DemoStation>& demoStations() {
@@ -98,9 +100,42 @@ const std::vector<Broadcast>& demoBroadcasts() {
        {2013, 2, 15},
        ""},
       {12, "/podkasto/radiocxerizo.htm", "http", CxerizoSite, "/podkasto/radiocxerizo2013-02-01.mp3", {2013, 2, 1}, ""},
+
+      // The current feeds (demoFeeds).
+      {1, "/eo/podkasto.xml", "http", PolaSite, "/eo/sono/elsendo-2025-03-07.mp3", {2025, 3, 7}, ""},
+      {1, "/eo/podkasto.xml", "http", PolaSite, "/eo/sono/elsendo-2025-02-28.mp3", {2025, 2, 28}, ""},
+      {1, "/eo/podkasto.xml", "http", PolaSite, "/eo/sono/elsendo-2025-02-21.mp3", {2025, 2, 21}, ""},
+
+      {2, "/esperanto/podkasto.rss", "http", ZzzSite, "/esperanto/sono/2025-02-24-novajxoj.mp3", {2025, 2, 24}, ""},
+      {2, "/esperanto/podkasto.rss", "http", ZzzSite, "/esperanto/sono/2025-02-24-intervjuo.mp3", {2025, 2, 24}, ""},
+      {2, "/esperanto/podkasto.rss", "http", ZzzSite, "/esperanto/sono/2025-02-17-novajxoj.mp3", {2025, 2, 17}, ""},
+
+      {7, "/podkasto/atom.xml", "http", VerdaSite, "/sono/2025/verda-2025-03-01.mp3", {2025, 3, 1}, ""},
+      {7, "/podkasto/atom.xml", "http", VerdaSite, "/sono/2025/verda-2025-02-22.mp3", {2025, 2, 22}, ""},
+      {7, "/podkasto/atom.xml", "http", VerdaSite, "/sono/2025/verda-2025-02-15.mp3", {2025, 2, 15}, ""},
+
+      {9, "/feed/podcast/", "http", EsperantoFeed, "/elsendoj/radio-esperanto-201.mp3", {2025, 3, 2}, ""},
+      {9, "/feed/podcast/", "http", EsperantoFeed, "/elsendoj/radio-esperanto-200.mp3", {2025, 2, 23}, ""},
+      {9, "/feed/podcast/", "http", EsperantoFeed, "/elsendoj/radio-esperanto-199.mp3", {2025, 2, 16}, ""},
   };
   return broadcasts;
 }
+
+const std::vector<DemoFeed>& demoFeeds() {
+  using enum HostKey;
+  using enum DemoFeed::Form;
+  static const std::vector<DemoFeed> feeds{
+      {1, PolaSite, "/eo/podkasto.xml", RssItunes},
+      {2, ZzzSite, "/esperanto/podkasto.rss", RssRelative},
+      {7, VerdaSite, "/podkasto/atom.xml", Atom},
+      {9, EsperantoFeed, "/feed/podcast/", RssItunes},
+  };
+  return feeds;
+}
+
+std::string feedKey(const DemoFeed& feed) { return feedKeyOf(feed.station); }
+
+std::string feedUrl(const DemoFeed& feed, const Hosts& hosts) { return hosts.http(feed.host, feed.path); }
 
 bool servedByDemo(HostKey key) {
   using enum HostKey;

@@ -37,8 +37,27 @@ struct DemoStation {
   HostKey pageHost;
 };
 
+// A station's current podcast feed, in the form a broadcaster might write
+// it today; the broadcasts it lists have the feed's path as their `page`.
+struct DemoFeed {
+  enum class Form {
+    RssItunes,    // RSS 2.0 with the iTunes namespace, absolute enclosures
+    Atom,         // Atom, link rel="enclosure", dates with their zone
+    RssRelative,  // RSS 2.0 whose enclosures are relative to the feed
+  };
+  int station = 0;
+  HostKey host;
+  std::string_view path;
+  Form form = Form::RssItunes;
+};
+
 const std::vector<DemoStation>& demoStations();  // by station index, 0 to 12
 const std::vector<Broadcast>& demoBroadcasts();  // by station, newest first
+const std::vector<DemoFeed>& demoFeeds();        // by station
+
+// The FEEDS key of the feed's station and its address.
+std::string feedKey(const DemoFeed& feed);
+std::string feedUrl(const DemoFeed& feed, const Hosts& hosts);
 
 // False for the hosts of streams and archives that no HTTP server can stand
 // in for (rtsp, mms and RealAudio): they keep their own hosts.

@@ -1,11 +1,14 @@
 // zelvarin-demo-site: stands in for the thirteen broadcasters on loopback,
 // so that ZelVarin can be tried, shown and tested without the internet.
 //
-//   zelvarin-demo-site --hosts-file FILE [--seed FOLDER] [--audio-cache FOLDER] [--rate BYTES]
+//   zelvarin-demo-site --hosts-file FILE [--feeds-file FILE] [--seed FOLDER] [--audio-cache FOLDER]
+//                      [--rate BYTES]
 //
-// Once every server listens it writes FILE: one line "host-key=127.0.0.1:port"
-// for each host it serves, the lines of a HOSTS section. It answers until
-// SIGINT, SIGTERM or SIGHUP.
+// Once every server listens it writes the feeds file, if asked: one line
+// "station=http://127.0.0.1:port/path" for each current feed it serves, the
+// lines of a FEEDS section; then the hosts file: one line
+// "host-key=127.0.0.1:port" for each host it serves, the lines of a HOSTS
+// section. It answers until SIGINT, SIGTERM or SIGHUP.
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -16,6 +19,8 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "site.h"
 
@@ -25,13 +30,15 @@ using zelvarin::demo::DemoSite;
 
 struct Arguments {
   std::filesystem::path hostsFile;
+  std::filesystem::path feedsFile;
   std::filesystem::path seedFolder;
   DemoSite::Options site;
 };
 
 int usage() {
   std::fprintf(stderr,
-               "usage: zelvarin-demo-site --hosts-file FILE [--seed FOLDER] [--audio-cache FOLDER] [--rate BYTES]\n");
+               "usage: zelvarin-demo-site --hosts-file FILE [--feeds-file FILE] [--seed FOLDER] [--audio-cache FOLDER] "
+               "[--rate BYTES]\n");
   return 2;
 }
 
@@ -49,6 +56,8 @@ bool parse(int argc, char** argv, Arguments& arguments) {
     const char* value = argv[i + 1];
     if (option == "--hosts-file") {
       arguments.hostsFile = value;
+    } else if (option == "--feeds-file") {
+      arguments.feedsFile = value;
     } else if (option == "--seed") {
       arguments.seedFolder = value;
     } else if (option == "--audio-cache") {
@@ -64,13 +73,14 @@ bool parse(int argc, char** argv, Arguments& arguments) {
   return argc % 2 == 1 && !arguments.hostsFile.empty();
 }
 
-// Written beside and renamed, so that whoever waits for the file never
-// reads half of it.
-bool writeHostsFile(const std::filesystem::path& file, const DemoSite& site) {
+// "key=value" lines, written beside and renamed, so that whoever waits for
+// the file never reads half of it.
+bool writeSettingsFile(const std::filesystem::path& file,
+                       const std::vector<std::pair<std::string, std::string>>& settings) {
   const std::filesystem::path partial = file.string() + ".partial";
   {
     std::ofstream out(partial, std::ios::trunc);
-    for (const auto& [key, host] : site.hostSettings()) out << key << '=' << host << '\n';
+    for (const auto& [key, value] : settings) out << key << '=' << value << '\n';
     if (!out.flush()) return false;
   }
   std::error_code ec;
@@ -106,7 +116,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zelvarin-demo-site: listing works, but downloads fail: %s\n", site.audio().missing().c_str());
   else if (!arguments.seedFolder.empty() && !site.seed(arguments.seedFolder, error))
     std::fprintf(stderr, "zelvarin-demo-site: %s\n", error.c_str());
-  if (!writeHostsFile(arguments.hostsFile, site)) {
+  if (!arguments.feedsFile.empty() && !writeSettingsFile(arguments.feedsFile, site.feedSettings())) {
+    std::fprintf(stderr, "zelvarin-demo-site: cannot write %s\n", arguments.feedsFile.c_str());
+    return 1;
+  }
+  // The hosts file comes last: it tells that the site is ready.
+  if (!writeSettingsFile(arguments.hostsFile, site.hostSettings())) {
     std::fprintf(stderr, "zelvarin-demo-site: cannot write %s\n", arguments.hostsFile.c_str());
     return 1;
   }

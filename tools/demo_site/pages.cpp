@@ -5,6 +5,7 @@
 #include <set>
 
 #include "catalog.h"
+#include "current_feeds.h"
 
 namespace zelvarin::demo {
 
@@ -170,6 +171,7 @@ std::vector<Page> demoPages(const Hosts& hosts) {
   addListingPage(pages, 10, "/eo/radioaktiva", hosts, "Radio Aktiva el Urugvajo.");
   addListingPage(pages, 11, "/", hosts, "Voĉoj el Japanio.");
   addListingPage(pages, 12, "/podkasto/radiocxerizo.htm", hosts, "La podkasto de Radio Ĉerizo.");
+  for (Page& page : currentFeedPages(hosts)) pages.push_back(std::move(page));
   addOtherPages(pages, hosts);
   return pages;
 }

@@ -16,7 +16,8 @@ struct Page {
 };
 
 // Every page the site serves, for the hosts as they are set: each station's
-// pages or feed in the link forms its lister reads, the broadcasters' other
+// pages or feed in the link forms its lister reads, the current feeds of
+// some stations, the broadcasters' other
 // pages that the station buttons and the "TTT(&T)" menu open, and a home
 // page on every host.
 std::vector<Page> demoPages(const Hosts& hosts);

@@ -141,6 +141,12 @@ std::vector<std::pair<std::string, std::string>> DemoSite::hostSettings() const 
   return settings;
 }
 
+std::vector<std::pair<std::string, std::string>> DemoSite::feedSettings() const {
+  std::vector<std::pair<std::string, std::string>> settings;
+  for (const DemoFeed& feed : demoFeeds()) settings.emplace_back(feedKey(feed), feedUrl(feed, hosts_));
+  return settings;
+}
+
 bool DemoSite::seed(const std::filesystem::path& folder, std::string& error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

@@ -46,6 +46,10 @@ class DemoSite {
   // 127.0.0.1:port, for every host the site serves.
   std::vector<std::pair<std::string, std::string>> hostSettings() const;
 
+  // The FEEDS settings that point stations at the site's current feeds:
+  // station key and the feed's address.
+  std::vector<std::pair<std::string, std::string>> feedSettings() const;
+
   // Puts the broadcasts that the demo starts with as saved into `folder`,
   // under their save names, unless they are there already.
   bool seed(const std::filesystem::path& folder, std::string& error);
