@@ -27,6 +27,8 @@ expect share/man/man1/zelvarin-cli.1.gz
 expect share/bash-completion/completions/zelvarin-cli
 expect share/doc/zelvarin/copyright
 expect share/doc/zelvarin/changelog.gz
+expect lib/systemd/user/zelvarin-sync.service
+expect lib/systemd/user/zelvarin-sync.timer
 ((failed == 0)) || exit 1
 
 # Every PNG is the size its folder says.
@@ -41,6 +43,7 @@ done
 # metainfo launches the entry; every file says the one version.
 grep -qx "Exec=zelvarin" "$root/usr/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop"
+grep -qx "ExecStart=zelvarin-cli sync" "$root/usr/lib/systemd/user/zelvarin-sync.service"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml"
 for page in zelvarin zelvarin-cli; do
