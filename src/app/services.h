@@ -18,6 +18,13 @@ struct FetchResult {
   std::string body;        // the page's bytes, whatever the HTTP status
   std::string error;       // the transfer layer's description when !ok
   bool cancelled = false;  // abandoned by cancelAll(): nothing to tell the user
+  // Where the body came from, after the redirects followed; "" when the
+  // source does not tell (the asked address, then).
+  std::string address{};
+  // The page's new address when it has moved for good: the target of the
+  // permanent redirects (301, 308) that it answered with, in a row from the
+  // first; "" when it did not move, or moved only for now.
+  std::string movedTo{};
 };
 
 class PageSource {

@@ -32,6 +32,8 @@ struct NetworkPageSource::Request {
   QEventLoop* waiter = nullptr;       // the loop of the fetch() that waits for it
   QTimer clock;                       // runs out at the deadline
   std::chrono::milliseconds left{0};  // of the deadline, while the clock stands
+  std::string movedTo;                // the target of the permanent redirects so far
+  bool onlyPermanentRedirects = true;
 };
 
 namespace {
@@ -82,11 +84,12 @@ std::string deadlineText(const std::string& url, std::chrono::milliseconds deadl
   return "Timed out: the page " + url + " did not arrive within " + span + ".";
 }
 
-FetchResult resultOf(const QNetworkReply& reply, std::string body) {
+FetchResult resultOf(const QNetworkReply& reply, std::string body, std::string movedTo) {
   const QNetworkReply::NetworkError error = reply.error();
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (error == QNetworkReply::NoError || isStatusError(error, status))
-    return FetchResult{true, std::move(body), {}, false};
+    return FetchResult{true, std::move(body), {}, false, reply.url().toString(QUrl::FullyEncoded).toStdString(),
+                       std::move(movedTo)};
   return failure(reply.errorString().toStdString());
 }
 
@@ -200,11 +203,21 @@ void NetworkPageSource::start(const RequestPtr& request) {
   reply->setReadBufferSize(request->taken ? kTakenReadBufferBytes : kReadBufferBytes);
   QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, request] { checkAnnouncedLength(request); });
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, request] { receive(request); });
+  QObject::connect(reply, &QNetworkReply::redirected, reply,
+                   [request](const QUrl& target) { noteRedirect(*request, target); });
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, request] {
     // Whatever is left is in the reply's buffer already: take it, held or not.
     if (!read(request)) return;
-    complete(request, resultOf(*request->reply, std::move(request->body)));
+    complete(request, resultOf(*request->reply, std::move(request->body), std::move(request->movedTo)));
   });
+}
+
+// Qt tells a redirect's status only while it follows it: once the reply
+// has finished, its status is the last answer's.
+void NetworkPageSource::noteRedirect(Request& request, const QUrl& target) {
+  const int status = request.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (status != 301 && status != 308) request.onlyPermanentRedirects = false;
+  if (request.onlyPermanentRedirects) request.movedTo = target.toString(QUrl::FullyEncoded).toStdString();
 }
 
 // Refuses a page that announces a body too large as soon as its headers

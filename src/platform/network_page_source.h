@@ -14,6 +14,7 @@
 #include "app/services.h"
 
 class QNetworkAccessManager;
+class QUrl;
 
 namespace zelvarin {
 
@@ -30,6 +31,9 @@ namespace zelvarin {
 // Prefetched pages that no fetch() has taken yet stop being read once they
 // hold `budget` bytes between them; the reading goes on as fetch() takes
 // pages. A page being fetched is always read.
+//
+// Redirects are followed; a result tells the address its body came from
+// and, for a page that answered with permanent redirects, its new address.
 class NetworkPageSource : public PageSource {
  public:
   static constexpr std::chrono::milliseconds kDeadline{60000};
@@ -60,6 +64,7 @@ class NetworkPageSource : public PageSource {
   RequestPtr enqueue(const std::string& url, bool urgent);
   void startWaiting(const QString& host);
   void start(const RequestPtr& request);
+  static void noteRedirect(Request& request, const QUrl& target);
   void checkAnnouncedLength(const RequestPtr& request);
   void receive(const RequestPtr& request);
   bool read(const RequestPtr& request);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <QCoreApplication>
@@ -105,6 +106,46 @@ TEST_F(NetworkPageSourceTest, RedirectsAreFollowed) {
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.body, "moved here");
 }
+
+// A chain of redirects, each hop (path, status) pointing at the next path
+// and the last at "/feed"; `moved` is the path the page has moved to for
+// good ("" for none).
+struct MoveCase {
+  const char* name;
+  std::vector<std::pair<std::string, int>> hops;
+  std::string moved;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class PageMoveTest : public NetworkPageSourceTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(PageMoveTest, TellsWhereAPageHasMovedForGood) {
+  const MoveCase& c = GetParam();
+  server.serve("/feed", "<rss/>");
+  for (std::size_t i = 0; i < c.hops.size(); ++i)
+    server.redirect(c.hops[i].first, i + 1 < c.hops.size() ? c.hops[i + 1].first : "/feed", c.hops[i].second);
+  const std::string first = c.hops.empty() ? "/feed" : c.hops.front().first;
+  // Prefetched or not, a page tells the same.
+  for (bool prefetched : {false, true}) {
+    if (prefetched) pages.prefetch({server.url(first)});
+    const FetchResult result = fetch(first);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.body, "<rss/>");
+    EXPECT_EQ(result.address, server.url("/feed"));
+    EXPECT_EQ(result.movedTo, c.moved.empty() ? "" : server.url(c.moved)) << "prefetched: " << prefetched;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, PageMoveTest,
+    ::testing::Values(MoveCase{"noRedirect", {}, ""}, MoveCase{"movedPermanently", {{"/old", 301}}, "/feed"},
+                      MoveCase{"permanentRedirect", {{"/old", 308}}, "/feed"}, MoveCase{"found", {{"/old", 302}}, ""},
+                      MoveCase{"temporaryRedirect", {{"/old", 307}}, ""}, MoveCase{"seeOther", {{"/old", 303}}, ""},
+                      MoveCase{"twoPermanent", {{"/a", 301}, {"/b", 308}}, "/feed"},
+                      MoveCase{"permanentThenTemporary", {{"/a", 301}, {"/b", 302}}, "/b"},
+                      MoveCase{"temporaryThenPermanent", {{"/a", 302}, {"/b", 301}}, ""}),
+    testing::NamedCase());
 
 TEST_F(NetworkPageSourceTest, RedirectLoopFails) {
   server.redirect("/a", "/b");
