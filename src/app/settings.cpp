@@ -45,6 +45,12 @@ std::optional<std::string> hostValueProblem(std::string_view value) {
 
 }  // namespace
 
+FeedSettings Settings::readFeeds() const {
+  const auto text = store_.load();
+  return readFeedSettings(text ? *text : std::string());
+}
+
+
 HostSettings Settings::readHosts() const {
   HostSettings out;
   const auto text = store_.load();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/feeds.h"
 #include "app/hosts.h"
 #include "app/result.h"
 
@@ -65,6 +66,9 @@ class Settings {
   // The built-in hosts with the overrides of section HOSTS.
   HostSettings readHosts() const;
   Hosts hosts() const { return readHosts().hosts; }
+
+  // Section FEEDS, and what was wrong in it (readFeedSettings).
+  FeedSettings readFeeds() const;
 
  private:
   SettingsStore& store_;

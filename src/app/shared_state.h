@@ -8,6 +8,7 @@
 
 #include "app/dates.h"
 #include "app/episode_list.h"
+#include "app/feeds.h"
 #include "app/hosts.h"
 #include "app/station_table.h"
 
@@ -53,6 +54,7 @@ struct SharedState {
   int sortOrder = 0;       // the file manager's sort order
 
   Hosts hosts;
+  FeedSettings feeds;  // section FEEDS: the stations that read a current feed, or nothing
 
   EpisodeList& station(StationIndex k) { return stations.at(static_cast<std::size_t>(k)); }
   const EpisodeList& station(StationIndex k) const { return stations.at(static_cast<std::size_t>(k)); }

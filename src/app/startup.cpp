@@ -23,6 +23,9 @@ StartupState loadStartupState(const Settings& settings, std::string_view ownFold
   HostSettings hosts = settings.readHosts();
   startup.state.hosts = std::move(hosts.hosts);
   startup.settingsProblems.insert(startup.settingsProblems.end(), hosts.problems.begin(), hosts.problems.end());
+  FeedSettings feeds = settings.readFeeds();
+  startup.state.feeds.stations = feeds.stations;
+  startup.settingsProblems.insert(startup.settingsProblems.end(), feeds.problems.begin(), feeds.problems.end());
   startup.state.downloadMode = downloadModeFrom(settings.readSetting("mp3", "1", startup.settingsProblems));
   startup.state.downloadFolder = settings.readSetting("hozon", ownFolder, startup.settingsProblems);
   // A blank folder would become the root folder once a separator is

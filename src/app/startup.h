@@ -13,13 +13,14 @@ class Settings;
 
 struct StartupState {
   SharedState state;
-  // What was wrong in the settings (a refused file, section HOSTS, a
-  // malformed "mp3" or "hozon"), for the front end to tell once it can.
+  // What was wrong in the settings (a refused file, sections HOSTS and
+  // FEEDS, a malformed "mp3" or "hozon"), for the front end to tell once it
+  // can.
   std::vector<std::string> settingsProblems;
 };
 
 // The state a run starts from, the same for the window and zelvarin-cli:
-// the host keys of the settings, "mp3" as `downloadMode` (a whole number 0,
+// the host keys and feeds of the settings, "mp3" as `downloadMode` (a whole number 0,
 // 1 or 2; anything else gives 1) and "hozon" as `downloadFolder`, as it
 // stands, with the program's own folder as its default and in place of a
 // blank or malformed value. The constant tables

@@ -57,6 +57,21 @@ TEST(StartupState, TakesTheHostsOfTheSettingsAndWhatWasWrongThere) {
   EXPECT_EQ(startup.settingsProblems.size(), 1u);
 }
 
+TEST(StartupState, TakesTheFeedsOfTheSettingsAndTellsTheirProblemsAfterThoseOfTheHosts) {
+  testing::MemorySettingsStore store;
+  store.text = "[HOSTS]\npola-stie=x.test\n[FEEDS]\npola=https://pola.test/feed\nvej=off\nvejj=off\n[FEED]\n";
+  const StartupState startup = loadStartupState(Settings(store), "/own");
+  EXPECT_EQ(startup.state.feeds.of(1).kind, StationFeed::Kind::Feed);
+  EXPECT_EQ(startup.state.feeds.of(1).address, "https://pola.test/feed");
+  EXPECT_EQ(startup.state.feeds.of(11).kind, StationFeed::Kind::Off);
+  EXPECT_EQ(startup.state.feeds.of(2).kind, StationFeed::Kind::BuiltIn);
+  std::vector<std::string> told = Settings(store).readHosts().problems;
+  for (const std::string& problem : Settings(store).readFeeds().problems) told.push_back(problem);
+  EXPECT_EQ(startup.settingsProblems, told);
+  EXPECT_EQ(startup.settingsProblems.size(), 3u);
+}
+
+
 // A NUL ends a value where the system takes it: a folder "/home/u/notes\0/dl"
 // would be opened, written and removed as "/home/u/notes".
 struct NulCase {
