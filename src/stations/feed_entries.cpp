@@ -6,7 +6,7 @@
 #include "app/save_names.h"
 #include "app/text.h"
 #include "app/web_address.h"
-#include "stations/lister_tools.h"
+#include "app/entry.h"
 
 namespace zelvarin {
 namespace {
@@ -73,7 +73,7 @@ FeedEntry plainEntry(const FeedItem& item, const FeedNaming& naming) {
   entry.url = item.enclosure;
   const std::string fileName = shownFileName(item.enclosure);
   if (naming.rule == NamingRule::None) {
-    entry.text = unmarkedName(fileName);
+    entry.text = entryTextOf(fileName);
     return entry;
   }
   if (naming.rule == NamingRule::Date && item.date) {
@@ -82,7 +82,7 @@ FeedEntry plainEntry(const FeedItem& item, const FeedNaming& naming) {
     return entry;
   }
   std::string name = trimBlanks(withoutExtension(fileName));
-  entry.text = unmarkedName(name.empty() ? fileName : name);
+  entry.text = entryTextOf(name.empty() ? fileName : name);
   entry.namePart = entry.text;
   return entry;
 }

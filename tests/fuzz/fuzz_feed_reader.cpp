@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/entry_marks.h"
+#include "app/entry.h"
 #include "app/safe_file_name.h"
 #include "app/save_names.h"
 #include "app/station_table.h"
@@ -56,7 +56,7 @@ void checkEntries(const std::vector<FeedItem>& items, const FeedNaming& naming) 
     const FeedEntry& entry = entries[i];
     FUZZ_CHECK(entry.url == items[i].enclosure);
     FUZZ_CHECK(!entry.text.empty() && isUtf8(entry.text) && hasNoControls(entry.text));
-    FUZZ_CHECK(markOf(entry.text) == EntryMark::None);
+    FUZZ_CHECK(entryTextOf(entry.text) == entry.text);  // ends in no mark symbol
     FUZZ_CHECK(entry.text.front() != ' ' && entry.text.back() != ' ');
     FUZZ_CHECK(texts.insert(entry.text).second);
     FUZZ_CHECK(entry.namePart.empty() == (naming.rule == NamingRule::None));
