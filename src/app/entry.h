@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/services.h"
+
 namespace zelvarin {
 
 enum class Mark {
@@ -20,6 +22,9 @@ struct Entry {
   int urlSlot = -1;         // the station's URL slot that holds its address
   std::string namePart;     // saved as the station's prefix + namePart + ".mp3"
   std::vector<Mark> marks;  // in the order they were set, repeats included
+  // The day it was broadcast, where the lister read one apart from the text
+  // (a feed's item); the date stations' texts start with theirs.
+  std::optional<Date> date;
 
   // The mark set last, which says what the entry is now; none when unmarked.
   std::optional<Mark> lastMark() const;

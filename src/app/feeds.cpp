@@ -28,6 +28,10 @@ bool FeedSettings::anyFeed() const {
                      [](const StationFeed& feed) { return feed.kind == StationFeed::Kind::Feed; });
 }
 
+std::string feedMovedText(std::string_view address) {
+  return "the feed has moved to " + std::string(address) + "; set it in FEEDS";
+}
+
 std::string feedKeyOf(StationIndex k) {
   std::string key(stationInfo(k).prefix);
   if (!key.empty() && key.back() == '-') key.pop_back();

@@ -39,6 +39,9 @@ struct FeedSettings {
 // ("pola", "3zzz", "cxri").
 std::string feedKeyOf(StationIndex k);
 
+// What the user is told of a feed that has moved for good to `address`.
+std::string feedMovedText(std::string_view address);
+
 // Section FEEDS of a settings text. A key is a station's FEEDS key, a value
 // an http or https address or "off" (letter case never counts in either);
 // an empty value is no entry. Unknown keys, other values and a section

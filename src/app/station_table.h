@@ -29,7 +29,8 @@ struct StationInfo {
   bool marksFollowFiles;  // its "*" marks follow the download folder (deleting, moving it)
   bool opensRemotely;     // every choice opens its address: nothing is downloaded
   NamingRule naming;
-  bool trimsUrl;  // its URLs are read back without surrounding blanks
+  bool trimsUrl;      // its URLs are read back without surrounding blanks
+  bool showsWeekday;  // it writes its dates with the day after them, "2013-03-01(Ve)"
 };
 
 // The thirteen broadcasters, by station index.

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/feeds.h"
 #include "app/settings_problems.h"
 #include "app/startup.h"
 #include "cli/terminal_text.h"
@@ -31,6 +32,14 @@ CliContext::CliContext()
   for (const std::string& problem : startup.settingsProblems)
     startProblems_.push_back(settingsProblemText(stdPath(store_.path()), problem));
   if (!working) startProblems_.push_back(working.error());
+}
+
+ListerEvents CliContext::listerEvents(std::function<void(StationIndex)> finished) {
+  ListerEvents events;
+  events.started = [this](StationIndex k) { prompter_.setStation(k); };
+  events.finished = std::move(finished);
+  events.feedMoved = [this](StationIndex, const std::string& address) { prompter_.message(feedMovedText(address)); };
+  return events;
 }
 
 AppContext& CliContext::app() {

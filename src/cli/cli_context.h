@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "cli/terminal_desktop.h"
 #include "cli/terminal_prompter.h"
 #include "cli/terminal_view.h"
+#include "listing/listing_command.h"
 #include "platform/file_settings_store.h"
 #include "platform/network_services.h"
 #include "platform/stop_signals.h"
@@ -36,6 +38,10 @@ class CliContext {
   AppContext& app();
   TerminalView& view() { return view_; }
   TerminalPrompter& prompter() { return prompter_; }
+  // A pass as the terminal tells it: what each lister tells names its
+  // station ("K: ..."), a moved feed is told as its lister ends, and
+  // `finished` follows each lister.
+  ListerEvents listerEvents(std::function<void(StationIndex)> finished = {});
   // SIGINT, SIGTERM or SIGHUP stops the work under way (a download keeps a
   // resumable partial file); the signal, 0 while none came.
   int stopSignal() const { return stop_.received(); }

@@ -92,7 +92,7 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
   cli.prompter().setStation(k);
   PagesRead pages(app.pages);
   AppContext watched{app.state, app.settings, pages, app.transfer, app.desktop, app.prompter, app.disk, app.clock};
-  listOneStation(watched, k);
+  listOneStation(watched, k, cli.listerEvents());
 
   if (cli.stopSignal() != 0) return kExitNothing;
   if (pages.noneRead()) {

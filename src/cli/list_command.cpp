@@ -67,7 +67,7 @@ int runList(CliContext& cli, const std::vector<std::string>& args) {
     std::cout.flush();
     if (stationInfo(k).countsAsFilled && !list.empty()) counted = true;
   };
-  runListingCommand(app, cli.view(), {[&](StationIndex k) { cli.prompter().setStation(k); }, printStation});
+  runListingCommand(app, cli.view(), cli.listerEvents(printStation));
   cli.prompter().setStation(std::nullopt);
   return counted ? kExitDone : kExitNothing;
 }

@@ -39,14 +39,21 @@ int runStations(CliContext& cli, const std::vector<std::string>& args) {
     std::cerr << "zelvarin-cli stations: takes no arguments\n";
     return kExitUsage;
   }
-  const Hosts& hosts = cli.app().state.hosts;
-  for (const Lister& lister : stationListers()) {
+  const SharedState& state = cli.app().state;
+  for (const Lister& lister : passListers(state.feeds)) {
     const StationInfo& info = stationInfo(lister.station);
-    const std::vector<std::string> pages = lister.pages(hosts);
+    const auto print = [&](std::string_view key, std::string_view reads) {
+      std::cout << lister.station << '\t' << info.name << '\t' << info.prefix << '\t' << key << '\t'
+                << terminalText(reads) << '\n';
+    };
+    // A station turned off reads nothing; one with a feed reads that alone.
+    if (!lister.run) {
+      print("-", "off");
+      continue;
+    }
+    const std::vector<std::string> pages = lister.pages(state.hosts);
     const std::vector<std::string> keys = hostKeysOfPages(lister);
-    for (std::size_t i = 0; i < pages.size(); ++i)
-      std::cout << lister.station << '\t' << info.name << '\t' << info.prefix << '\t' << keys.at(i) << '\t'
-                << terminalText(pages[i]) << '\n';
+    for (std::size_t i = 0; i < pages.size(); ++i) print(keys.at(i), pages[i]);
   }
   return kExitDone;
 }

@@ -28,16 +28,24 @@ class ClocksStopped {
 }  // namespace
 
 std::string ListerContext::page(std::size_t i) {
-  if (i >= pageUrls_.size()) return {};
+  std::optional<FetchResult> result = fetched(i);
+  return result ? std::move(result->body) : std::string();
+}
+
+std::optional<FetchResult> ListerContext::fetched(std::size_t i) {
+  if (i >= pageUrls_.size()) return std::nullopt;
   FetchResult result = pages_.fetch(pageUrls_[i]);
-  if (result.ok) return std::move(result.body);
-  if (result.cancelled) {
+  if (result.ok) return result;
+  if (result.cancelled)
     cancelled_ = true;
-    return {};
-  }
+  else
+    tell(result.error);
+  return std::nullopt;
+}
+
+void ListerContext::tell(const std::string& text) {
   const ClocksStopped whileShown(pages_);
-  prompter_.message(result.error);
-  return {};
+  prompter_.message(text);
 }
 
 bool ListerContext::addEntry(std::string_view name, std::string url) {
@@ -49,15 +57,24 @@ bool ListerContext::addDatedEntry(std::string_view date, std::string url) {
   return append(entryTextOf(zelvarin::dateWithDay(date, state_.dayAbbrev)), std::move(url), date);
 }
 
+bool ListerContext::addNamedEntry(Entry entry, std::string url) {
+  entry.marks.clear();
+  if (isSavedAs(entry.namePart)) entry.marks.push_back(Mark::Saved);
+  return list().addEpisode(std::move(entry), std::move(url));
+}
+
 bool ListerContext::append(std::string text, std::string url, std::string_view savedName) {
   Entry entry;
   entry.text = std::move(text);
-  const std::string& prefix = state_.stationPrefix.at(static_cast<std::size_t>(station_));
-  if (stationInfo(station_).naming != NamingRule::None &&
-      isSavedFile(savePath(state_.downloadFolder, prefix, savedName), state_.downloadFolder, disk_))
-    entry.marks.push_back(Mark::Saved);
+  if (isSavedAs(savedName)) entry.marks.push_back(Mark::Saved);
   entry.namePart = namePartFor(station_, entry);
   return list().addEpisode(std::move(entry), std::move(url));
+}
+
+bool ListerContext::isSavedAs(std::string_view namePart) const {
+  const std::string& prefix = state_.stationPrefix.at(static_cast<std::size_t>(station_));
+  return stationInfo(station_).naming != NamingRule::None &&
+         isSavedFile(savePath(state_.downloadFolder, prefix, namePart), state_.downloadFolder, disk_);
 }
 
 bool ListerContext::hasEntryDated(std::string_view date) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/entry.h"
+#include "app/services.h"
 #include "app/shared_state.h"
 
 namespace zelvarin {
@@ -31,11 +34,25 @@ class ListerContext {
 
   // The i-th of the pages the lister declared; "" for an index beyond them.
   std::string page(std::size_t i);
+  // The same page with where it came from (FetchResult); nothing after a
+  // failure, which is told, or a cancel, or for an index beyond them.
+  std::optional<FetchResult> fetched(std::size_t i);
+  // The address the lister declared as its i-th page.
+  const std::string& pageUrl(std::size_t i) const { return pageUrls_.at(i); }
   std::size_t pageCount() const { return pageUrls_.size(); }
   // True once a fetch came back cancelled.
   bool cancelled() const { return cancelled_; }
 
+  // Tells the user what failed, as a failed fetch is told.
+  void tell(const std::string& text);
+  // Notes that the station's feed answered from a new address for good; the
+  // pass tells it (ListerEvents::feedMoved).
+  void feedMoved(std::string address) { movedTo_ = std::move(address); }
+  const std::string& movedTo() const { return movedTo_; }
+
   const Hosts& hosts() const { return state_.hosts; }
+  StationIndex station() const { return station_; }
+  const DayAbbreviations& dayAbbreviations() const { return state_.dayAbbrev; }
   EpisodeList& list() { return state_.station(station_); }
 
   // Appends an entry for `name`, a date or a name read from the page, with
@@ -47,6 +64,10 @@ class ListerContext {
   // The same for a date shown with its day ("2013-03-01(Ve)", "error" when
   // it is no date); the date as read names the saved file.
   bool addDatedEntry(std::string_view date, std::string url);
+  // An entry whose text and save name part the lister made itself (a
+  // feed's, which tells repeats apart), saved when its file is in the
+  // download folder.
+  bool addNamedEntry(Entry entry, std::string url);
 
   // True when the first ten characters of an entry as the list shows it are
   // `date` (the duplicate test of the listers whose entries start with their
@@ -58,6 +79,8 @@ class ListerContext {
 
  private:
   bool append(std::string text, std::string url, std::string_view savedName);
+  // Whether the station's file for that name part is in the download folder.
+  bool isSavedAs(std::string_view namePart) const;
 
   SharedState& state_;
   PageSource& pages_;
@@ -66,14 +89,15 @@ class ListerContext {
   StationIndex station_;
   std::vector<std::string> pageUrls_;
   bool cancelled_ = false;
+  std::string movedTo_;
 };
 
 // A station's lister: the pages it reads, in the order it reads them, so
 // that a listing pass can ask for all of them at once; and the lister itself.
 struct Lister {
   StationIndex station = 0;
-  std::vector<std::string> (*pages)(const Hosts&) = nullptr;
-  void (*run)(ListerContext&) = nullptr;  // null: not built, lists nothing
+  std::function<std::vector<std::string>(const Hosts&)> pages;
+  void (*run)(ListerContext&) = nullptr;  // null: not built, or turned off: lists nothing
 };
 
 }  // namespace zelvarin

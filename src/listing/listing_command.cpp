@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/feeds.h"
 #include "app/main_view.h"
 
 namespace zelvarin {
@@ -46,7 +47,14 @@ void runListingCommandWith(AppContext& app, MainView& view, std::span<const List
   view.setListButtonEnabled(false);
   {
     const ListingUnderWay pass(app.state, view);
-    if (!listAllStations(app, listers, events)) return;
+    std::string moved;  // one line for each moved feed, in station order
+    ListerEvents told = events;
+    if (!told.feedMoved)
+      told.feedMoved = [&moved](StationIndex k, const std::string& address) {
+        moved += (moved.empty() ? "" : "\n") + feedKeyOf(k) + ": " + feedMovedText(address);
+      };
+    if (!listAllStations(app, listers, told)) return;
+    if (!moved.empty()) app.prompter.message(moved);
     if (!anyCountedStationFilled(app.state)) {
       view.setListButtonEnabled(true);
       return;
@@ -75,6 +83,7 @@ bool listAllStations(AppContext& app, std::span<const Lister> listers, const Lis
     ListerContext context(app.state, app.pages, app.prompter, app.disk, lister.station, std::move(pagesOf[i]));
     lister.run(context);
     if (context.cancelled()) return false;
+    if (!context.movedTo().empty() && events.feedMoved) events.feedMoved(lister.station, context.movedTo());
     if (events.finished) events.finished(lister.station);
   }
   app.pages.discardPrefetched();

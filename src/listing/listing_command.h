@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 
 #include "app/station_table.h"
 #include "listing/lister.h"
@@ -20,6 +21,10 @@ class MainView;
 struct ListerEvents {
   std::function<void(StationIndex)> started;
   std::function<void(StationIndex)> finished;
+  // A station's feed has moved for good to this address: told as its lister
+  // ends, before `finished`. Where no front end takes it, the listing
+  // command tells every moved feed in one message after the pass.
+  std::function<void(StationIndex, const std::string&)> feedMoved{};
 };
 
 // The listing command ("Listu (&L)", click or Enter): one pass over every

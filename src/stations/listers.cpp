@@ -2,6 +2,8 @@
 
 #include "stations/listers.h"
 
+#include "app/app_context.h"
+
 namespace zelvarin {
 
 const std::array<Lister, kStationCount>& stationListers() {
@@ -24,11 +26,12 @@ const std::array<Lister, kStationCount>& stationListers() {
 }
 
 void runListingCommand(AppContext& app, MainView& view, const ListerEvents& events) {
-  runListingCommandWith(app, view, stationListers(), events);
+  runListingCommandWith(app, view, passListers(app.state.feeds), events);
 }
 
 bool listOneStation(AppContext& app, StationIndex k, const ListerEvents& events) {
-  return listAllStations(app, std::span(stationListers()).subspan(static_cast<std::size_t>(k), 1), events);
+  const auto listers = passListers(app.state.feeds);
+  return listAllStations(app, std::span(listers).subspan(static_cast<std::size_t>(k), 1), events);
 }
 
 }  // namespace zelvarin

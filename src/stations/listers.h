@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/feeds.h"
 #include "app/hosts.h"
 #include "listing/lister.h"
 #include "listing/listing_command.h"
@@ -70,11 +71,22 @@ void listRadioCxerizo(ListerContext& ctx);
 // The thirteen listers, by station index, in the order a pass runs them.
 const std::array<Lister, kStationCount>& stationListers();
 
-// The listing command over the thirteen listers above.
+// A station with a feed in section FEEDS: the items of that podcast feed
+// with an audio enclosure, named by the station's naming rule.
+void listFeed(ListerContext& ctx);
+
+// The listers of a pass under section FEEDS: a station with a feed reads it
+// (listFeed) in place of its built-in pages; a station turned off has no
+// lister, so it lists nothing, fetches nothing and tells nothing; every
+// other station keeps its own.
+std::array<Lister, kStationCount> passListers(const FeedSettings& feeds);
+
+// The listing command over the listers of the pass.
 void runListingCommand(AppContext& app, MainView& view, const ListerEvents& events = {});
 
-// Station k's lister alone, with its pages and its saved marks: what the
-// other stations' hosts do costs it nothing. False when it was cancelled.
+// Station k's lister of the pass alone, with its pages and its saved marks:
+// what the other stations' hosts do costs it nothing. False when it was
+// cancelled.
 bool listOneStation(AppContext& app, StationIndex k, const ListerEvents& events = {});
 
 }  // namespace zelvarin
