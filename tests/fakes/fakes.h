@@ -21,6 +21,8 @@ class FakePageSource : public PageSource {
  public:
   void page(const std::string& url, std::string body) { pages_[url] = FetchResult{true, std::move(body), {}}; }
   void fail(const std::string& url, std::string error) { pages_[url] = FetchResult{false, {}, std::move(error)}; }
+  // The whole answer, its address after redirects and a move included.
+  void answer(const std::string& url, FetchResult result) { pages_[url] = std::move(result); }
   FetchResult fetch(const std::string& url) override;
   void prefetch(const std::vector<std::string>& urls) override;
 
