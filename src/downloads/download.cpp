@@ -79,7 +79,8 @@ DownloadResult Download::run(AppContext& app, MainView& view) {
   view.showProgress(0, -1);
   const Ending transferred = transfer(app, view);
   view.hideProgress();
-  return end(app, view, transferred.result == DownloadResult::Saved ? keepWholeFile(view) : transferred);
+  const bool wrote = transferred.result == DownloadResult::Saved && !foundSaved_;
+  return end(app, view, wrote ? keepWholeFile(view) : transferred);
 }
 
 Download::Ending Download::transfer(AppContext& app, MainView& view) {
@@ -94,6 +95,14 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
       return {DownloadResult::Failed, "Ne povas skribi " + partialPathFor(target_) + ": " + systemReason(EISDIR)};
     writeError_ = systemReason(error);
     return {DownloadResult::NotWritten, {}};
+  }
+  // Another download (a second zelvarin-cli sync) may have saved the file
+  // since this one was chosen; holding the lock, no other can now.
+  std::error_code ec;
+  if (keepsSavedFile_ && std::filesystem::exists(target_, ec)) {
+    partial_->remove();
+    foundSaved_ = true;
+    return {DownloadResult::Saved, {}};
   }
   TransferRequest request;
   request.url = url_;

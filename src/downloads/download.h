@@ -47,6 +47,11 @@ class Download {
   // After NotWritten: why the file could not be created, in the system's
   // words ("Permission denied"), for a front end that tells it.
   const std::string& writeError() const { return writeError_; }
+  // A file already under the target name is kept: run() then fetches
+  // nothing and ends Saved, foundSaved() true. Without this a download
+  // replaces the file (a saved broadcast queued again is fetched anew).
+  void keepSavedFile() { keepsSavedFile_ = true; }
+  bool foundSaved() const { return foundSaved_; }
 
   // Marks the entry "@" and downloads the broadcast to the target; the file
   // under the target name is replaced only by a whole download of more than
@@ -78,6 +83,8 @@ class Download {
   std::unique_ptr<PartialFile> partial_;
   Progress progress_;
   std::string writeError_;
+  bool keepsSavedFile_ = false;
+  bool foundSaved_ = false;
 };
 
 // Runs the download and, once it has saved the file, hands the file to the

@@ -112,6 +112,27 @@ TEST_F(DownloadAndOpenTest, HoldsTheProgressOfItsTransfer) {
   EXPECT_EQ(failed.progress().total, -1);
 }
 
+// A second program (zelvarin-cli sync) saved the broadcast after this one
+// was made: a download that keeps saved files neither fetches nor writes it
+// again, and counts it as saved.
+TEST_F(DownloadAndOpenTest, AFileSavedMeanwhileIsKeptWhereAskedFor) {
+  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+  Download keeping = Download::toSaveName(f.state, 1, n);
+  keeping.keepSavedFile();
+  f.folder.write("pola-2008-02-26.mp3", "saved by the other one");
+  EXPECT_EQ(keeping.run(f.app, f.view), DownloadResult::Saved);
+  EXPECT_TRUE(keeping.foundSaved());
+  EXPECT_TRUE(f.fakeTransfer.calls.empty());
+  EXPECT_EQ(contents(target), "saved by the other one");
+  EXPECT_EQ(f.files(), std::vector<std::string>{"pola-2008-02-26.mp3"});
+  EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)*");
+  EXPECT_TRUE(f.prompter.messages.empty());
+
+  // Elsewhere a download replaces the file: a saved broadcast queued again.
+  EXPECT_EQ(download(), DownloadResult::Saved);
+  EXPECT_EQ(contents(target), std::string(60'000, 'm'));
+}
+
 TEST_F(DownloadAndOpenTest, TempFileLeavesTheEntryUnmarked) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
   EXPECT_EQ(downloadToTemp(), DownloadResult::Saved);
