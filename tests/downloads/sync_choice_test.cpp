@@ -1,0 +1,97 @@
+#include "downloads/sync_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/dates.h"
+#include "support/case_names.h"
+#include "support/entries.h"
+
+namespace zelvarin {
+namespace {
+
+// An entry as the list shows it ("*" saved), with the date its lister read
+// apart from the text ("" for none).
+struct Listed {
+  std::string shown;
+  std::string date;
+};
+
+struct SyncCase {
+  const char* name;
+  StationIndex station;
+  std::vector<Listed> entries;
+  int most;
+  std::vector<int> chosen;  // in download order
+};
+
+void PrintTo(const SyncCase& c, std::ostream* os) { *os << c.name; }
+
+class SyncChoiceTest : public ::testing::TestWithParam<SyncCase> {};
+
+TEST_P(SyncChoiceTest, TakesWhatIsNewerThanTheNewestSaved) {
+  const SyncCase& c = GetParam();
+  SharedState state;
+  for (const Listed& listed : c.entries) {
+    Entry entry = testing::entryShown(c.station, listed.shown);
+    if (!listed.date.empty()) entry.date = parseDate(listed.date);
+    state.station(c.station).addEpisode(std::move(entry), "http://radio.test/" + std::to_string(c.station));
+  }
+  EXPECT_EQ(entriesToSync(state, c.station, c.most), c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SyncChoiceTest,
+    ::testing::Values(
+        SyncCase{
+            "nothingSavedTakesTheNewestOnly", 2, {{"2013-02-18", ""}, {"2013-02-25", ""}, {"2013-02-11", ""}}, 5, {1}},
+        SyncCase{"newerThanTheNewestSavedOldestFirst",
+                 2,
+                 {{"2013-02-25", ""}, {"2013-02-18", ""}, {"2013-02-11*", ""}, {"2013-02-04", ""}},
+                 5,
+                 {1, 0}},
+        SyncCase{"anOlderUnsavedOneIsNotTaken",
+                 1,
+                 {{"2013-03-01(Ve)", ""}, {"2013-02-28(Jx)*", ""}, {"2013-02-27(Me)", ""}},
+                 5,
+                 {0}},
+        SyncCase{"datesOverPlace",
+                 7,
+                 {{"2013-02-08", ""}, {"2013-03-01", ""}, {"2013-02-15*", ""}, {"2013-02-22", ""}},
+                 5,
+                 {3, 1}},
+        SyncCase{"theNewestSavedCountsNotTheFirstSaved",
+                 2,
+                 {{"2013-02-04*", ""}, {"2013-02-25", ""}, {"2013-02-18*", ""}},
+                 5,
+                 {1}},
+        SyncCase{"allSavedTakesNothing", 2, {{"2013-02-25*", ""}, {"2013-02-18*", ""}}, 5, {}},
+        SyncCase{"atMostTheNewest",
+                 2,
+                 {{"2013-02-25", ""}, {"2013-02-18", ""}, {"2013-02-11", ""}, {"2013-02-04*", ""}},
+                 2,
+                 {1, 0}},
+        SyncCase{"oneDayTwiceTheFirstListedIsNewer",
+                 2,
+                 {{"2013-02-25", ""}, {"2013-02-25 (2)", ""}, {"2013-02-18*", ""}},
+                 5,
+                 {1, 0}},
+        SyncCase{"feedDatesAtANameStation",
+                 9,
+                 {{"ep-b", "2025-02-16"}, {"ep-c", "2025-03-02"}, {"ep-a*", "2025-02-23"}},
+                 5,
+                 {1}},
+        SyncCase{"noDatesGoesByPlace", 9, {{"ep-3", ""}, {"ep-2", ""}, {"ep-1*", ""}, {"ep-0", ""}}, 5, {1, 0}},
+        SyncCase{"oneUndatedEntryMakesItGoByPlace",
+                 9,
+                 {{"ep-3", "2025-01-01"}, {"ep-2", ""}, {"ep-1*", "2025-03-01"}},
+                 5,
+                 {1, 0}},
+        SyncCase{"neverSavedStationTakesNothing", 0, {{"n-130301", ""}}, 5, {}}, SyncCase{"emptyList", 2, {}, 5, {}}),
+    testing::NamedCase());
+
+}  // namespace
+}  // namespace zelvarin
