@@ -22,6 +22,7 @@
 #include "cli/list_command.h"
 #include "cli/standard_output.h"
 #include "cli/stations_command.h"
+#include "cli/sync_command.h"
 
 namespace zelvarin {
 namespace {
@@ -57,10 +58,20 @@ constexpr CommandInfo kCommands[] = {
      "saved before), 1 when the station could not be read, there is no such\n"
      "entry or it failed.",
      runGet, true},
+    {"sync", "[K...] [--max N] [--dry-run]",
+     "Lists stations K (1-12; none named: every station with a feed in FEEDS),\n"
+     "then downloads on each what is new: the entries newer than its newest\n"
+     "saved one, or its newest alone when none is saved, at most N (5), oldest\n"
+     "first, each as get does; an entry already saved is never fetched again.\n"
+     "Prints each saved path (--dry-run: each it would save, fetching none),\n"
+     "then \"N saved, M failed: ...\" on stderr. Exit status 0 when nothing\n"
+     "failed, 1 when a station could not be read or a download failed.",
+     runSync, true},
     {"stations", "",
-     "Prints every page each station reads, with the hosts of section HOSTS:\n"
-     "station TAB name TAB save-name prefix TAB host key TAB address, the host\n"
-     "key being the HOSTS key that sets the address's host. Fetches nothing.",
+     "Prints every page each station reads, with the hosts of section HOSTS,\n"
+     "or its feed, or \"off\" (section FEEDS): station TAB name TAB save-name\n"
+     "prefix TAB host key TAB address, the host key being the HOSTS key that\n"
+     "sets the address's host (\"-\" for none). Fetches nothing.",
      runStations},
     {"help", "[COMMAND]", "Prints this help, or the help of one command.", nullptr},
 };
@@ -91,9 +102,9 @@ void printUsage(std::ostream& out) {
     printUsageLine(out, command);
     printIndented(out, command.summary, "      ");
   }
-  out << "\nSettings, the download folder (\"hozon\") and the hosts (section HOSTS)\n"
-         "come from the desktop program's zelvarin.ini. A wrong command line exits\n"
-         "with status 2. SIGINT, SIGTERM and SIGHUP stop a command (a broken\n"
+  out << "\nSettings, the download folder (\"hozon\"), the hosts (section HOSTS) and\n"
+         "the feeds (section FEEDS) come from the desktop program's zelvarin.ini.\n"
+         "A wrong command line exits with status 2. SIGINT, SIGTERM and SIGHUP stop a command (a broken\n"
          "download is kept to be resumed once 1 MiB of it has arrived) with\n"
          "status 130, 143 and 129; one ignored when the command started (nohup)\n"
          "stays ignored. A closed pipe on stdout ends it quietly, as SIGPIPE ends\n"

@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "cli/cli_context.h"
 #include "cli/pages_read.h"
 #include "cli/progress_bar.h"
+#include "cli/station_argument.h"
 #include "cli/terminal_text.h"
 #include "downloads/download.h"
 #include "downloads/stale_partials.h"
@@ -28,25 +28,6 @@ namespace {
 int usageMistake(std::string_view mistake) {
   std::cerr << "zelvarin-cli get: " << terminalText(mistake) << '\n';
   return kExitUsage;
-}
-
-// The station K of the command line, or the exit status of the mistake,
-// which is told.
-std::optional<StationIndex> stationArgument(const std::string& word, int& status) {
-  int k = -1;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), k);
-  if (ec != std::errc() || end != word.data() + word.size()) {
-    status = usageMistake("'" + word + "' is not a station number from 1 to 12");
-  } else if (k < 0 || k >= kStationCount) {
-    status = usageMistake("no station " + word + ": K runs from 1 to 12");
-  } else if (stationInfo(k).opensRemotely) {
-    status = usageMistake("station " + word +
-                          " has nothing to download: its broadcasts are opened from their own addresses, which "
-                          "'zelvarin-cli list' shows");
-  } else {
-    return k;
-  }
-  return std::nullopt;
 }
 
 // The first entry named `name`, else the first whose date (the first ten
@@ -77,10 +58,10 @@ bool sameFolder(const std::string& a, const std::string& b) {
 }  // namespace
 
 int runGet(CliContext& cli, const std::vector<std::string>& args) {
-  int status = kExitUsage;
   if (args.empty()) return usageMistake("missing the station K and the entry NAME");
-  const std::optional<StationIndex> station = stationArgument(args[0], status);
-  if (!station) return status;
+  std::string mistake;
+  const std::optional<StationIndex> station = downloadStationArgument(args[0], mistake);
+  if (!station) return usageMistake(mistake);
   if (args.size() == 1) return usageMistake("missing the entry NAME after station " + args[0]);
   if (args.size() > 2)
     return usageMistake("one NAME only, but '" + args[2] + "' follows it (quote a NAME with blanks)");

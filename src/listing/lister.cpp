@@ -44,6 +44,7 @@ std::optional<FetchResult> ListerContext::fetched(std::size_t i) {
 }
 
 void ListerContext::tell(const std::string& text) {
+  toldFailure_ = true;
   const ClocksStopped whileShown(pages_);
   prompter_.message(text);
 }

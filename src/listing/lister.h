@@ -45,6 +45,8 @@ class ListerContext {
 
   // Tells the user what failed, as a failed fetch is told.
   void tell(const std::string& text);
+  // True once a failure was told.
+  bool toldFailure() const { return toldFailure_; }
   // Notes that the station's feed answered from a new address for good; the
   // pass tells it (ListerEvents::feedMoved).
   void feedMoved(std::string address) { movedTo_ = std::move(address); }
@@ -89,6 +91,7 @@ class ListerContext {
   StationIndex station_;
   std::vector<std::string> pageUrls_;
   bool cancelled_ = false;
+  bool toldFailure_ = false;
   std::string movedTo_;
 };
 

@@ -84,6 +84,7 @@ bool listAllStations(AppContext& app, std::span<const Lister> listers, const Lis
     lister.run(context);
     if (context.cancelled()) return false;
     if (!context.movedTo().empty() && events.feedMoved) events.feedMoved(lister.station, context.movedTo());
+    if (context.toldFailure() && events.failed) events.failed(lister.station);
     if (events.finished) events.finished(lister.station);
   }
   app.pages.discardPrefetched();

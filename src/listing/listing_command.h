@@ -25,6 +25,9 @@ struct ListerEvents {
   // ends, before `finished`. Where no front end takes it, the listing
   // command tells every moved feed in one message after the pass.
   std::function<void(StationIndex, const std::string&)> feedMoved{};
+  // A lister told a failure (a page or a feed that could not be read), as
+  // it ends, before `finished`.
+  std::function<void(StationIndex)> failed{};
 };
 
 // The listing command ("Listu (&L)", click or Enter): one pass over every

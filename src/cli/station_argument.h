@@ -1,0 +1,16 @@
+// Reading a station number from the command line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/station_table.h"
+
+namespace zelvarin {
+
+// A station that has broadcasts to download (1 to 12): station 0's are only
+// ever opened remotely. Nothing for any other word, with `mistake` saying
+// what is wrong with it.
+std::optional<StationIndex> downloadStationArgument(const std::string& word, std::string& mistake);
+
+}  // namespace zelvarin

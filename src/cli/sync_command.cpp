@@ -1,0 +1,140 @@
+// zelvarin-cli sync: list the followed stations, then download what is new.
+
+#include "cli/sync_command.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <set>
+
+#include "cli/cli_context.h"
+#include "cli/progress_bar.h"
+#include "cli/station_argument.h"
+#include "cli/terminal_text.h"
+#include "downloads/download.h"
+#include "downloads/stale_partials.h"
+#include "downloads/sync_choice.h"
+#include "stations/listers.h"
+
+namespace zelvarin {
+namespace {
+
+constexpr int kDefaultMost = 5;
+
+struct SyncArguments {
+  std::set<StationIndex> stations;  // none: every station with a feed
+  int most = kDefaultMost;
+  bool dryRun = false;
+};
+
+std::optional<int> positiveNumber(const std::string& word) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+  if (ec != std::errc() || end != word.data() + word.size() || n < 1) return std::nullopt;
+  return n;
+}
+
+// Nothing, with the problem told, for a wrong command line.
+std::optional<SyncArguments> parse(const std::vector<std::string>& args) {
+  SyncArguments out;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word == "--dry-run") {
+      out.dryRun = true;
+    } else if (word == "--max") {
+      const std::optional<int> most = i + 1 < args.size() ? positiveNumber(args[++i]) : std::nullopt;
+      if (!most) {
+        std::cerr << "zelvarin-cli sync: --max needs a number from 1 on\n";
+        return std::nullopt;
+      }
+      out.most = *most;
+    } else if (word.starts_with('-')) {
+      std::cerr << "zelvarin-cli sync: unknown option '" << terminalText(word) << "'\n";
+      return std::nullopt;
+    } else if (std::string mistake; const std::optional<StationIndex> k = downloadStationArgument(word, mistake)) {
+      out.stations.insert(*k);
+    } else {
+      std::cerr << "zelvarin-cli sync: " << terminalText(mistake) << '\n';
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+// The stations with a feed that have broadcasts to download.
+std::set<StationIndex> stationsWithFeeds(const FeedSettings& feeds) {
+  std::set<StationIndex> out;
+  for (StationIndex k = 0; k < kStationCount; ++k)
+    if (feeds.of(k).kind == StationFeed::Kind::Feed && !stationInfo(k).opensRemotely) out.insert(k);
+  return out;
+}
+
+}  // namespace
+
+int runSync(CliContext& cli, const std::vector<std::string>& args) {
+  const std::optional<SyncArguments> arguments = parse(args);
+  if (!arguments) return kExitUsage;
+  AppContext& app = cli.app();
+  const std::set<StationIndex> stations =
+      arguments->stations.empty() ? stationsWithFeeds(app.state.feeds) : arguments->stations;
+  if (stations.empty()) {
+    std::cerr << "zelvarin-cli sync: no station has a feed in section FEEDS of zelvarin.ini; name the stations "
+                 "to sync\n";
+    return kExitNothing;
+  }
+  removeStalePartials(app.state);
+
+  // The stations are listed in one pass, their pages asked for at once.
+  std::vector<Lister> listers;
+  for (const Lister& lister : passListers(app.state.feeds))
+    if (stations.contains(lister.station)) listers.push_back(lister);
+  std::vector<std::string> failed;
+  ListerEvents events = cli.listerEvents();
+  events.failed = [&failed](StationIndex k) { failed.push_back(std::to_string(k) + " (not read)"); };
+  listAllStations(app, listers, events);
+
+  int saved = 0;
+  ProgressBarView view(cli.view(), std::cerr, ::isatty(STDERR_FILENO) == 1);
+  for (StationIndex k : stations) {
+    cli.prompter().setStation(k);
+    for (int n : entriesToSync(app.state, k, arguments->most)) {
+      if (cli.stopSignal() != 0) break;
+      Download download = Download::toSaveName(app.state, k, n);
+      if (arguments->dryRun) {
+        std::cout << terminalText(download.target()) << '\n';
+        ++saved;
+        continue;
+      }
+      const std::string name = app.state.station(k).entry(n).text;
+      // The default download folder is made when something is first saved in it.
+      std::error_code ec;
+      std::filesystem::create_directories(download.folder(), ec);
+      download.keepSavedFile();
+      const DownloadResult result = download.run(app, view);
+      if (result == DownloadResult::Saved) {
+        if (!download.foundSaved()) {
+          std::cout << terminalText(download.target()) << '\n' << std::flush;
+          ++saved;
+        }
+        continue;
+      }
+      if (result == DownloadResult::NotWritten) cli.prompter().message("cannot write " + download.target());
+      if (result != DownloadResult::Cancelled) failed.push_back(std::to_string(k) + " " + name);
+    }
+  }
+  cli.prompter().setStation(std::nullopt);
+
+  std::cerr << (arguments->dryRun ? "would save " : "") << saved << (arguments->dryRun ? "" : " saved");
+  if (!failed.empty()) {
+    std::cerr << ", " << failed.size() << " failed: ";
+    for (std::size_t i = 0; i < failed.size(); ++i) std::cerr << (i ? ", " : "") << terminalText(failed[i]);
+  }
+  std::cerr << '\n';
+  return failed.empty() ? kExitDone : kExitNothing;
+}
+
+}  // namespace zelvarin
