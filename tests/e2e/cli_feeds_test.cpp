@@ -1,0 +1,323 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/feeds.h"
+#include "e2e/cli_runner.h"
+#include "fakes/fakes.h"
+#include "support/case_names.h"
+#include "support/test_server.h"
+
+namespace zelvarin {
+namespace {
+
+using test::TestServer;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr std::uint64_t kMiB = 1024 * 1024;
+
+// An item of a feed: its enclosure as the feed writes it and its date.
+struct Item {
+  std::string enclosure;
+  std::string pubDate;
+};
+
+std::string rss(const std::vector<Item>& items) {
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<rss version=\"2.0\" xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\">\n<channel>\n"
+      "<title>Radio</title><itunes:author>Radio</itunes:author>\n";
+  for (const Item& item : items)
+    out += "<item><title>Elsendo</title><pubDate>" + item.pubDate + "</pubDate><enclosure url=\"" + item.enclosure +
+           "\" length=\"0\" type=\"audio/mpeg\"/><itunes:duration>29:00</itunes:duration></item>\n";
+  return out + "</channel>\n</rss>\n";
+}
+
+std::string atom(const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<feed xmlns=\"http://www.w3.org/2005/Atom\">\n"
+      "<title>Radio Verda</title><id>urn:verda</id><updated>2025-03-01T22:30:00-03:00</updated>\n";
+  for (const auto& [href, published] : entries)
+    out += "<entry><title>Elsendo</title><id>urn:" + href + "</id><published>" + published +
+           "</published><link rel=\"enclosure\" type=\"audio/mpeg\" href=\"" + href + "\"/></entry>\n";
+  return out + "</feed>\n";
+}
+
+// zelvarin-cli in a home of its own whose FEEDS section gives some stations
+// a feed on the loopback server and turns every other off.
+class CliFeedsTest : public ::testing::Test {
+ protected:
+  void setFeeds(const std::map<StationIndex, std::string>& feeds) {
+    std::string ini = "[ZELVARIN]\nhozon=" + saved() + "\n[HOSTS]\n";
+    for (const auto& [key, host] : test::allHostsAt(server.hostPort())) ini += key + "=" + host + "\n";
+    ini += "[FEEDS]\n";
+    for (StationIndex k = 0; k < kStationCount; ++k)
+      ini += feedKeyOf(k) + "=" + (feeds.contains(k) ? server.url(feeds.at(k)) : std::string("off")) + "\n";
+    home.write("config/zelvarin.ini", ini);
+  }
+  std::string settingsText() const {
+    std::ifstream in(home.path() / "config/zelvarin.ini");
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  test::CliRun cli(const QStringList& args) { return test::runCli(home, args); }
+  std::string saved() const { return home.str() + "/saved"; }
+  std::string inSaved(const std::string& name) const { return saved() + "/" + name; }
+  std::vector<std::string> savedFiles() const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(saved(), ec), end; !ec && it != end; it.increment(ec))
+      out.push_back(it->path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  TestServer server;
+  testing::TempFolder home;
+};
+
+TEST_F(CliFeedsTest, ListsEachFeedByItsStationsRuleAndNothingElse) {
+  server.serve("/pola.xml", rss({{"/sono/pola-a.mp3", "Fri, 07 Mar 2025 18:00:00 +0100"},
+                                 {"/sono/pola-b.mp3", "Fri, 28 Feb 2025 18:00:00 +0100"}}));
+  server.serve("/podkasto/verda.atom", atom({{server.url("/sono/v1.mp3"), "2025-03-01T22:30:00-03:00"}}));
+  server.serve("/3zzz/feed.rss", rss({{"sono/novajxoj.mp3", "Mon, 24 Feb 2025 19:30:00 +1100"},
+                                      {"sono/intervjuo.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"}}));
+  server.serve("/esp/feed/", rss({{"/elsendoj/radio-esperanto-201.mp3?fonto=podkasto&amp;v=1", "Sun, 02 Mar 2025"}}));
+  setFeeds({{1, "/pola.xml"}, {2, "/3zzz/feed.rss"}, {7, "/podkasto/verda.atom"}, {9, "/esp/feed/"}});
+
+  const test::CliRun listed = cli({QStringLiteral("list")});
+  EXPECT_EQ(listed.exitCode, 0) << listed.errText;
+  EXPECT_THAT(listed.err, IsEmpty()) << "no station tells anything";
+  EXPECT_THAT(listed.out, ElementsAre("1\t0\t2025-03-07(Ve)\t" + server.url("/sono/pola-a.mp3"),
+                                      "1\t1\t2025-02-28(Ve)\t" + server.url("/sono/pola-b.mp3"),
+                                      "2\t0\t2025-02-24\t" + server.url("/3zzz/sono/novajxoj.mp3"),
+                                      "2\t1\t2025-02-24 (2)\t" + server.url("/3zzz/sono/intervjuo.mp3"),
+                                      "7\t0\t2025-03-01\t" + server.url("/sono/v1.mp3"),
+                                      "9\t0\tradio-esperanto-201\t" +
+                                          server.url("/elsendoj/radio-esperanto-201.mp3?fonto=podkasto&v=1")));
+  EXPECT_EQ(server.hits("/"), 0) << "no station turned off asked for a page";
+
+  const test::CliRun stations = cli({QStringLiteral("stations")});
+  EXPECT_EQ(stations.exitCode, 0);
+  EXPECT_THAT(stations.out, ::testing::Contains("1\tPolish Radio\tpola-\t" + server.url("/pola.xml")));
+  EXPECT_THAT(stations.out, ::testing::Contains("0\tChina Radio International\tcxri-\toff"));
+  EXPECT_EQ(stations.out.size(), 13u) << "one line a station: its feed or off";
+}
+
+TEST_F(CliFeedsTest, SyncSavesTheNewestThenOnlyWhatIsNewerAndNeverFetchesASavedOne) {
+  auto items = std::vector<Item>{{"/f/c.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"},
+                                 {"/f/b.mp3", "Mon, 10 Feb 2025 19:00:00 +1100"}};
+  server.serve("/feed.rss", rss(items));
+  for (const char* file : {"/f/a.mp3", "/f/b.mp3", "/f/c.mp3", "/f/d.mp3", "/f/e.mp3"})
+    server.serveGenerated(file, 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+
+  const test::CliRun first = cli({QStringLiteral("sync")});
+  EXPECT_EQ(first.exitCode, 0) << first.errText;
+  EXPECT_THAT(first.out, ElementsAre(inSaved("3zzz-2025-02-17.mp3")));
+  EXPECT_THAT(first.err, ElementsAre("1 saved"));
+  EXPECT_EQ(server.hits("/f/b.mp3"), 0) << "nothing was saved: the newest alone";
+
+  // Three newer broadcasts; --max 2 takes the two newest, oldest first.
+  items.insert(items.begin(), {{"/f/e.mp3", "Mon, 10 Mar 2025 19:00:00 +1100"},
+                               {"/f/d.mp3", "Mon, 03 Mar 2025 19:00:00 +1100"},
+                               {"/f/a.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"}});
+  server.serve("/feed.rss", rss(items));
+  const test::CliRun dry =
+      cli({QStringLiteral("sync"), QStringLiteral("--dry-run"), QStringLiteral("--max"), QStringLiteral("2")});
+  EXPECT_EQ(dry.exitCode, 0) << dry.errText;
+  EXPECT_THAT(dry.out, ElementsAre(inSaved("3zzz-2025-03-03.mp3"), inSaved("3zzz-2025-03-10.mp3")));
+  EXPECT_THAT(dry.err, ElementsAre("would save 2"));
+  EXPECT_EQ(server.hits("/f/d.mp3") + server.hits("/f/e.mp3"), 0) << "a dry run fetches no broadcast";
+
+  const test::CliRun second =
+      cli({QStringLiteral("sync"), QStringLiteral("2"), QStringLiteral("--max"), QStringLiteral("2")});
+  EXPECT_EQ(second.exitCode, 0) << second.errText;
+  EXPECT_THAT(second.out, ElementsAre(inSaved("3zzz-2025-03-03.mp3"), inSaved("3zzz-2025-03-10.mp3")));
+  EXPECT_THAT(second.err, ElementsAre("2 saved"));
+
+  const test::CliRun third = cli({QStringLiteral("sync")});
+  EXPECT_EQ(third.exitCode, 0) << third.errText;
+  EXPECT_THAT(third.out, IsEmpty());
+  EXPECT_THAT(third.err, ElementsAre("0 saved"));
+  EXPECT_EQ(server.hits("/f/a.mp3"), 0) << "older than the newest saved: not wanted";
+  for (const char* file : {"/f/c.mp3", "/f/d.mp3", "/f/e.mp3"}) EXPECT_EQ(server.hits(file), 1) << file;
+  EXPECT_THAT(savedFiles(), ElementsAre("3zzz-2025-02-17.mp3", "3zzz-2025-03-03.mp3", "3zzz-2025-03-10.mp3"));
+}
+
+TEST_F(CliFeedsTest, ABrokenSyncResumesAndAFailureIsCountedAndTold) {
+  server.serve("/verda.atom",
+               atom({{"/sono/v2.mp3", "2025-03-08T22:30:00-03:00"}, {"/sono/v1.mp3", "2025-03-01T22:30:00-03:00"}}));
+  server.serve("/pola.xml", "<html><body>Ne trovita</body></html>");
+  TestServer::Resumable breaking;
+  breaking.breakAfter = 6 * kMiB;
+  server.serveResumable("/sono/v2.mp3", 10 * kMiB, breaking);
+  setFeeds({{1, "/pola.xml"}, {7, "/verda.atom"}});
+
+  const test::CliRun broken = cli({QStringLiteral("sync")});
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_THAT(broken.errText, HasSubstr("1: not a podcast feed: the document is neither RSS nor Atom (" +
+                                        server.url("/pola.xml") + ")"));
+  EXPECT_THAT(broken.err.back(), "0 saved, 2 failed: 1 (not read), 7 2025-03-08");
+  EXPECT_TRUE(std::filesystem::exists(inSaved("verda-2025-03-08.mp3.zelvarin-part")));
+
+  server.serveResumable("/sono/v2.mp3", 10 * kMiB, {});
+  const test::CliRun resumed = cli({QStringLiteral("sync"), QStringLiteral("7")});
+  EXPECT_EQ(resumed.exitCode, 0) << resumed.errText;
+  EXPECT_THAT(resumed.out, ElementsAre(inSaved("verda-2025-03-08.mp3")));
+  EXPECT_THAT(server.ranges("/sono/v2.mp3"), ElementsAre("", ::testing::StartsWith("bytes=")));
+  EXPECT_EQ(std::filesystem::file_size(inSaved("verda-2025-03-08.mp3")), 10 * kMiB);
+  EXPECT_THAT(savedFiles(), ElementsAre("verda-2025-03-08.mp3"));
+}
+
+struct SignalCase {
+  const char* name;
+  int signal;
+  int exitCode;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+
+class CliSyncSignalTest : public CliFeedsTest, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(CliSyncSignalTest, StopsWithTheShellsStatusAndKeepsTheBrokenDownload) {
+  server.serve("/feed.rss", rss({{"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  TestServer::Resumable stalling;
+  stalling.breakAfter = 6 * kMiB;
+  stalling.stallAtBreak = true;
+  server.serveResumable("/f/a.mp3", 10 * kMiB, stalling);
+  setFeeds({{2, "/feed.rss"}});
+  const std::string partial = inSaved("3zzz-2025-02-17.mp3.zelvarin-part");
+
+  const auto running = test::startCli(home, {QStringLiteral("sync")});
+  QElapsedTimer waited;
+  waited.start();
+  std::error_code ec;
+  while (waited.elapsed() < 30'000 && !(std::filesystem::file_size(partial, ec) >= 6 * kMiB && !ec))
+    QThread::msleep(10);
+  ::kill(static_cast<pid_t>(running->processId()), GetParam().signal);
+  const test::CliRun stopped = test::finishCli(*running);
+  EXPECT_EQ(stopped.exitCode, GetParam().exitCode) << stopped.errText;
+  EXPECT_TRUE(std::filesystem::exists(partial));
+  EXPECT_FALSE(std::filesystem::exists(inSaved("3zzz-2025-02-17.mp3")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CliSyncSignalTest,
+                         ::testing::Values(SignalCase{"interrupt", SIGINT, 130}, SignalCase{"terminate", SIGTERM, 143},
+                                           SignalCase{"hangUp", SIGHUP, 129}),
+                         testing::NamedCase());
+
+TEST_F(CliFeedsTest, TwoSyncsAtOnceNeverWriteOneFileTwice) {
+  server.serve("/feed.rss", rss({{"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  server.serveGenerated("/f/a.mp3", 300'000, true);
+  server.setDelay("/f/a.mp3", std::chrono::milliseconds(1500));
+  setFeeds({{2, "/feed.rss"}});
+  const auto first = test::startCli(home, {QStringLiteral("sync")});
+  const auto second = test::startCli(home, {QStringLiteral("sync")});
+  const test::CliRun a = test::finishCli(*first), b = test::finishCli(*second);
+  EXPECT_EQ(std::min(a.exitCode, b.exitCode), 0) << a.errText << b.errText;
+  EXPECT_LE(server.hits("/f/a.mp3"), 1) << "the file was fetched twice";
+  EXPECT_EQ(std::filesystem::file_size(inSaved("3zzz-2025-02-17.mp3")), 300'000u);
+  EXPECT_THAT(savedFiles(), ElementsAre("3zzz-2025-02-17.mp3"));
+  if (a.exitCode != 0 || b.exitCode != 0) {
+    EXPECT_THAT(a.errText + b.errText, HasSubstr("La elsendo jam elsxutigxas: "));
+  }
+}
+
+TEST_F(CliFeedsTest, AFeedThatMovedIsReadAtItsNewAddressAndToldWhileTheSettingsStay) {
+  server.serve("/new/feed.rss", rss({{"sono/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  server.redirect("/old/feed.rss", "/new/feed.rss", 301);
+  server.redirect("/temporary.rss", "/new/feed.rss", 302);
+  setFeeds({{2, "/old/feed.rss"}, {9, "/temporary.rss"}});
+  const std::string before = settingsText();
+
+  const test::CliRun listed = cli({QStringLiteral("list")});
+  EXPECT_EQ(listed.exitCode, 0) << listed.errText;
+  EXPECT_THAT(listed.err, ElementsAre("2: the feed has moved to " + server.url("/new/feed.rss") + "; set it in FEEDS"));
+  EXPECT_THAT(listed.out, ElementsAre("2\t0\t2025-02-17\t" + server.url("/new/sono/a.mp3"),
+                                      "9\t0\ta\t" + server.url("/new/sono/a.mp3")));
+  EXPECT_EQ(settingsText(), before);
+}
+
+// The feed tells what is wrong with it, and a station that cannot be read
+// lists nothing; an XML bomb is refused at its first entity, at once.
+struct BrokenCase {
+  const char* name;
+  std::string body;
+  std::string told;  // after "1: ", before the feed's address
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+std::string billionLaughs() {
+  std::string doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [\n<!ENTITY e0 \"ha\">\n";
+  for (int i = 1; i < 10; ++i) {
+    doc += "<!ENTITY e" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) doc += "&e" + std::to_string(i - 1) + ";";
+    doc += "\">\n";
+  }
+  return doc +
+         "]>\n<rss version=\"2.0\"><channel><item><title>&e9;</title>"
+         "<enclosure url=\"a.mp3\" type=\"audio/mpeg\"/></item></channel></rss>\n";
+}
+
+class CliBrokenFeedTest : public CliFeedsTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(CliBrokenFeedTest, ListsNothingAndSaysWhy) {
+  server.serve("/feed.xml", GetParam().body);
+  setFeeds({{1, "/feed.xml"}});
+  QElapsedTimer clock;
+  clock.start();
+  const test::CliRun listed = cli({QStringLiteral("list")});
+  EXPECT_LT(clock.elapsed(), 30'000) << "a generous bound: refusing takes no time at all";
+  EXPECT_EQ(listed.exitCode, 1);
+  EXPECT_THAT(listed.out, IsEmpty());
+  EXPECT_THAT(listed.err, ElementsAre("1: " + GetParam().told + " (" + server.url("/feed.xml") + ")"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, CliBrokenFeedTest,
+    ::testing::Values(BrokenCase{"xmlBomb", billionLaughs(), "not a podcast feed: entity declarations are not read"},
+                      BrokenCase{"notXml", "Ne trovita.\n", "not a podcast feed: syntax error at line 1"},
+                      BrokenCase{"cutShort", rss({{"a.mp3", "Mon, 17 Feb 2025"}}).substr(0, 200),
+                                 "not a podcast feed: no element found at line 5"},
+                      BrokenCase{"noAudio", rss({}), "the feed has no audio enclosures"}),
+    testing::NamedCase());
+
+TEST_F(CliFeedsTest, AFeedOverSixteenMebibytesIsRefusedLikeAPage) {
+  server.serveGenerated("/feed.xml", 16 * kMiB + 1, false);
+  setFeeds({{1, "/feed.xml"}});
+  const test::CliRun listed = cli({QStringLiteral("list")});
+  EXPECT_EQ(listed.exitCode, 1);
+  EXPECT_THAT(listed.errText, HasSubstr("larger than 16 MiB"));
+}
+
+TEST_F(CliFeedsTest, SyncWithoutFeedsOrWithAWrongCommandLine) {
+  test::writeCliSettings(home, saved(), test::allHostsAt(server.hostPort()));
+  const test::CliRun none = cli({QStringLiteral("sync")});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_THAT(none.errText, HasSubstr("no station has a feed in section FEEDS"));
+  EXPECT_EQ(server.hits("/"), 0);
+  for (const QStringList& wrong : {QStringList{"sync", "0"}, QStringList{"sync", "13"}, QStringList{"sync", "--max"},
+                                   QStringList{"sync", "--max", "0"}, QStringList{"sync", "--fast"}}) {
+    const test::CliRun run = cli(wrong);
+    EXPECT_EQ(run.exitCode, 2) << wrong.join(' ').toStdString();
+    EXPECT_THAT(run.errText, HasSubstr("Try 'zelvarin-cli --help'."));
+  }
+}
+
+}  // namespace
+}  // namespace zelvarin
