@@ -32,7 +32,6 @@ class FeedStationTest : public QObject {
       state.feeds = readFeedSettings(ini);
     }
 
-    test::TestServer server;
     TempFolder folder;
     SharedState state;
     MemorySettingsStore store;
