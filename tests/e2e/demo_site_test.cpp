@@ -17,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -70,7 +71,9 @@ class DemoSite {
  public:
   DemoSite(const testing::TempFolder& home, const std::string& seedFolder) {
     const QString hostsFile = QString::fromStdString(home.str() + "/hosts");
+    const QString feedsFile = QString::fromStdString(home.str() + "/feeds");
     QStringList args{QStringLiteral("--hosts-file"),  hostsFile,
+                     QStringLiteral("--feeds-file"),  feedsFile,
                      QStringLiteral("--rate"),        QStringLiteral("0"),
                      QStringLiteral("--audio-cache"), QString::fromStdString(home.str() + "/audio")};
     if (!seedFolder.empty()) args << QStringLiteral("--seed") << QString::fromStdString(seedFolder);
@@ -88,6 +91,8 @@ class DemoSite {
       const auto at = line.indexOf('=');
       if (at > 0) hosts[line.left(at).toStdString()] = line.mid(at + 1).toStdString();
     }
+    QFile feedLines(feedsFile);
+    if (feedLines.open(QIODevice::ReadOnly)) feeds = feedLines.readAll().toStdString();
   }
   ~DemoSite() {
     site_.terminate();
@@ -100,6 +105,7 @@ class DemoSite {
   }
 
   test::HostOverrides hosts;
+  std::string feeds;  // the lines of a FEEDS section for the site's current feeds
 
  private:
   QProcess site_;
@@ -109,6 +115,14 @@ class DemoSiteTest : public ::testing::Test {
  protected:
   test::CliRun run(const DemoSite& site, const QStringList& args) {
     test::writeCliSettings(home, saved(), site.hosts);
+    return test::runCli(home, args);
+  }
+  // With the site's FEEDS section, as scripts/demo.sh runs it.
+  test::CliRun runWithFeeds(const DemoSite& site, const QStringList& args) {
+    test::writeCliSettings(home, saved(), site.hosts);
+    std::ifstream in(home.path() / "config/zelvarin.ini");
+    const std::string ini((std::istreambuf_iterator<char>(in)), {});
+    home.write("config/zelvarin.ini", ini + "[FEEDS]\n" + site.feeds);
     return test::runCli(home, args);
   }
   std::string saved() const { return home.str() + "/saved"; }
@@ -144,6 +158,28 @@ TEST_F(DemoSiteTest, EveryStationListsItsBroadcastsWithNoError) {
   for (std::size_t k = 0; k < perStation.size(); ++k) {
     EXPECT_GE(perStation[k], 3) << "station " << k;
     EXPECT_LE(perStation[k], 6) << "station " << k;
+  }
+}
+
+// As the demo script runs it: four stations read the site's current feeds
+// (RSS with iTunes, RSS with relative enclosures and two broadcasts on one
+// day, Atom, a name station), the others their built-in pages, all with no
+// error.
+TEST_F(DemoSiteTest, FeedStationsListBesideTheBuiltInOnesWithNoError) {
+  const DemoSite site(home, {});
+  EXPECT_THAT(site.feeds, ::testing::HasSubstr("pola=http://127.0.0.1:"));
+  const test::CliRun listed = runWithFeeds(site, {QStringLiteral("list")});
+  EXPECT_EQ(listed.exitCode, 0);
+  EXPECT_THAT(listed.err, IsEmpty()) << listed.errText;
+  std::map<int, std::vector<std::string>> texts;
+  for (const Row& row : rowsOf(listed)) texts[row.station].push_back(row.text);
+  EXPECT_THAT(texts[1], ::testing::ElementsAre("2025-03-07(Ve)", "2025-02-28(Ve)", "2025-02-21(Ve)"));
+  EXPECT_THAT(texts[2], ::testing::ElementsAre("2025-02-24", "2025-02-24 (2)", "2025-02-17"));
+  EXPECT_THAT(texts[7], ::testing::ElementsAre("2025-03-01", "2025-02-22", "2025-02-15"));
+  EXPECT_THAT(texts[9], ::testing::ElementsAre("radio-esperanto-201", "radio-esperanto-200", "radio-esperanto-199"));
+  for (int k : {3, 4, 5, 6, 8, 10, 11, 12}) {
+    ASSERT_FALSE(texts[k].empty()) << "station " << k;
+    EXPECT_EQ(texts[k].front().substr(0, 4).find("2025"), std::string::npos) << texts[k].front();
   }
 }
 
@@ -215,6 +251,14 @@ TEST_F(DemoSiteTest, SavedBroadcastsShowAndEveryBroadcastIsASpokenClip) {
   const test::CliRun got = run(site, {QStringLiteral("get"), QStringLiteral("7"), QStringLiteral("2013-03-01")});
   EXPECT_EQ(got.exitCode, 0) << got.errText;
   EXPECT_GT(std::filesystem::file_size(saved() + "/verda-2013-03-01.mp3"), 50176u);
+
+  // A sync takes the newest broadcast of each current feed.
+  const test::CliRun synced = runWithFeeds(site, {QStringLiteral("sync")});
+  EXPECT_EQ(synced.exitCode, 0) << synced.errText;
+  EXPECT_THAT(synced.out,
+              ::testing::ElementsAre(saved() + "/pola-2025-03-07.mp3", saved() + "/3zzz-2025-02-24.mp3",
+                                     saved() + "/verda-2025-03-01.mp3", saved() + "/esp-radio-esperanto-201.mp3"));
+  EXPECT_THAT(synced.err, ::testing::ElementsAre("4 saved"));
 }
 
 // Clients that send their requests a byte at a time, each byte well within
