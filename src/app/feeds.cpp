@@ -55,7 +55,7 @@ FeedSettings readFeedSettings(std::string_view iniText) {
 
   for (StationIndex k = 0; k < kStationCount; ++k) {
     const std::string key = feedKeyOf(k);
-    const auto value = iniLookup(iniText, kFeedsSection, key);
+    const auto value = iniSetting(iniText, kFeedsSection, key, out.problems);
     if (!value || value->empty()) continue;
     StationFeed& feed = out.stations[static_cast<std::size_t>(k)];
     if (equalsIgnoringCase(*value, "off")) {

@@ -43,8 +43,9 @@ std::string feedKeyOf(StationIndex k);
 std::string feedMovedText(std::string_view address);
 
 // Section FEEDS of a settings text. A key is a station's FEEDS key, a value
-// an http or https address or "off" (letter case never counts in either);
-// an empty value is no entry. Unknown keys, other values and a section
+// an http or https address or "off" (letter case never counts in either),
+// read as every setting is (iniSetting: a NUL inside it is a problem); an
+// empty value is no entry. Unknown keys, other values and a section
 // named one letter away from FEEDS (such as [FEED]) are problems.
 FeedSettings readFeedSettings(std::string_view iniText);
 

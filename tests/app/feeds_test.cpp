@@ -14,6 +14,7 @@ namespace zelvarin {
 namespace {
 
 using Kind = StationFeed::Kind;
+using namespace std::string_literals;
 
 TEST(FeedKeysTest, AreThePrefixesWithoutTheirHyphen) {
   std::vector<std::string> keys;
@@ -81,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "FEEDS: 3zzz=ftp://radio.test/feed is not an http or https address or off, ignored",
                    "FEEDS: kubo=http:// is not an http or https address or off, ignored",
                    "FEEDS: esp=of is not an http or https address or off, ignored"}},
+        FeedsCase{"nulAtTheEndDroppedInsideRefused",
+                  "[FEEDS]\npola=off\0\nvej=https://v.test/\0feed\n"s,
+                  {{1, Kind::Off, ""}},
+                  {"FEEDS: vej=https://v.test/\\0feed holds a NUL byte, ignored"}},
         FeedsCase{"sectionOneLetterAway",
                   "[FEED]\npola=off\n[feedss]\n[Feed]\n[FEEDS]\nvej=off\n[HOSTS]\n[FEEDERS]\n",
                   {{11, Kind::Off, ""}},
