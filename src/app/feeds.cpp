@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/ini_text.h"
-#include "app/near_names.h"
+#include "app/settings_problems.h"
 #include "app/text.h"
 #include "app/web_address.h"
 
@@ -40,12 +40,7 @@ std::string feedKeyOf(StationIndex k) {
 
 FeedSettings readFeedSettings(std::string_view iniText) {
   FeedSettings out;
-  std::vector<std::string> near;
-  for (const std::string& section : iniSections(iniText))
-    if (oneLetterAway(section, kFeedsSection) && !containsIgnoringCase(near, section)) near.push_back(section);
-  for (const std::string& section : near)
-    out.problems.push_back("[" + section + "] is not a section ZelVarin reads; did you mean [" +
-                           std::string(kFeedsSection) + "]?");
+  out.problems = misnamedSectionProblems(iniText, kFeedsSection);
 
   std::vector<std::string> unknown;
   for (const std::string& key : iniKeys(iniText, kFeedsSection))

@@ -18,6 +18,8 @@
 #include "downloads/download.h"
 #include "downloads/stale_partials.h"
 #include "downloads/sync_choice.h"
+#include "platform/locations.h"
+#include "platform/path_text.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -86,7 +88,7 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
                  "to sync\n";
     return kExitNothing;
   }
-  removeStalePartials(app.state);
+  removeStalePartials(app.state, stdPath(workingFolder()));
 
   // The stations are listed in one pass, their pages asked for at once.
   std::vector<Lister> listers;

@@ -112,8 +112,8 @@ TEST_F(CliFeedsTest, ListsEachFeedByItsStationsRuleAndNothingElse) {
 
   const test::CliRun stations = cli({QStringLiteral("stations")});
   EXPECT_EQ(stations.exitCode, 0);
-  EXPECT_THAT(stations.out, ::testing::Contains("1\tPolish Radio\tpola-\t" + server.url("/pola.xml")));
-  EXPECT_THAT(stations.out, ::testing::Contains("0\tChina Radio International\tcxri-\toff"));
+  EXPECT_THAT(stations.out, ::testing::Contains("1\tPolish Radio\tpola-\t-\t" + server.url("/pola.xml")));
+  EXPECT_THAT(stations.out, ::testing::Contains("0\tChina Radio International\tcxri-\t-\toff"));
   EXPECT_EQ(stations.out.size(), 13u) << "one line a station: its feed or off";
 }
 
@@ -315,7 +315,7 @@ TEST_F(CliFeedsTest, SyncWithoutFeedsOrWithAWrongCommandLine) {
                                    QStringList{"sync", "--max", "0"}, QStringList{"sync", "--fast"}}) {
     const test::CliRun run = cli(wrong);
     EXPECT_EQ(run.exitCode, 2) << wrong.join(' ').toStdString();
-    EXPECT_THAT(run.errText, HasSubstr("Try 'zelvarin-cli --help'."));
+    EXPECT_THAT(run.errText, HasSubstr("Try 'zelvarin-cli sync --help'."));
   }
 }
 
