@@ -1,6 +1,7 @@
 // Measures the listing pass against loopback servers that delay every page,
-// beside the same pages fetched one after another, and the link walk over a
-// large page. Prints the figures; checks nothing.
+// beside the same pages fetched one after another, its memory over pages of
+// the largest size and over a feed that is an XML bomb, and the link walk
+// over a large page. Prints the figures; checks nothing.
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <QNetworkAccessManager>
 
 #include "app/app_context.h"
+#include "app/feeds.h"
 #include "big_page.h"
 #include "fakes/fakes.h"
 #include "listing/link_walk.h"
@@ -23,6 +25,8 @@
 #include "platform/network_page_source.h"
 #include "platform/network_transfer.h"
 #include "stations/listers.h"
+#include "support/test_server.h"
+#include "timed_run.h"
 
 namespace zelvarin {
 namespace {
@@ -111,6 +115,55 @@ void benchPassMemory() {
             << "), fetch errors: " << errorLines << "\n";
 }
 
+// The peak memory and time of `zelvarin-cli list` over a feed that is an XML
+// bomb: ten entities, each ten of the one before, whose expansion would make
+// 10^10 copies of its text, padded to 16 MiB - 1 bytes (the most a page may
+// hold). The program refuses it at its first entity declaration, so that
+// neither figure grows with the expansion. Served as feeds are, uncompressed.
+void benchFeedBomb() {
+  constexpr double kAimMebibytes = 96;
+  constexpr int kRuns = 5;
+  std::string bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [\n<!ENTITY e0 \"ha\">\n";
+  for (int i = 1; i < 10; ++i) {
+    bomb += "<!ENTITY e" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) bomb += "&e" + std::to_string(i - 1) + ";";
+    bomb += "\">\n";
+  }
+  bomb +=
+      "]>\n<rss version=\"2.0\"><channel><item><title>&e9;</title>"
+      "<enclosure url=\"a.mp3\" type=\"audio/mpeg\"/></item>\n<!-- ";
+  const std::string end = " -->\n</channel></rss>\n";
+  bomb.append(static_cast<std::size_t>(NetworkPageSource::kMaxBodyBytes - 1) - bomb.size() - end.size(), 'x');
+  bomb += end;
+
+  test::TestServer server;
+  server.serveUncompressed("/feed.xml", bomb);
+  testing::TempFolder home;
+  std::string ini = "[ZELVARIN]\nhozon=" + home.str() + "/saved\n[FEEDS]\n";
+  for (StationIndex k = 0; k < kStationCount; ++k)
+    ini += feedKeyOf(k) + (k == 1 ? "=" + server.url("/feed.xml") : "=off") + "\n";
+  home.write("config/zelvarin.ini", ini);
+  const std::vector<std::string> env = {"HOME=" + home.str(), "XDG_CONFIG_HOME=" + home.str() + "/config"};
+
+  std::vector<double> peaks, seconds;
+  for (int run = 0; run < kRuns; ++run) {
+    const bench::TimedRun timed = bench::runTimed({ZELVARIN_CLI_PATH, "list"}, env);
+    peaks.push_back(timed.peakMebibytes);
+    seconds.push_back(timed.wallSeconds);
+  }
+  // What the program says of it, from one more run.
+  std::string told;
+  const std::string errors = home.str() + "/errors.txt";
+  if (std::system((env[0] + " " + env[1] + " " + ZELVARIN_CLI_PATH + " list >/dev/null 2>" + errors).c_str()) != -1)
+    std::getline(std::ifstream(errors) >> std::ws, told);
+  const bench::Spread peak = bench::spreadOf(peaks);
+  std::cout << "feed bomb: " << bomb.size() << " bytes, 10^10 copies if expanded, " << kRuns << " runs\n"
+            << "  zelvarin-cli list peak " << bench::spreadText(peak, 1) << " MiB (aim: <= " << kAimMebibytes
+            << " MiB: " << (peak.max > 0 && peak.max <= kAimMebibytes ? "met" : "missed") << "), "
+            << bench::spreadText(bench::spreadOf(seconds), 3) << " s\n"
+            << "  told: " << told << "\n";
+}
+
 void benchLinkWalk() {
   constexpr int kLinks = 50'000;
   const std::string page = bench::bigPage(20'000'000, kLinks);
@@ -144,6 +197,7 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   zelvarin::benchPass();
   zelvarin::benchPassMemory();
+  zelvarin::benchFeedBomb();
   zelvarin::benchLinkWalk();
   return 0;
 }
