@@ -27,7 +27,7 @@ bool EpisodeList::setUrl(int i, std::string url) {
 }
 
 bool EpisodeList::addEpisode(Entry entry, std::string url) {
-  if (count < 0 || count >= urlSlots()) return false;
+  if (isFull()) return false;
   urls_[static_cast<std::size_t>(count)] = std::move(url);
   entry.urlSlot = count;
   entries_.push_back(std::move(entry));

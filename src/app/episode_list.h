@@ -47,6 +47,8 @@ class EpisodeList {
   // that URL slot and count it. A full URL list adds nothing and returns
   // false, so that list and URLs stay paired.
   bool addEpisode(Entry entry, std::string url);
+  // True when addEpisode would add nothing.
+  bool isFull() const { return count < 0 || count >= urlSlots(); }
 
   // True when `url` equals one of the URLs 0 .. count-1.
   bool hasUrl(const std::string& url) const;

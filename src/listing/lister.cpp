@@ -65,6 +65,9 @@ bool ListerContext::addNamedEntry(Entry entry, std::string url) {
 }
 
 bool ListerContext::append(std::string text, std::string url, std::string_view savedName) {
+  // A full URL list takes nothing, so the disk is not asked about an entry
+  // that could never be listed.
+  if (list().isFull()) return false;
   Entry entry;
   entry.text = std::move(text);
   if (isSavedAs(savedName)) entry.marks.push_back(Mark::Saved);
