@@ -13,7 +13,7 @@ void listPolaRadio(ListerContext& ctx) {
   const std::string addressStart = ctx.hosts().http(HostKey::FeedProxy, "/~r/retradio/");
 
   std::string previous;
-  walkQuotedLinks(feed, addressStart, [&](std::string_view address) {
+  walkQuotedLinks(feed, addressStart, "\"", [&](std::string_view address) {
     if (!address.ends_with(".mp3")) return true;
     // The file name ends in day, separator, month, separator, year.
     const std::string_view s = leftChars(rightChars(address, 14), 10);

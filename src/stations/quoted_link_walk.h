@@ -6,11 +6,11 @@
 
 namespace zelvarin {
 
-// Each link reaches from an occurrence of `start` up to the next double
-// quote, which it does not include; the next search begins after that
-// quote. The walk ends at a start with no quote after it, at the end of the
-// page, or when `pass` returns false.
-void walkQuotedLinks(std::string_view page, std::string_view start,
+// Each link reaches from an occurrence of `start` up to the next of the
+// `quotes` characters, which it does not include; the next search begins
+// after that quote. The walk ends at a start with no quote after it, at the
+// end of the page, or when `pass` returns false.
+void walkQuotedLinks(std::string_view page, std::string_view start, std::string_view quotes,
                      const std::function<bool(std::string_view link)>& pass);
 
 }  // namespace zelvarin

@@ -1,7 +1,5 @@
 // Esperanta Retradio's lister (station 6).
 
-#include <algorithm>
-
 #include "app/text.h"
 #include "stations/listers.h"
 #include "stations/quoted_link_walk.h"
@@ -17,13 +15,12 @@ std::vector<std::string> retradioPages(const Hosts& hosts) { return {hosts.http(
 void listRetradio(ListerContext& ctx) {
   EpisodeList& list = ctx.list();
   list.count = 0;
-  std::string page = ctx.page(0);
-  // Links in single quotes then end like links in double quotes.
-  std::replace(page.begin(), page.end(), '\'', '"');
+  const std::string page = ctx.page(0);
 
   std::string_view fileName;  // of the last MP3 link that had one
   std::string_view previousStem;
-  walkQuotedLinks(page, "http://", [&](std::string_view link) {
+  // A link in single quotes ends like one in double quotes.
+  walkQuotedLinks(page, "http://", "\"'", [&](std::string_view link) {
     if (rightChars(link, 4) != ".mp3") return true;
 
     // The file name starts after the last "/" at position 10 or later; a

@@ -23,6 +23,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"esret-2013-03-01.mp3"},
                    {"2013-03-01*", "kanto_1"},
                    {"http://r.test/files/2013-03-01.mp3", "http://r.test/files/kanto_1.mp3"}},
+        // Either quote ends a link, whichever quote opened it.
+        ListerCase{"apostropheInDoubleQuotesEndsTheLink",
+                   {anchor("http://r.test/f/o'http://r.test/f/2013-03-04.mp3") + "<a href='http://r.test/f/a\"b.mp3'>"},
+                   {},
+                   {"2013-03-04"},
+                   {"http://r.test/f/2013-03-04.mp3"}},
         ListerCase{"capitalsAndQueriesNotListed",
                    {anchor("http://r.test/f/a.MP3") + anchor("http://r.test/f/b.mp3?x=1")},
                    {},
