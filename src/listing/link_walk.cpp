@@ -3,6 +3,13 @@
 #include "listing/link_walk.h"
 
 namespace zelvarin {
+namespace {
+
+// A character before which a link cannot reach; tested one by one, which is
+// several times quicker than find_last_of over the four.
+bool isDelimiter(char c) { return c == '"' || c == '\'' || c == '>' || c == '='; }
+
+}  // namespace
 
 std::string_view nextMp3Link(std::string_view& text, std::string_view& fileName) {
   constexpr std::string_view extension = ".mp3";
@@ -16,8 +23,11 @@ std::string_view nextMp3Link(std::string_view& text, std::string_view& fileName)
   text.remove_prefix(p + extension.size());
 
   // Back from the "." of ".mp3" to the nearest delimiter.
-  const auto cut = link.substr(0, p + 1).find_last_of("\"'>=");
-  if (cut != std::string_view::npos) link.remove_prefix(cut + 1);
+  for (std::size_t i = p + 1; i-- > 0;)
+    if (isDelimiter(link[i])) {
+      link.remove_prefix(i + 1);
+      break;
+    }
 
   // The last "/" at position 5 (counting from 1) or later, before the last
   // character, starts the file name.
