@@ -96,4 +96,16 @@ int ListerContext::entryNamed(std::string_view name) const {
   return -1;
 }
 
+ListerContext::EntryIndex ListerContext::entryIndex() const {
+  EntryIndex index;
+  const EpisodeList& list = state_.station(station_);
+  for (int i = 0; i < list.count && i < list.size(); ++i) index.emplace(list.entry(i).text, i);
+  return index;
+}
+
+int ListerContext::entryNamed(const EntryIndex& index, std::string_view name) {
+  const auto found = index.find(entryTextOf(name));
+  return found == index.end() ? -1 : found->second;
+}
+
 }  // namespace zelvarin

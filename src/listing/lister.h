@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/entry.h"
@@ -78,6 +79,13 @@ class ListerContext {
   // The first of the counted entries whose text is `name` (in a pass an
   // entry carries no mark but its saved one); -1 when none.
   int entryNamed(std::string_view name) const;
+
+  // The counted entries' texts, each with the first index that shows it: for
+  // a lister that looks many names up in a list that no longer changes.
+  using EntryIndex = std::unordered_map<std::string, int>;
+  EntryIndex entryIndex() const;
+  // entryNamed through such an index.
+  static int entryNamed(const EntryIndex& index, std::string_view name);
 
  private:
   bool append(std::string text, std::string url, std::string_view savedName);

@@ -1,5 +1,7 @@
 // Radio Aktiva's lister (station 10).
 
+#include <optional>
+
 #include "app/text.h"
 #include "stations/link_walk_pass.h"
 #include "stations/listers.h"
@@ -30,10 +32,14 @@ std::vector<std::string> radioAktivaPages(const Hosts& hosts) {
 void listRadioAktiva(ListerContext& ctx) {
   EpisodeList& list = ctx.list();
   const std::string page = ctx.page(0);
+  // A full list takes no more entries, so from then on its names are looked
+  // up in an index.
+  std::optional<ListerContext::EntryIndex> fullList;
   walkMp3Links(page, [&](std::string_view link, std::string_view fileName) {
     if (link.empty() || fileName.empty()) return true;
     const std::string_view name = shortName(fileName);
-    if (const int listed = ctx.entryNamed(name); listed >= 0)
+    if (!fullList && list.isFull()) fullList = ctx.entryIndex();
+    if (const int listed = fullList ? ListerContext::entryNamed(*fullList, name) : ctx.entryNamed(name); listed >= 0)
       list.setUrl(list.entry(listed).urlSlot, std::string(link));
     else
       ctx.addEntry(name, std::string(link));

@@ -49,5 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ListerCase{"pageUnreachable", {std::nullopt}, {}, {}, {}}),
     listerCaseName);
 
+// Once every URL slot is taken, a later link of a listed name still becomes
+// that entry's address, and a link of a new name is dropped.
+TEST(RadioAktivaFullTest, FullListStillTakesLaterLinksOfItsNames) {
+  ListerFixture f;
+  const EpisodeList& list = f.state.station(kAktiva);
+  const int slots = list.urlSlots();
+  std::string page;
+  for (int i = 0; i < slots - 1; ++i) page += anchor(kSite + "ep" + std::to_string(1000 + i) + ".mp3");
+  page += anchor(kSite + "x/ep1000.mp3") + anchor(kSite + "last.mp3") + anchor(kSite + "new.mp3") +
+          anchor(kSite + "y/ep1003.mp3") + anchor(kSite + "z/last.mp3");
+  f.pages.page(f.pageUrls(kAktiva).front(), page);
+  f.run(kAktiva);
+  ASSERT_EQ(list.size(), slots);
+  EXPECT_EQ(list.count, slots);
+  EXPECT_EQ(list.entry(slots - 1).text, "last");
+  EXPECT_EQ(list.urlOf(0), kSite + "x/ep1000.mp3");
+  EXPECT_EQ(list.urlOf(3), kSite + "y/ep1003.mp3");
+  EXPECT_EQ(list.urlOf(slots - 1), kSite + "z/last.mp3");
+  EXPECT_EQ(list.urlOf(1), kSite + "ep1001.mp3");
+}
+
 }  // namespace
 }  // namespace zelvarin::testing
