@@ -59,6 +59,7 @@ bool ListerContext::addDatedEntry(std::string_view date, std::string url) {
 }
 
 bool ListerContext::addNamedEntry(Entry entry, std::string url) {
+  if (list().isFull()) return false;  // as in append: the disk is not asked
   entry.marks.clear();
   if (isSavedAs(entry.namePart)) entry.marks.push_back(Mark::Saved);
   return list().addEpisode(std::move(entry), std::move(url));

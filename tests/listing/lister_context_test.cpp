@@ -49,6 +49,7 @@ TEST(ListerContextTest, MarksSavedEntriesAndAsksNothingOnceTheListIsFull) {
   folder.file("aktiva-late.mp3");
   EXPECT_FALSE(ctx.addEntry("late", "http://h/late.mp3"));
   EXPECT_FALSE(ctx.addDatedEntry("2013-03-01", "http://h/2013-03-01.mp3"));
+  EXPECT_FALSE(ctx.addNamedEntry(testing::entryShown(kAktiva, "late"), "http://h/late.mp3"));
   EXPECT_EQ(disk.lookUps, slots);
   EXPECT_EQ(testing::shownTexts(state.station(kAktiva)), expected);
   EXPECT_EQ(state.station(kAktiva).count, slots);
