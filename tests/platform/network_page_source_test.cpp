@@ -183,12 +183,14 @@ struct DeadlineCase {
   const char* name;
   Host host;
   int pages;
+  std::chrono::milliseconds deadline = 800ms;
+  const char* said = "800 ms";  // the deadline as the error gives it
 };
 
 class DeadlineTest : public ::testing::TestWithParam<DeadlineCase> {};
 
 TEST_P(DeadlineTest, EveryPageEndsWithinTheDeadlineOfBeingAskedFor) {
-  constexpr auto kDeadline = 800ms;
+  const auto deadline = GetParam().deadline;
   const QtWarnings warnings;
   TestServer server;
   std::unique_ptr<DeadHost> dead;
@@ -204,7 +206,7 @@ TEST_P(DeadlineTest, EveryPageEndsWithinTheDeadlineOfBeingAskedFor) {
   }
   {
     QNetworkAccessManager manager;
-    NetworkPageSource pages(manager, kDeadline);
+    NetworkPageSource pages(manager, deadline);
     QElapsedTimer clock;
     clock.start();
     pages.prefetch(urls);
@@ -212,12 +214,12 @@ TEST_P(DeadlineTest, EveryPageEndsWithinTheDeadlineOfBeingAskedFor) {
       const FetchResult result = pages.fetch(url);
       EXPECT_FALSE(result.ok);
       EXPECT_FALSE(result.cancelled);
-      EXPECT_EQ(result.error, "Timed out: the page " + url + " did not arrive within 800 ms.");
+      EXPECT_EQ(result.error, "Timed out: the page " + url + " did not arrive within " + GetParam().said + ".");
     }
     // Pages that waited for a free connection behind others count their
     // wait: the last of them ends about one deadline after the pass began,
     // not one deadline after it got a connection (4 deadlines for 21 pages).
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 2.5 * static_cast<double>(deadline.count()));
   }
   EXPECT_EQ(warnings.seen(), "");
 }
@@ -226,7 +228,9 @@ INSTANTIATE_TEST_SUITE_P(Hosts, DeadlineTest,
                          ::testing::Values(DeadlineCase{"NeverAccepts", Host::NeverAccepts, 1},
                                            DeadlineCase{"NeverAnswers", Host::NeverAnswers, 1},
                                            DeadlineCase{"Drips", Host::Drips, 1},
-                                           DeadlineCase{"AllPagesOnOneDeadHost", Host::NeverAnswers, 21}),
+                                           DeadlineCase{"AllPagesOnOneDeadHost", Host::NeverAnswers, 21},
+                                           DeadlineCase{"OneSecond", Host::NeverAnswers, 1, 1000ms, "1 second"},
+                                           DeadlineCase{"TwoSeconds", Host::NeverAnswers, 1, 2000ms, "2 seconds"}),
                          testing::NamedCase());
 
 // The clock of a page stops while the clocks are stopped (a message of the
