@@ -118,10 +118,20 @@ class NetworkTransfer::Job {
     received_ = 0;
     reply_ = manager_.get(downloadRequest(url_, resuming ? request_.resumeFrom : 0, request_.validator));
     reply_->setReadBufferSize(kReadBufferBytes);
-    QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { idle_.start(); });
+    QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { headersIn(); });
     QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [this] { receive(); });
     QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { finish(); });
     idle_.start();
+  }
+
+  // The answer is settled on its headers alone: a body the sink refuses (too
+  // large, no room) is refused before any of it arrives, however long the
+  // server would take to send it. A redirect being followed is not the
+  // answer yet.
+  void headersIn() {
+    idle_.start();
+    const int code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (code < 300 || code > 399) begin();
   }
 
   // Headers are in: a success status that the body can be written for, or
