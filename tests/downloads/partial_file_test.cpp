@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,7 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "downloads/download_fixture.h"
 #include "downloads/partial_paths.h"
+#include "downloads/resumable_transfer.h"
 #include "downloads/resume_record.h"
 #include "fakes/fakes.h"
 #include "support/case_names.h"
@@ -178,6 +183,78 @@ TEST(PartialFileRecord, EveryCutOfAWrittenRecordIsIgnored) {
     std::ofstream(kept.record, std::ios::binary | std::ios::trunc) << prefix;
     EXPECT_EQ(kept.open(kA)->resumePointFor(kA).length, 0) << "cut after " << cut << " bytes";
   }
+}
+
+// A record counts only bytes made durable before it was written, so that
+// a crash never leaves a record promising bytes the disk lost: whenever it
+// can be seen, and when each sync starts, it counts no more than the syncs
+// before had made durable.
+TEST(PartialFileCheckpoints, EveryRecordFollowsTheSyncOfTheBytesItCounts) {
+  constexpr std::int64_t kBody = 10 * kMiB;  // two checkpoints, then the one of the break
+  constexpr std::int64_t kPiece = 256 * 1024;
+  testing::TempFolder folder;
+  const std::string target = (folder.path() / "esp-a.mp3").string();
+  const auto recorded = [&] {
+    const auto record = parseResumeRecord(contents(resumeRecordPathFor(target)));
+    return record ? record->length : 0;
+  };
+  std::int64_t synced = 0;
+  int syncs = 0;
+  PartialFileSteps steps;
+  steps.syncData = [&](int fd) {
+    EXPECT_LE(recorded(), synced) << "recorded before its bytes were synced";
+    struct stat info {};
+    EXPECT_EQ(::fstat(fd, &info), 0);
+    const int result = ::fdatasync(fd);
+    synced = info.st_size;
+    ++syncs;
+    return result;
+  };
+  PartialFile::Opened how{};
+  int error = 0;
+  const auto file = PartialFile::open(target, kA, how, error, steps);
+  ASSERT_EQ(how, PartialFile::Opened::Held);
+  ASSERT_TRUE(file->begin({0, kBody, "v1"}));
+  for (std::int64_t at = 0; at < kBody; at += kPiece) {
+    ASSERT_TRUE(file->write(bytesOf(1, at, kPiece).data(), static_cast<std::size_t>(kPiece)));
+    EXPECT_LE(recorded(), synced) << "after " << at + kPiece << " bytes";
+  }
+  EXPECT_TRUE(file->keepIfResumable());
+  EXPECT_EQ(recorded(), kBody);
+  EXPECT_EQ(synced, kBody);
+  EXPECT_EQ(syncs, 3);
+}
+
+// Another download ends between this one's open and its lock, renaming the
+// file it held over its target: this one lets that file go, holds a fresh
+// one at the partial file's name, and the body lands there, not in the
+// broadcast just saved.
+TEST(PartialFileOpening, AFileRenamedAwayBeforeItIsLockedIsLetGo) {
+  testing::DownloadFixture f;
+  const std::string target = f.inFolder("esp-a.mp3");
+  const std::string saved = "the whole broadcast another download just saved";
+  f.folder.write("esp-a.mp3.zelvarin-part", saved);
+  bool renamed = false;
+  PartialFileSteps steps;
+  steps.betweenOpenAndLock = [&] {
+    if (!std::exchange(renamed, true)) std::filesystem::rename(partialPathFor(target), target);
+  };
+  PartialFile::Opened how{};
+  int error = 0;
+  const auto file = PartialFile::open(target, kA, how, error, steps);
+  ASSERT_EQ(how, PartialFile::Opened::Held);
+  ASSERT_TRUE(renamed);
+  const std::string body = bytesOf(2, 0, 60'000);
+  f.fakeTransfer.serve(kA, body);
+  TransferRequest request;
+  request.url = kA;
+
+  const TransferOutcome outcome = transferInto(f.app, *file, f.folder.str(), std::move(request));
+
+  EXPECT_EQ(outcome.status, TransferOutcome::Status::Done) << outcome.error;
+  EXPECT_EQ(file->sizeOnDisk(), 60'000);
+  EXPECT_TRUE(contents(partialPathFor(target)) == body);
+  EXPECT_EQ(contents(target), saved);
 }
 
 }  // namespace
