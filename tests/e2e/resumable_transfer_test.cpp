@@ -224,5 +224,37 @@ TEST_P(ResumableTransferTest, ContinuesOnlyTheSameFileAndNeverMixesTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Tries, ResumableTransferTest, ::testing::ValuesIn(kCases), testing::NamedCase());
 
+// A body that never ends (a live stream where a broadcast was expected)
+// stops at the cap: told in its size, and nothing of it is kept, though
+// its server gave a validator.
+TEST(ResumableTransferCap, AnEndlessBodyStopsAtTheCapAndNothingIsLeft) {
+  constexpr std::int64_t kCap = 3 * kMiB;
+  TestServer server;
+  server.serveEndless("/live.mp3");
+  server.addHeader("/live.mp3", "ETag", "\"live\"");  // resumable, were it not refused
+  QNetworkAccessManager manager;
+  NetworkTransfer transfer{manager};
+  DownloadFixture f{&transfer};
+  const std::string target = f.inFolder("esp-a.mp3");
+  PartialFile::Opened how{};
+  int error = 0;
+  const auto partial = PartialFile::open(target, server.url("/live.mp3"), how, error);
+  ASSERT_EQ(how, PartialFile::Opened::Held);
+  TransferRequest request;
+  request.url = server.url("/live.mp3");
+  // A cap not kept would read for ever: a generous bound ends it.
+  request.progress = [&](std::int64_t received, std::int64_t) {
+    if (received > 64 * kCap) transfer.cancel();
+  };
+
+  const TransferOutcome outcome = transferInto(f.app, *partial, f.folder.str(), std::move(request), kCap);
+
+  EXPECT_EQ(outcome.status, TransferOutcome::Status::Failed);
+  EXPECT_EQ(outcome.error, "Ne elsxutas " + server.url("/live.mp3") + ": la elsendo estas pli granda ol 3 MiB.");
+  EXPECT_LE(partial->size(), kCap);
+  EXPECT_FALSE(std::filesystem::exists(partialPathFor(target)));
+  EXPECT_FALSE(std::filesystem::exists(resumeRecordPathFor(target)));
+}
+
 }  // namespace
 }  // namespace zelvarin
