@@ -124,14 +124,16 @@ class NetworkTransfer::Job {
     idle_.start();
   }
 
-  // The answer is settled on its headers alone: a body the sink refuses (too
-  // large, no room) is refused before any of it arrives, however long the
-  // server would take to send it. A redirect being followed is not the
-  // answer yet.
+  // An answer that announces its length is settled on its headers alone: a
+  // body the sink refuses (too large, no room) is refused before any of it
+  // arrives, however long the server would take to send it. One of unknown
+  // length has nothing to refuse yet, and is settled when its first bytes
+  // come. A redirect being followed is not the answer yet.
   void headersIn() {
     idle_.start();
     const int code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (code < 300 || code > 399) begin();
+    const bool redirect = code >= 300 && code <= 399;
+    if (!redirect && reply_->header(QNetworkRequest::ContentLengthHeader).isValid()) begin();
   }
 
   // Headers are in: a success status that the body can be written for, or
