@@ -44,7 +44,7 @@ void unlinkIfFileOrLink(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<PartialFile> PartialFile::open(const std::string& target, const std::string& url, Opened& how,
-                                               int& error) {
+                                               int& error, PartialFileSteps steps) {
   const std::string partial = partialPathFor(target);
   // A download that ends renames or removes its file while it holds it: a
   // file opened just before that is no longer the one at the path, and is
@@ -57,6 +57,7 @@ std::unique_ptr<PartialFile> PartialFile::open(const std::string& target, const 
       how = error == EISDIR ? Opened::Folder : Opened::CannotOpen;
       return nullptr;
     }
+    steps.betweenOpenAndLock();
     if (!lockNow(fd)) {
       error = errno;
       ::close(fd);
@@ -65,7 +66,7 @@ std::unique_ptr<PartialFile> PartialFile::open(const std::string& target, const 
     }
     if (namesOpenFile(fd, partial)) {
       how = Opened::Held;
-      return std::unique_ptr<PartialFile>(new PartialFile(fd, target, url));
+      return std::unique_ptr<PartialFile>(new PartialFile(fd, target, url, std::move(steps)));
     }
     ::close(fd);
   }
@@ -97,8 +98,9 @@ void PartialFile::removeIfUnheld(const std::string& target) {
   ::close(fd);
 }
 
-PartialFile::PartialFile(int fd, std::string target, std::string url)
+PartialFile::PartialFile(int fd, std::string target, std::string url, PartialFileSteps steps)
     : fd_(fd),
+      steps_(std::move(steps)),
       target_(std::move(target)),
       partial_(partialPathFor(target_)),
       recordPath_(resumeRecordPathFor(target_)),
@@ -171,7 +173,7 @@ Result PartialFile::cannotWrite(int error) const {
 }
 
 bool PartialFile::checkpoint() {
-  if (::fdatasync(fd_) != 0) return false;
+  if (steps_.syncData(fd_) != 0) return false;
   synced_ = record_.length = written_;
   return writeRecord();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +12,16 @@
 #include "downloads/resume_record.h"
 
 namespace zelvarin {
+
+// The system steps of a partial file whose order matters, each replaceable
+// so that a test can watch their order or act between them.
+struct PartialFileSteps {
+  // Makes the bytes written so far durable; 0 on success, as fdatasync.
+  std::function<int(int fd)> syncData = ::fdatasync;
+  // Runs after the file is opened and before it is locked: the moment
+  // another download may rename or remove it.
+  std::function<void()> betweenOpenAndLock = [] {};
+};
 
 // The partial file of one target, held with an exclusive lock (flock) for
 // as long as this object lives, so that no other download, in this process
@@ -30,8 +43,8 @@ class PartialFile final : public DownloadSink {
   // afresh, so that nothing is ever written outside them. When it cannot
   // open it, `error` is the system's error number, read the moment the
   // call failed.
-  static std::unique_ptr<PartialFile> open(const std::string& target, const std::string& url, Opened& how,
-                                           int& error);
+  static std::unique_ptr<PartialFile> open(const std::string& target, const std::string& url, Opened& how, int& error,
+                                           PartialFileSteps steps = {});
   // Removes the partial file and the record of `target` unless a download
   // holds them: only regular files and links (the links themselves), never
   // what a link points at.
@@ -71,7 +84,7 @@ class PartialFile final : public DownloadSink {
   static constexpr std::int64_t kCheckpointBytes = 4 * 1024 * 1024;
 
  private:
-  PartialFile(int fd, std::string target, std::string url);
+  PartialFile(int fd, std::string target, std::string url, PartialFileSteps steps);
   // Makes the bytes written so far durable, then records them; false when
   // they cannot be recorded.
   bool checkpoint();
@@ -81,6 +94,7 @@ class PartialFile final : public DownloadSink {
 
   int fd_ = -1;
   int recordFd_ = -1;
+  PartialFileSteps steps_;
   std::string target_, partial_, recordPath_;
   std::optional<ResumeRecord> found_;  // the record found at opening
   ResumeRecord record_;                // what this download has written

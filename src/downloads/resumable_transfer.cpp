@@ -14,32 +14,40 @@ Result roomFor(Disk& disk, const std::string& folder, std::int64_t length) {
                          " bajtojn, libera estas nur " + std::to_string(space->bytesAvailable) + ".");
 }
 
-Result tooLarge(const std::string& url) {
-  return Result::failure("Ne elsxutas " + url + ": la elsendo estas pli granda ol 2 GiB.");
+// "2 GiB", "16 MiB", or the bytes.
+std::string sizeText(std::int64_t bytes) {
+  constexpr std::int64_t kMiB = 1024 * 1024;
+  if (bytes % (1024 * kMiB) == 0) return std::to_string(bytes / (1024 * kMiB)) + " GiB";
+  if (bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  return std::to_string(bytes) + " bajtoj";
 }
 
 // The partial file behind the checks every body passes; remembers whether
 // it refused one, since a refused download is never kept.
 class CheckedSink final : public DownloadSink {
  public:
-  CheckedSink(PartialFile& file, Disk& disk, const std::string& folder, const std::string& url)
-      : file_(file), disk_(disk), folder_(folder), url_(url) {}
+  CheckedSink(PartialFile& file, Disk& disk, const std::string& folder, const std::string& url, std::int64_t largest)
+      : file_(file), disk_(disk), folder_(folder), url_(url), largest_(largest) {}
 
   Result begin(const BodyStart& start) override {
-    if (start.total > kLargestBroadcast) return refuse(tooLarge(url_));
+    if (start.total > largest_) return refuse(tooLarge());
     if (Result room = roomFor(disk_, folder_, start.total < 0 ? -1 : start.total - start.offset); !room)
       return refuse(std::move(room));
     return refuse(file_.begin(start));
   }
 
   Result write(const char* data, std::size_t size) override {
-    if (file_.size() + static_cast<std::int64_t>(size) > kLargestBroadcast) return refuse(tooLarge(url_));
+    if (file_.size() + static_cast<std::int64_t>(size) > largest_) return refuse(tooLarge());
     return refuse(file_.write(data, size));
   }
 
   bool refused() const { return refused_; }
 
  private:
+  Result tooLarge() const {
+    return Result::failure("Ne elsxutas " + url_ + ": la elsendo estas pli granda ol " + sizeText(largest_) + ".");
+  }
+
   Result refuse(Result result) {
     if (!result) refused_ = true;
     return result;
@@ -49,13 +57,14 @@ class CheckedSink final : public DownloadSink {
   Disk& disk_;
   const std::string& folder_;
   const std::string& url_;
+  const std::int64_t largest_;
   bool refused_ = false;
 };
 }  // namespace
 
-TransferOutcome transferInto(AppContext& app, PartialFile& partial, const std::string& folder,
-                             TransferRequest request) {
-  CheckedSink sink(partial, app.disk, folder, request.url);
+TransferOutcome transferInto(AppContext& app, PartialFile& partial, const std::string& folder, TransferRequest request,
+                             std::int64_t largest) {
+  CheckedSink sink(partial, app.disk, folder, request.url, largest);
   const ResumeRecord from = partial.resumePointFor(request.url);
   request.sink = &sink;
   request.resumeFrom = from.length;

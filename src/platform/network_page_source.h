@@ -56,6 +56,9 @@ class NetworkPageSource : public PageSource {
 
   // How long a page may take from the moment it was asked for.
   std::chrono::milliseconds deadline() const { return deadline_; }
+  // The bytes that prefetched pages no fetch() has taken yet hold between
+  // them: what the budget counts.
+  std::int64_t untakenBytes() const;
 
  private:
   struct Request;
@@ -69,7 +72,6 @@ class NetworkPageSource : public PageSource {
   void receive(const RequestPtr& request);
   bool read(const RequestPtr& request);
   void rebalance();
-  std::int64_t untakenBytes() const;
   void updateClock(Request& request);
   void complete(const RequestPtr& request, FetchResult result);
 

@@ -118,10 +118,22 @@ class NetworkTransfer::Job {
     received_ = 0;
     reply_ = manager_.get(downloadRequest(url_, resuming ? request_.resumeFrom : 0, request_.validator));
     reply_->setReadBufferSize(kReadBufferBytes);
-    QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { idle_.start(); });
+    QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { headersIn(); });
     QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [this] { receive(); });
     QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { finish(); });
     idle_.start();
+  }
+
+  // An answer that announces its length is settled on its headers alone: a
+  // body the sink refuses (too large, no room) is refused before any of it
+  // arrives, however long the server would take to send it. One of unknown
+  // length has nothing to refuse yet, and is settled when its first bytes
+  // come. A redirect being followed is not the answer yet.
+  void headersIn() {
+    idle_.start();
+    const int code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool redirect = code >= 300 && code <= 399;
+    if (!redirect && reply_->header(QNetworkRequest::ContentLengthHeader).isValid()) begin();
   }
 
   // Headers are in: a success status that the body can be written for, or

@@ -256,12 +256,13 @@ TEST(ChooseBroadcast, RefusesToDownloadOtherThanHttp) {
   EXPECT_EQ(f.state.downloadState, DownloadState::Idle);
 }
 
-// The queue: entries marked in lists 2, 5 and 9, and one in list 11.
+// The queue: entries marked in lists 2, 5 and 9, and one in each of lists
+// 10, 11 and 12, which take the mark but are not part of the queue.
 class QueueTest : public ::testing::Test {
  protected:
   QueueTest() {
     chosen = f.addEntry(1, "2008-02-26(Ma)", url(1));
-    for (StationIndex k : {9, 5, 2, 11}) {
+    for (StationIndex k : {9, 5, 2, 10, 11, 12}) {
       f.addEntry(k, "2013-01-0" + std::to_string(k % 10), url(k) + "-other");
       queued[k] = f.addEntry(k, "2013-03-0" + std::to_string(k % 10), url(k));
       f.fakeTransfer.serve(url(k), kBroadcast);
@@ -288,7 +289,8 @@ TEST_F(QueueTest, RunsInStationOrderAfterTheChosenDownloadWithoutOpening) {
   EXPECT_EQ(f.entry(2, queued[2]), "2013-03-02*");
   EXPECT_EQ(f.entry(5, queued[5]), "2013-03-05*");
   EXPECT_EQ(f.entry(9, queued[9]), "2013-03-09*");
-  EXPECT_EQ(f.entry(11, queued[11]), "2013-03-01#");  // list 11 is not part of the queue
+  for (StationIndex k : {10, 11, 12})
+    EXPECT_EQ(f.entry(k, queued[k]), "2013-03-0" + std::to_string(k % 10) + "#") << "list " << k;
   EXPECT_TRUE(f.exists("3zzz-2013-03-02.mp3"));
   EXPECT_TRUE(f.exists("kubo-2013-03-05.mp3"));
   EXPECT_TRUE(f.exists("esp-2013-03-09.mp3"));

@@ -132,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 s.serveRaw(path(0, "kanto"), "20000\r\n" + std::string(70'000, 'x'));
                                 s.addHeader(path(0, "kanto"), "Transfer-Encoding", "chunked");
                               },
-                              "kanto", "11: "}),
+                              "kanto", "11: "},
+                      Failure{"AnnouncedOver2GiB",
+                              [](TestServer& s) { s.stallAfter(path(0, "kanto"), "", (std::uint64_t{2} << 30) + 1); },
+                              "kanto", "la elsendo estas pli granda ol 2 GiB"}),
     testing::NamedCase());
 
 // A station none of whose pages came is told as such, with the reason the

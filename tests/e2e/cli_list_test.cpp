@@ -186,6 +186,7 @@ const TerminalTextCase kTerminalTexts[] = {
      "a\xc2\x9b"
      "2Jz",
      "a 2Jz", "a\\u009b2Jz"},
+    {"FirstC1", "a\xc2\x80z", "a z", "a\\u0080z"},
     {"LastC1", "a\xc2\x9fz", "a z", "a\\u009fz"},
     {"FirstAfterC1Stays", "a\xc2\xa0z", "a\xc2\xa0z", "a\xc2\xa0z"},
     {"MultiByteStays",

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -52,6 +54,32 @@ std::size_t firstWrongByte(const std::string& body) {
     if (body[i] != TestServer::patternByte(i)) return i;
   return body.size();
 }
+
+// An access manager that watches its own replies: the requests a page
+// source has under way (Qt's own limit of connections to a host would hide
+// a seventh from the server) and the order they were asked in.
+class WatchingAccessManager : public QNetworkAccessManager {
+ public:
+  // Replies asked for and not finished yet, at most at one time.
+  int peakLive() const { return peakLive_; }
+  // The paths asked for, in order.
+  const std::vector<std::string>& asked() const { return asked_; }
+
+ protected:
+  QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
+    std::erase_if(replies_, [](const QPointer<QNetworkReply>& r) { return !r || r->isFinished(); });
+    QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
+    replies_.emplace_back(reply);
+    peakLive_ = std::max(peakLive_, static_cast<int>(replies_.size()));
+    asked_.push_back(request.url().path().toStdString());
+    return reply;
+  }
+
+ private:
+  std::vector<QPointer<QNetworkReply>> replies_;
+  std::vector<std::string> asked_;
+  int peakLive_ = 0;
+};
 
 class NetworkPageSourceTest : public ::testing::Test {
  protected:
@@ -183,12 +211,14 @@ struct DeadlineCase {
   const char* name;
   Host host;
   int pages;
+  std::chrono::milliseconds deadline = 800ms;
+  const char* said = "800 ms";  // the deadline as the error gives it
 };
 
 class DeadlineTest : public ::testing::TestWithParam<DeadlineCase> {};
 
 TEST_P(DeadlineTest, EveryPageEndsWithinTheDeadlineOfBeingAskedFor) {
-  constexpr auto kDeadline = 800ms;
+  const auto deadline = GetParam().deadline;
   const QtWarnings warnings;
   TestServer server;
   std::unique_ptr<DeadHost> dead;
@@ -204,7 +234,7 @@ TEST_P(DeadlineTest, EveryPageEndsWithinTheDeadlineOfBeingAskedFor) {
   }
   {
     QNetworkAccessManager manager;
-    NetworkPageSource pages(manager, kDeadline);
+    NetworkPageSource pages(manager, deadline);
     QElapsedTimer clock;
     clock.start();
     pages.prefetch(urls);
@@ -212,12 +242,12 @@ TEST_P(DeadlineTest, EveryPageEndsWithinTheDeadlineOfBeingAskedFor) {
       const FetchResult result = pages.fetch(url);
       EXPECT_FALSE(result.ok);
       EXPECT_FALSE(result.cancelled);
-      EXPECT_EQ(result.error, "Timed out: the page " + url + " did not arrive within 800 ms.");
+      EXPECT_EQ(result.error, "Timed out: the page " + url + " did not arrive within " + GetParam().said + ".");
     }
     // Pages that waited for a free connection behind others count their
     // wait: the last of them ends about one deadline after the pass began,
     // not one deadline after it got a connection (4 deadlines for 21 pages).
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 2.5 * static_cast<double>(deadline.count()));
   }
   EXPECT_EQ(warnings.seen(), "");
 }
@@ -226,7 +256,9 @@ INSTANTIATE_TEST_SUITE_P(Hosts, DeadlineTest,
                          ::testing::Values(DeadlineCase{"NeverAccepts", Host::NeverAccepts, 1},
                                            DeadlineCase{"NeverAnswers", Host::NeverAnswers, 1},
                                            DeadlineCase{"Drips", Host::Drips, 1},
-                                           DeadlineCase{"AllPagesOnOneDeadHost", Host::NeverAnswers, 21}),
+                                           DeadlineCase{"AllPagesOnOneDeadHost", Host::NeverAnswers, 21},
+                                           DeadlineCase{"OneSecond", Host::NeverAnswers, 1, 1000ms, "1 second"},
+                                           DeadlineCase{"TwoSeconds", Host::NeverAnswers, 1, 2000ms, "2 seconds"}),
                          testing::NamedCase());
 
 // The clock of a page stops while the clocks are stopped (a message of the
@@ -336,6 +368,65 @@ TEST_F(NetworkPageSourceTest, AtMostSixRequestsToOneHost) {
   pages.prefetch(urls);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(pages.fetch(urls[static_cast<std::size_t>(i)]).body, "/p" + std::to_string(i));
   EXPECT_EQ(server.peakInFlight(), NetworkPageSource::kRequestsPerHost);
+}
+
+// Counted in the access manager itself: at most six requests to one host
+// are under way, and a page a lister waits for that was not prefetched is
+// asked for as soon as one of them ends, before the prefetched ones that
+// wait.
+TEST_F(NetworkPageSourceTest, AtMostSixLiveRequestsToOneHostAndAnUrgentPageGoesFirst) {
+  WatchingAccessManager watching;
+  NetworkPageSource source(watching, 5s);
+  std::vector<std::string> urls, queued;
+  for (int i = 0; i < 10; ++i) {
+    const std::string path = "/p" + std::to_string(i);
+    server.serve(path, path);
+    server.setDelay(path, 200ms);
+    urls.push_back(server.url(path));
+    if (i >= NetworkPageSource::kRequestsPerHost) queued.push_back(path);
+  }
+  server.serve("/urgent", "now");
+  source.prefetch(urls);
+  EXPECT_EQ(source.fetch(server.url("/urgent")).body, "now");
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(source.fetch(urls[static_cast<std::size_t>(i)]).body, "/p" + std::to_string(i));
+
+  EXPECT_EQ(watching.peakLive(), NetworkPageSource::kRequestsPerHost);
+  const std::vector<std::string>& asked = watching.asked();
+  ASSERT_EQ(asked.size(), 11u);
+  EXPECT_EQ(asked[NetworkPageSource::kRequestsPerHost], "/urgent");
+  EXPECT_EQ(std::vector<std::string>(asked.end() - 4, asked.end()), queued);
+}
+
+// Untaken pages stop being read at the budget: what they hold never passes
+// it by more than one read (what one reply holds at a time).
+TEST_F(NetworkPageSourceTest, UntakenPagesHoldTheBudgetAndAtMostOneReadMore) {
+  constexpr std::int64_t kBudget = 1024 * 1024;
+  constexpr std::uint64_t kSize = 4 * 1024 * 1024;
+  NetworkPageSource frugal(manager, 10s, kBudget);
+  std::vector<std::string> urls;
+  for (const std::string path : {"/a", "/b", "/c"}) {
+    server.serveGenerated(path, kSize, true);
+    urls.push_back(server.url(path));
+  }
+  frugal.prefetch(urls);
+  std::int64_t most = 0;
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    most = std::max(most, frugal.untakenBytes());
+  }
+  EXPECT_GE(most, kBudget);
+  // A reply no fetch() has taken holds at most its 256 KiB read buffer.
+  constexpr std::int64_t kOneRead = 256 * 1024;
+  EXPECT_LE(most, kBudget + kOneRead) << "past the budget by " << most - kBudget;
+  for (const std::string& url : urls) {
+    const FetchResult result = frugal.fetch(url);
+    ASSERT_TRUE(result.ok) << url << ": " << result.error;
+    ASSERT_EQ(result.body.size(), kSize) << url;
+    EXPECT_EQ(result.body[kSize - 1], TestServer::patternByte(kSize - 1)) << url;
+  }
 }
 
 TEST_F(NetworkPageSourceTest, APageTakenOnceIsAskedForAgain) {

@@ -80,10 +80,11 @@ TEST_F(NetworkTransferTest, AddressWithABlankIsSentEncoded) {
   EXPECT_EQ(server.hits("/kun spaco.mp3"), 1);
 }
 
+// On the headers alone: the server announces the length and sends nothing.
 TEST_F(NetworkTransferTest, TheSinkMayRefuseTheAnnouncedLengthBeforeAnyBody) {
-  server.serveGenerated("/a.mp3", 123'456, true);
+  server.stallAfter("/a.mp3", "", 123'456);
   sink.refuseBegin = "no room";
-  const TransferOutcome outcome = get("/a.mp3");
+  const TransferOutcome outcome = get("/a.mp3", 5);
   EXPECT_EQ(outcome.status, Status::Failed);
   EXPECT_EQ(outcome.error, "no room");
   ASSERT_EQ(sink.starts.size(), 1u);

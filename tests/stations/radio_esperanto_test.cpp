@@ -28,6 +28,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"esp-kanto_.mp3"},
                    {"kanto_*", "vico__"},
                    {"http://e.test/a/kanto*.mp3", "http://e.test/a/vico#@.mp3"}},
+        // Nothing but marks: every one of them, the first included, is "_".
+        ListerCase{"nameOfMarksOnly",
+                   {anchor("http://e.test/a/#.mp3") + anchor("http://e.test/b/*@.mp3")},
+                   {"esp-_.mp3"},
+                   {"_*", "__"},
+                   {"http://e.test/a/#.mp3", "http://e.test/b/*@.mp3"}},
         ListerCase{
             "sameFileInOtherFolderOrHostOnce",
             {anchor("http://e.test/a/ep.mp3") + anchor("http://e.test/b/ep.mp3") + anchor("http://f.test/ep.mp3")},

@@ -79,6 +79,7 @@ struct TestServer::State {
   std::map<std::string, std::chrono::milliseconds> delays;
   std::map<std::string, int> hits;
   std::map<std::string, std::vector<std::string>> ranges;
+  std::map<std::string, std::vector<std::string>> ifRanges;
   std::map<std::string, std::uint64_t> sent;
   std::map<std::string, httplib::Headers> extraHeaders;
   struct ResumableRoute {
@@ -138,6 +139,7 @@ void TestServer::State::handle(const httplib::Request& request, httplib::Respons
     std::lock_guard lock(mutex);
     ++hits[request.path];
     ranges[request.path].push_back(request.get_header_value("Range"));
+    ifRanges[request.path].push_back(request.get_header_value("If-Range"));
     peak = std::max(peak, ++inFlight);
     if (auto found = routes.find(pathWithQuery(request)); found != routes.end())
       route = found->second;
@@ -242,17 +244,30 @@ void TestServer::State::answerResumable(const std::string& path, const Route& ro
   const std::uint64_t length = route.length;
   std::uint64_t from = 0;
   const auto asked = rangeStart(request.get_header_value("Range"));
-  const bool sameFile = !request.has_header("If-Range") || request.get_header_value("If-Range") == how.etag;
-  if (asked && how.honoursRanges && sameFile) {
-    from = std::min(length, *asked + static_cast<std::uint64_t>(how.offsetError));
+  const std::string ifRange = request.get_header_value("If-Range");
+  const bool strongETag = !how.etag.empty() && !how.etag.starts_with("W/");
+  const bool sameFile = !request.has_header("If-Range") || (strongETag && ifRange == how.etag) ||
+                        (!how.lastModified.empty() && ifRange == how.lastModified);
+  const auto part = [&](std::uint64_t first) {
+    from = std::min(length, first);
     response.status = 206;
     response.set_header("Content-Range", "bytes " + std::to_string(from) + "-" + std::to_string(length - 1) + "/" +
                                              std::to_string(length));
-  } else {
-    response.status = 200;
-  }
-  response.set_header("ETag", how.etag);
+  };
+  if (!how.etag.empty()) response.set_header("ETag", how.etag);
+  if (!how.lastModified.empty()) response.set_header("Last-Modified", how.lastModified);
   if (!how.contentEncoding.empty()) response.set_header("Content-Encoding", how.contentEncoding);
+  if (request.has_header("Range") && how.refusesRanges) {
+    response.status = 416;
+    response.set_header("Content-Range", "bytes */" + std::to_string(length));
+    return;
+  }
+  if (asked && how.honoursRanges && sameFile)
+    part(*asked + static_cast<std::uint64_t>(how.offsetError));
+  else if (!request.has_header("Range") && how.unaskedPartFrom >= 0)
+    part(static_cast<std::uint64_t>(how.unaskedPartFrom));
+  else
+    response.status = 200;
   const std::uint64_t breakAfter = first ? how.breakAfter : 0;
   response.set_content_provider(
       length - from, "application/octet-stream",
@@ -362,6 +377,12 @@ std::vector<std::string> TestServer::ranges(const std::string& path) const {
   std::lock_guard lock(state_->mutex);
   auto found = state_->ranges.find(path);
   return found == state_->ranges.end() ? std::vector<std::string>{} : found->second;
+}
+
+std::vector<std::string> TestServer::ifRanges(const std::string& path) const {
+  std::lock_guard lock(state_->mutex);
+  auto found = state_->ifRanges.find(path);
+  return found == state_->ifRanges.end() ? std::vector<std::string>{} : found->second;
 }
 
 std::uint64_t TestServer::bytesSent(const std::string& path) const {

@@ -74,9 +74,16 @@ class TestServer {
   // `breakAfter` body bytes (0: it does not): closing the connection, or
   // stalling until the server stops.
   struct Resumable {
-    std::string etag = "\"v1\"";   // sent as ETag; an If-Range that differs gets the whole file
-    bool honoursRanges = true;     // false: a 200 with the whole file whatever was asked
-    std::int64_t offsetError = 0;  // a 206 that starts this many bytes after the asked offset
+    // Sent as ETag unless empty. An If-Range that names neither it (when
+    // strong: a weak one never matches) nor `lastModified` gets the whole file.
+    std::string etag = "\"v1\"";
+    std::string lastModified = {};  // sent as Last-Modified unless empty
+    bool honoursRanges = true;      // false: a 200 with the whole file whatever was asked
+    std::int64_t offsetError = 0;   // a 206 that starts this many bytes after the asked offset
+    bool refusesRanges = false;     // a 416 to every request with a Range
+    // A 206 when no range was asked, of the part from this byte to the end
+    // (-1: a 200 as usual).
+    std::int64_t unaskedPartFrom = -1;
     std::uint64_t breakAfter = 0;
     bool stallAtBreak = false;
     std::string contentEncoding;  // sent as Content-Encoding when set (the bytes stay as they are)
@@ -86,6 +93,8 @@ class TestServer {
   void serveResumable(const std::string& path, std::uint64_t length, Resumable how);
   // The Range header of each request for `path`, in order ("" for none).
   std::vector<std::string> ranges(const std::string& path) const;
+  // The If-Range header of each request for `path`, in order ("" for none).
+  std::vector<std::string> ifRanges(const std::string& path) const;
   // Body bytes sent for `path` so far, over every answer.
   std::uint64_t bytesSent(const std::string& path) const;
 
