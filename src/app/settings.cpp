@@ -50,7 +50,6 @@ FeedSettings Settings::readFeeds() const {
   return readFeedSettings(text ? *text : std::string());
 }
 
-
 HostSettings Settings::readHosts() const {
   HostSettings out;
   const auto text = store_.load();

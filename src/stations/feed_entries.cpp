@@ -2,11 +2,11 @@
 
 #include <set>
 
+#include "app/entry.h"
 #include "app/safe_file_name.h"
 #include "app/save_names.h"
 #include "app/text.h"
 #include "app/web_address.h"
-#include "app/entry.h"
 
 namespace zelvarin {
 namespace {

@@ -71,7 +71,6 @@ TEST(StartupState, TakesTheFeedsOfTheSettingsAndTellsTheirProblemsAfterThoseOfTh
   EXPECT_EQ(startup.settingsProblems.size(), 3u);
 }
 
-
 // A NUL ends a value where the system takes it: a folder "/home/u/notes\0/dl"
 // would be opened, written and removed as "/home/u/notes".
 struct NulCase {
