@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening Debian gives its own packages, for every build here, so that
 # the tests run the programs as the package ships them: position-independent
 # executables, a stack protector, and a relocation table made read-only once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the project's NEWS file and writes it again as a Debian changelog.
 #
 # NEWS holds the releases, newest first. Each starts with the line

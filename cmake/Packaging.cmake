@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder makes the Debian package: Depends come
 # from the shared libraries the programs link (dpkg-shlibdeps), and xdg-utils,
 # whose xdg-open plays and opens everything; Recommends name the fonts that

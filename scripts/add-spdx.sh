@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence's SPDX line at the top of every source file of the
 # repository that lacks one, in the comment form of the file's language:
 #   bash scripts/add-spdx.sh           add the line where it is missing
@@ -19,7 +20,7 @@ tag=SPDX-License-Identifier
 line_for() {
   case $1 in
     *.cpp | *.h | *.h.in) echo "// $tag: $licence" ;;
-    CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | .ci/run | data/completion/*) echo "# $tag: $licence" ;;
+    CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | .ci/run | data/completion/* | data/systemd/*.service | data/systemd/*.timer | data/systemd/*.in) echo "# $tag: $licence" ;;
     *.desktop.in) echo "# $tag: $licence" ;;
     *.metainfo.xml.in) echo "<!-- $tag: CC0-1.0 -->" ;;
     *.1.in) echo ".\\\" $tag: $licence" ;;

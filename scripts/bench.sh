@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and runs each: the listing pass and link
 # walk, zelvarin-cli list beside curl, the downloads beside curl, the main
 # window's start beside a ten-line Qt program, and the file list over a large

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries ZelVarin without the internet (installing and building what is
 # missing): starts the demo broadcaster site on loopback, then runs the
 # window against it, or with `cli ARGS...` runs zelvarin-cli ARGS...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders data/icons/zelvarin.svg to the PNG sizes that are installed beside
 # it and built into the window program. Run after changing the drawing
 # (needs rsvg-convert, Debian package librsvg2-bin), then commit the PNGs.

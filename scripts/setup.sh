@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages ZelVarin builds and tests with, when any is
 # missing. Quick when they are all present.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds ZelVarin and runs every test twice (installing what is missing):
 # a normal build, then one with -fsanitize=address,undefined. Warnings are
 # errors in both. Then makes the Debian package from a Release build and

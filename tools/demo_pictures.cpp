@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's pictures from the demo: run by `scripts/demo.sh
 // pictures` against the demo site, with the demo's settings, as the
 // offscreen platform paints the windows:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the splash window to splash-window.png in the given folder, as the
 // offscreen platform paints it. The other windows' pictures come from the demo
 // (scripts/demo.sh pictures), which shows them over real listings.

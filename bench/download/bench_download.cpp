@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Downloads a broadcast from a loopback server with `zelvarin-cli get` (a
 // listing pass, then the download) and with `curl -o`, in turn, and prints
 // each one's figures and the ratio pair by pair: 256 MiB at full speed (the

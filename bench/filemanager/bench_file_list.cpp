@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the file manager's list rebuild (ListedFolder::readFiles and
 // FileManagerWindow::refreshFileList) over a folder of 200,000 files, half
 // of them MP3, beside `ls -t *.mp3` on the same folder: the core's rebuild

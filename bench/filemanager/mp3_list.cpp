@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mp3_list FOLDER [-n]: prints the MP3 files of FOLDER one a line, newest
 // first (by name with -n), as the file manager's list shows them. The
 // benchmark runs it beside `ls -t *.mp3`, each as a whole process.

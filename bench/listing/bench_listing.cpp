@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the listing pass against loopback servers that delay every page,
 // beside the same pages fetched one after another, its memory over pages of
 // the largest size and over a feed that is an XML bomb, and the link walk

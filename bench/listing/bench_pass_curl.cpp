@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs `zelvarin-cli list` and `curl -Z --parallel-immediate` in turn over
 // the same 21 pages from loopback servers, for small pages and for pages of
 // 1, 4 and 16 MiB full of MP3 links, and prints each one's wall time, CPU,

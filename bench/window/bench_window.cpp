@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the window program and a ten-line Qt Widgets program in turn on a
 // private Xvfb server and times each from its start until its main window
 // is mapped on the screen, as the X server tells it; then ends it. Prints

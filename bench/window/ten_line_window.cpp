@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the main window's start: a Qt Widgets window with a
 // label and a button, as ten lines of Qt make it.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a control or bidirectional character stands in UTF-8 text.
 
 #include "app/control_characters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The characters that can hide or disguise the text around them when it is
 // shown: one rule for the terminal, JSON, save names and the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar dates: reading, writing, shifting and naming their days.
 #pragma once
 

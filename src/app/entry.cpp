@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A station list's entry: its marks, and how it is shown.
 
 #include "app/entry.h"

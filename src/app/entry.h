@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A station list's entry: what it says, where its address lies, the name it
 // is saved under, and the marks the program has set on it.
 #pragma once

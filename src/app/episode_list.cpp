@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One station's list of entries and their URL slots, kept in pairs.
 
 #include "app/episode_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One station's list: its entries and the fixed-size list of URL slots
 // beside them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section FEEDS of the settings: which stations read a current feed, or none.
 #pragma once
 

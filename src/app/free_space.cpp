@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free space of a volume in megabytes, by the program's rounding.
 
 #include "app/free_space.h"

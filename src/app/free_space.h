@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free space of a volume in megabytes, from its free bytes and block
 // size, by the program's rounding.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The download-folder label's text.
 
 #include "app/free_space_label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The download-folder label's text: the folder and the free space of its
 // volume.
 #pragma once

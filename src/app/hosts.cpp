@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The broadcasters' hosts: the built-in ones, the settings' overrides and the
 // addresses made from them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and changing the settings file's INI text.
 
 #include "app/ini_text.h"

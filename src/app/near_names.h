@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names that are one letter away from a name the program reads.
 #pragma once
 

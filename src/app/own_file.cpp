@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the files the program keeps for itself without following links or blocking.
 
 #include "app/own_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the files the program keeps for itself (its lock, a partial
 // download and its resume record) at names where anyone may have put
 // something else first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result of a step that can fail: nothing, or the failure's text for the
 // user.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Safe file names from page text.
 
 #include "app/safe_file_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Safe file names: a name taken from page text made into one that stays in
 // its folder.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a broadcast's file is saved.
 
 #include "app/saved_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a broadcast's file is saved: looked up on the disk, in the
 // download folder for a bare name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings: the stored values the program reads and writes, and the hosts.
 
 #include "app/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings problems that every section reader tells alike.
 
 #include "app/settings_problems.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the problems of the settings file are found and told.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state the whole program shares.
 
 #include "app/shared_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state the whole program shares: download mode and folder, the station
 // lists, what runs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state a run starts from, read from the settings.
 
 #include "app/startup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thirteen stations and their rules, one row each.
 
 #include "app/station_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thirteen stations and the rules that differ between them.
 #pragma once
 

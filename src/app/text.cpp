@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small text tools over the bytes of a page.
 
 #include "app/text.h"

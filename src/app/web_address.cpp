@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resolving the addresses a feed names, against the feed's own address.
 #include "app/web_address.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Web addresses as a feed names them, resolved as a browser resolves links.
 #pragma once
 

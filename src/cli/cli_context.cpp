@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every zelvarin-cli command works with.
 
 #include "cli/cli_context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvarin-cli: the listing and the downloads of ZelVarin for terminals and
 // scripts, on the desktop program's core, settings and host keys.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvarin-cli get: list one station, then download one of its entries.
 
 #include "cli/get_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON strings for zelvarin-cli list --json.
 
 #include "cli/json_text.h"

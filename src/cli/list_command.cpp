@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvarin-cli list: one listing pass, printed as text or JSON.
 
 #include "cli/list_command.h"

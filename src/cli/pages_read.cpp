@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page source that notes whether a command's pages came.
 
 #include "cli/pages_read.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages a command asked for, watched on their way to the listers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvarin-cli's download progress line.
 
 #include "cli/progress_bar.h"

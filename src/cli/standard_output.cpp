@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvarin-cli's stdout: a write error kept with its reason, a closed pipe ending the program.
 
 #include "cli/standard_output.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvarin-cli stations: the pages each station's lister reads.
 
 #include "cli/stations_command.h"

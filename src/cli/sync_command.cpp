@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvarin-cli sync: list the followed stations, then download what is new.
 
 #include "cli/sync_command.h"

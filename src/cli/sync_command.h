@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvarin-cli sync: download what the followed stations have new.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvarin-cli's "open": what the desktop would be handed goes to stdout.
 
 #include "cli/terminal_desktop.h"

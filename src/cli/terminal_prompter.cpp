@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvarin-cli's messages and questions, on stderr.
 
 #include "cli/terminal_prompter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page and server text made safe to show in a terminal.
 
 #include "cli/terminal_text.h"

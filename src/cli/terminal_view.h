@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's part in zelvarin-cli: the listing command's controls as
 // plain state.
 #pragma once

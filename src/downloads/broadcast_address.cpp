@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The address forms a broadcast has: which ones are opened and which downloaded.
 
 #include "downloads/broadcast_address.h"

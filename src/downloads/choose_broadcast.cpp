@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a broadcast in a station list, its keys, and the download queue.
 
 #include "downloads/choose_broadcast.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One download of a station list's entry: its steps and its one end.
 
 #include "downloads/download.h"

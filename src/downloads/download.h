@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One download of a station list's entry, from its start to its one end.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handing a broadcast's address or its saved file to the desktop.
 
 #include "downloads/open_on_desktop.h"

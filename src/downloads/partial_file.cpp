@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A download's partial file: locked, written, checkpointed, and kept or moved.
 
 #include "downloads/partial_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the partial file and the resume record of a download's target lie.
 
 #include "downloads/partial_paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A transfer into a partial file, resumed where it can be, within its limits.
 
 #include "downloads/resumable_transfer.h"

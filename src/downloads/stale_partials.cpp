@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up clean-up of partial files and resume records nobody came back for.
 
 #include "downloads/stale_partials.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up clean-up: partial files and resume records nobody came back for.
 #pragma once
 

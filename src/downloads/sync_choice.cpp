@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing what a sync downloads on one station.
 
 #include "downloads/sync_choice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which of a station's entries a sync downloads: what a listener has not
 // heard yet.
 #pragma once

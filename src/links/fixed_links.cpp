@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in links to the broadcasters: station pages, web pages, programmes.
 
 #include "links/fixed_links.h"

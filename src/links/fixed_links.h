@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in links to the broadcasters, usable without a listing: the
 // station buttons' pages, the "TTT(&T)" web pages and the "RealAuxdio(&R)"
 // programmes. The window hands each to sendURL; nothing here downloads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The URL line: what it shows and what Enter in it hands to the desktop.
 
 #include "links/url_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the next MP3 link in a page.
 
 #include "listing/link_walk.h"

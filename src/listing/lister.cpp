@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one station's lister works with during a listing pass.
 
 #include "listing/lister.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing command: one pass over the stations' listers.
 
 #include "listing/listing_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the saved marks in line with the download folder's files.
 
 #include "listing/saved_marks.h"

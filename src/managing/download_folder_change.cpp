@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making the listed folder the download folder.
 
 #include "managing/download_folder_change.h"

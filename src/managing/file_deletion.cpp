@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting a file from the file manager's list.
 
 #include "managing/file_deletion.h"

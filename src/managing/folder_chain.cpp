@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folders the file manager's folder list shows.
 
 #include "managing/folder_chain.h"

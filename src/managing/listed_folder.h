@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file manager's listed folder and its MP3 files.
 #pragma once
 

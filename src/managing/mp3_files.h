@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listing a folder's MP3 files, newest first or by name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on disk, replaced atomically on every write.
 
 #include "platform/file_settings_store.h"

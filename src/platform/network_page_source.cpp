@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages over HTTP for the listers, fetched at once and handed out in order.
 
 #include "platform/network_page_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Downloads over HTTP(S), streamed into the core's sink and resumable.
 
 #include "platform/network_transfer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between paths on disk and Qt's text.
 
 #include "platform/path_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one form every request of the program takes.
 
 #include "platform/plain_request.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock that tells a second instance that one runs already.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signals that ask the program to stop, delivered on the event loop.
 
 #include "platform/stop_signals.h"

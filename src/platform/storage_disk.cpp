@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Volumes, free space and files through Qt's storage and file information.
 
 #include "platform/storage_disk.h"

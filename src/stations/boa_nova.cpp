@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radio Boa Nova's lister (station 3).
 
 #include "app/text.h"

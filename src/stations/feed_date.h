@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day a feed writes for one of its items.
 #pragma once
 

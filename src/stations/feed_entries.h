@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A feed's items as a station's entries: texts and save names by its naming rule.
 #pragma once
 

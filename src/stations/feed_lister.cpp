@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lister of a station that reads a current podcast feed (section FEEDS).
 
 #include "app/entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a podcast feed document: its items with an audio enclosure.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk over file links that begin with a fixed start text.
 
 #include "stations/file_link_walk.h"

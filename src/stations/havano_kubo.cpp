@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radio Habana Cuba's lister (station 5).
 
 #include "app/text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MP3 link walk most listers make over a page.
 
 #include "stations/link_walk_pass.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small steps that several station listers take the same way.
 
 #include "stations/lister_tools.h"

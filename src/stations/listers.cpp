@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thirteen listers in station order, and listing one station alone.
 
 #include "stations/listers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polish Radio's lister (station 1).
 
 #include "app/text.h"

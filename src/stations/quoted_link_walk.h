@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk over links in quotes that begin with a fixed start text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radio 3ZZZ's lister (station 2).
 
 #include "app/text.h"

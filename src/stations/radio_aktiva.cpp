@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radio Aktiva's lister (station 10).
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radio Cxerizo's lister (station 12).
 
 #include <algorithm>

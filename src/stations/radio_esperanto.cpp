@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radio Esperanto's lister (station 9).
 
 #include "stations/link_walk_pass.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radio Verda's lister (station 7).
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Esperanta Retradio's lister (station 6).
 
 #include "app/text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Varsovia Vento's lister (station 8).
 
 #include "app/text.h"

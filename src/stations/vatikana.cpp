@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radio Vatikana's lister (station 4).
 
 #include "app/text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vocxoj el Japanio's lister (station 11).
 
 #include "stations/file_link_walk.h"

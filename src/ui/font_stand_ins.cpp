@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the fonts the windows were drawn with.
 
 #include "ui/font_stand_ins.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the list views tell screen readers.
 
 #include "ui/list_accessibility.h"

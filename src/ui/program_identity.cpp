@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who the window program is, for Qt and the desktop.
 
 #include "ui/program_identity.h"

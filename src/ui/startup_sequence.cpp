@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up routine.
 
 #include "ui/startup_sequence.h"

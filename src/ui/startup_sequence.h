@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up routine, from the instance check to the main
 // window on screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What section HOSTS of the settings tells the user, and what it sets.
 
 #include <gmock/gmock.h>

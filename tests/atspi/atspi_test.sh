@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what a screen reader is told about the windows, through the desktop's
 # accessibility bus (AT-SPI): atspi_test.sh HOST_PROGRAM CHECK_SCRIPT.
 # The windows run on a private X server (Xvfb), Qt's only platform with the

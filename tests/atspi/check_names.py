@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader is told about the windows of the running host
 program, read from the accessibility bus: check_names.py APPLICATION_NAME.
 Exits 0 when every check holds, 1 with the failures on stderr otherwise."""

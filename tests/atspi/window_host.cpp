@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two windows as a user has them after a listing, for the screen-reader
 // check: the main window with three filled station lists, each with a chosen
 // entry, the focus in Radio Vatikana's list, and the file manager open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of zelvarin-cli get's progress line.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "downloads/resumable_transfer.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where both programs keep "temp.mp3": the working folder in the user's
 // cache folder, entered at start whatever folder they were started in, and
 // cleared there of temp.mp3's partial files nobody came back for.

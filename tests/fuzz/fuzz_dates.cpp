@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date helpers over any text and any number of days. Input: the date
 // text, then (after a part separator) the days as a decimal number.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feed reader and the entries its items give, over any document.
 // Input: the document; after a part separator, the feed's own address (a
 // built-in one when empty); after another, a byte that picks the most items

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link walks over page text: nextMp3Link, the walk every lister makes
 // with it, and the walk over links that begin with a fixed start text.
 // Input: the page, then (after a part separator) the start text.

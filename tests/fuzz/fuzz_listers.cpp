@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every station lister over pages taken from the input. Input: a byte that
 // picks the station (modulo 13), a byte that picks which saved files exist
 // (0 none, 1 every one, else those whose path has an odd length), then the

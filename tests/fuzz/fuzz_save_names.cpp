@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names saved broadcasts get, from any entry text. Input: the entry
 // text (or name part), then (after a part separator) a byte that picks the
 // length limit of safeFileName.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings text reader and writer over any file text and any value.
 // Input: a byte that picks the key (and whether there is a file at all),
 // then the file text, a part separator and the value.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the direction of the includes between the folders of src/ (every
 # include points down the layers) and that the core includes no Qt:
 # layering_test.sh SRC_FOLDER. Prints each include that breaks a rule.

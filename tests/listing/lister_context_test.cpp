@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries a lister appends through its context: saved marks from the
 // disk, and a full list that neither takes an entry nor asks the disk.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "managing/download_folder_change.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the bash completion of zelvarin-cli as bash would:
 # completion_test.sh COMPLETION_FILE ZELVARIN_CLI
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package as a packager does, reads its control fields,
 # checks its programs' hardening with readelf and the whole package with
 # lintian: deb_test.sh BUILD_DIR VERSION. Exits 77 (skipped) without

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a DESTDIR as a package would (prefix /usr) and
 # checks what lands where: install_test.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the NEWS reader alone: cmake -DNEWS=FILE -DOUT=FILE -P news_changelog.cmake
 # Prints the newest release's version and date on success.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/NewsChangelog.cmake)

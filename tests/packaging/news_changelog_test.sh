@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns NEWS files into Debian changelogs and reads them back with Debian's
 # own parser: news_changelog_test.sh. The trailer gets a test address here,
 # so that dpkg-parsechangelog reads the dates too. Exits 77 (skipped)

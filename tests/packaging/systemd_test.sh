@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the systemd user units of the daily sync with systemd-analyze, on a
 # copy whose ExecStart names the built zelvarin-cli:
 # systemd_test.sh SERVICE TIMER ZELVARIN_CLI. 77 = skipped.

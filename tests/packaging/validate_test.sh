@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop entry and the AppStream metainfo as the build made
 # them: validate_test.sh DESKTOP_FILE METAINFO_FILE. Exits 77 (skipped)
 # where the validators are not installed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the window program on a private X server and checks that its
 # windows carry the class the desktop entry names (StartupWMClass), so that
 # a desktop groups them with their launcher: window_class_test.sh ZELVARIN

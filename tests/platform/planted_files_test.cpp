@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Something else put first at a name where the program keeps a file of its
 // own: the settings file, the instance lock, a download's partial file and
 // its resume record. Whatever is planted there, no file elsewhere changes,

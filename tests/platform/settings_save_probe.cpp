@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves one text through the settings file store and prints how it went:
 // the settings store's tests run it as another user.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Station-list entries written as the window shows them, for the tests'
 // tables: "prog*#" is the entry "prog", saved and then queued again.
 #pragma once

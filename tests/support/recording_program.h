@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program that stands in for the desktop's opener and records how it was
 // started: one line per start, the argument count, then each argument in
 // brackets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo's current podcast feeds: RSS 2.0 and Atom as broadcasters write
 // them today, for the stations a FEEDS section points at them.
 #pragma once

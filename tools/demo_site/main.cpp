@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvarin-demo-site: stands in for the thirteen broadcasters on loopback,
 // so that ZelVarin can be tried, shown and tested without the internet.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo site's whole-request deadline.
 
 #include "request_deadline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole-request deadline for the site's servers. The HTTP library's read
 // timeout bounds each read alone, so a client that sends its request a byte
 // at a time holds a server thread for as long as it likes, and a few such

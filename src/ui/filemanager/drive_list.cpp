@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file manager's drive list.
 
 #include "ui/filemanager/drive_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file manager window: its controls and handlers.
 
 #include "ui/filemanager/file_manager_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file manager's folder list.
 
 #include "ui/filemanager/folder_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key codes the station lists' key handling speaks.
 
 #include "ui/main/key_codes.h"

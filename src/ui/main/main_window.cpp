@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its load routine, handlers and what the core changes on it.
 
 #include "ui/main/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the main window: its controls, their captions, fonts and start
 // states, the two rows of station columns, the menus and the tab order.
 

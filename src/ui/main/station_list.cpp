@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A station's date list in the main window.
 
 #include "ui/main/station_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizes and fonts as the windows were drawn: twips and point sizes.
 #pragma once
 
