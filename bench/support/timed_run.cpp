@@ -19,29 +19,34 @@ extern char** environ;
 
 namespace zelvarin::bench {
 
-TimedRun runTimed(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv) {
-  const std::filesystem::path report =
-      std::filesystem::temp_directory_path() / ("zelvarin_bench_time_" + std::to_string(getpid()));
-  std::vector<std::string> argv = {"/usr/bin/time", "-f", "%M %R", "-o", report.string()};
-  argv.insert(argv.end(), command.begin(), command.end());
+pid_t spawnQuietly(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv, int outFd) {
   std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : command) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   std::vector<std::string> envText(extraEnv);
   for (char** e = environ; *e; ++e) envText.emplace_back(*e);
   std::vector<char*> env;
   for (std::string& e : envText) env.push_back(e.data());
   env.push_back(nullptr);
-
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
+  if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 3);
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
+  const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return {};
+  return failed ? -1 : pid;
+}
+
+TimedRun runTimed(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv) {
+  const std::filesystem::path report =
+      std::filesystem::temp_directory_path() / ("zelvarin_bench_time_" + std::to_string(getpid()));
+  std::vector<std::string> argv = {"/usr/bin/time", "-f", "%M %R", "-o", report.string()};
+  argv.insert(argv.end(), command.begin(), command.end());
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = spawnQuietly(argv, extraEnv);
+  if (pid < 0) return {};
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return {};

@@ -4,6 +4,8 @@
 // Runs a program under /usr/bin/time -f and reads back what it measured of
 // the process itself; sums up series of such figures, pair by pair.
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@ struct TimedRun {
   double peakMebibytes = 0;  // its maximum resident set
   long minorFaults = 0;
 };
+
+// Starts `command` with `extraEnv` added to the environment, its standard
+// output and error to /dev/null and `outFd`, when given, as its descriptor 3.
+// The child's id, or -1 when it could not be started.
+pid_t spawnQuietly(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv, int outFd = -1);
 
 // Runs `command` with `extraEnv` added to the environment, its standard
 // output and error to /dev/null.

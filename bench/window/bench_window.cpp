@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -26,34 +25,12 @@
 #include "fakes/fakes.h"
 #include "timed_run.h"
 
-extern char** environ;
-
 namespace zelvarin::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kAimRatio = 1.5;
 constexpr auto kGiveUp = std::chrono::seconds(20);
-
-pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& extraEnv, int outFd = -1) {
-  std::vector<char*> args;
-  for (const std::string& a : command) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  std::vector<std::string> envText(extraEnv);
-  for (char** e = environ; *e; ++e) envText.emplace_back(*e);
-  std::vector<char*> env;
-  for (std::string& e : envText) env.push_back(e.data());
-  env.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 3);
-  pid_t pid = 0;
-  const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return failed ? -1 : pid;
-}
 
 void endChild(pid_t pid) {
   kill(pid, SIGTERM);
@@ -67,7 +44,7 @@ class XServer {
   XServer() {
     int fds[2];
     if (pipe(fds) != 0) return;
-    pid_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, fds[1]);
+    pid_ = spawnQuietly({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, fds[1]);
     close(fds[1]);
     std::string number;
     char c = 0;
@@ -143,7 +120,7 @@ class MapWatch {
 std::optional<double> timeToWindow(MapWatch& watch, const std::vector<std::string>& command,
                                    const std::vector<std::string>& env, const std::string& title) {
   const auto start = Clock::now();
-  const pid_t pid = spawn(command, env);
+  const pid_t pid = spawnQuietly(command, env);
   if (pid < 0) return std::nullopt;
   const auto mapped = watch.waitForMapped(title, start);
   endChild(pid);
