@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -222,9 +223,20 @@ TEST_P(CliResumeTest, EndsWithTheWholeBroadcastOrNothingAndNoLeftovers) {
   const std::filesystem::path partial = folder / (c.savedName + ".zelvarin-part");
 
   test::CliRun last;
+  // The Range header of each request for the file, run by run. Within one
+  // run, a request sent again at once with the same range counts once: under
+  // load Qt can repeat a request by itself when the connection closes before
+  // the answer is read, and each of the program's own tries in a run differs
+  // from the one before it (the rest, then the whole file).
+  std::vector<std::string> ranges;
+  std::size_t seenRanges = 0;
   for (const Step& step : c.steps) {
     server.serveResumable(filePath(), kSize, step.serve);
     last = run(step, partial);
+    const std::vector<std::string> all = server.ranges(filePath());
+    const auto runStart = all.begin() + static_cast<std::ptrdiff_t>(std::min(seenRanges, all.size()));
+    std::unique_copy(runStart, all.end(), std::back_inserter(ranges));
+    seenRanges = all.size();
     if (step.action != Step::TwoAtOnce) {
       EXPECT_EQ(last.exitCode, step.exitCode) << last.errText;
     }
@@ -245,7 +257,6 @@ TEST_P(CliResumeTest, EndsWithTheWholeBroadcastOrNothingAndNoLeftovers) {
   if (c.error == "File too large") {
     EXPECT_THAT(last.errText, HasSubstr(saved.string()));
   }
-  const std::vector<std::string> ranges = server.ranges(filePath());
   if (c.requests > 0) {
     EXPECT_EQ(ranges.size(), static_cast<std::size_t>(c.requests));
   }
