@@ -3,18 +3,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 #include <filesystem>
 
-#include "app/app_context.h"
 #include "fakes/fakes.h"
-#include "platform/network_page_source.h"
-#include "platform/network_transfer.h"
-#include "platform/storage_disk.h"
 #include "support/entries.h"
+#include "support/networked_app.h"
 #include "support/test_server.h"
 #include "ui/main/main_window.h"
 #include "ui/main/station_list.h"
@@ -27,28 +23,14 @@ using namespace zelvarin::testing;
 class EndToEndTest : public QObject {
   Q_OBJECT
 
-  struct World {
+  struct World : NetworkedApp {
     World() {
       for (const auto& info : hostKeyTable()) state.hosts.set(info.key, server.hostPort());
-      state.downloadMode = DownloadMode::SavePath;
-      state.downloadFolder = folder.str();
     }
 
     std::string feedLink(const std::string& file) const { return server.url("/~r/retradio/~5/" + file); }
 
     test::TestServer server;
-    TempFolder folder;
-    SharedState state;
-    MemorySettingsStore store;
-    Settings settings{store};
-    QNetworkAccessManager network;
-    NetworkPageSource pages{network};
-    NetworkTransfer transfer{network};
-    FakeDesktop desktop;
-    FakePrompter prompter;
-    StorageDisk disk;
-    FakeClock clock;
-    AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
   };
 
   template <typename T>

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QListWidget>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QtTest>
 #include <filesystem>
 
-#include "app/app_context.h"
 #include "app/feeds.h"
 #include "fakes/fakes.h"
-#include "platform/network_page_source.h"
-#include "platform/network_transfer.h"
-#include "platform/storage_disk.h"
 #include "support/entries.h"
+#include "support/networked_app.h"
 #include "support/test_server.h"
 #include "ui/main/main_window.h"
 #include "ui/main/station_list.h"
@@ -24,27 +20,12 @@ using namespace zelvarin::testing;
 class FeedStationTest : public QObject {
   Q_OBJECT
 
-  struct World {
+  struct World : NetworkedApp {
     explicit World(const std::string& feeds) {
-      state.downloadMode = DownloadMode::SavePath;
-      state.downloadFolder = folder.str();
       std::string ini = "[FEEDS]\n" + feeds;
       for (StationIndex k = 0; k < kStationCount; ++k) ini += feedKeyOf(k) + "=off\n";
       state.feeds = readFeedSettings(ini);
     }
-
-    TempFolder folder;
-    SharedState state;
-    MemorySettingsStore store;
-    Settings settings{store};
-    QNetworkAccessManager network;
-    NetworkPageSource pages{network};
-    NetworkTransfer transfer{network};
-    FakeDesktop desktop;
-    FakePrompter prompter;
-    StorageDisk disk;
-    FakeClock clock;
-    AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
   };
 
   static std::string rss(const std::string& items) {
