@@ -150,15 +150,6 @@ std::vector<std::string> filesIn(const std::filesystem::path& folder) {
   return out;
 }
 
-bool holdsGeneratedBody(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string data((std::istreambuf_iterator<char>(in)), {});
-  if (data.size() != kSize) return false;
-  for (std::uint64_t i = 0; i < kSize; ++i)
-    if (data[i] != TestServer::patternByte(i)) return false;
-  return true;
-}
-
 // Waits until the file holds at least `bytes` bytes (at most 30 s).
 void waitForSize(const std::filesystem::path& path, std::uint64_t bytes) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -246,7 +237,7 @@ TEST_P(CliResumeTest, EndsWithTheWholeBroadcastOrNothingAndNoLeftovers) {
   }
 
   if (c.whole) {
-    EXPECT_TRUE(holdsGeneratedBody(saved)) << last.errText;
+    EXPECT_TRUE(TestServer::holdsGeneratedBody(saved, kSize)) << last.errText;
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{c.savedName});
   } else {
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{});

@@ -24,15 +24,6 @@ using testing::DownloadFixture;
 
 const std::string kBusy = "\xE3\x83\x80\xE3\x82\xA6\xE3\x83\xB3\xE3\x83\xAD\xE3\x83\xBC\xE3\x83\x89\xE4\xB8\xAD";
 
-// True when the file holds exactly the server's generated body of `size` bytes.
-bool holdsGeneratedBody(const std::filesystem::path& path, std::uint64_t size) {
-  std::ifstream in(path, std::ios::binary);
-  std::uint64_t offset = 0;
-  for (char c; in.get(c); ++offset)
-    if (offset >= size || c != TestServer::patternByte(offset)) return false;
-  return offset == size;
-}
-
 // The core over the real network code, against a loopback server.
 class DownloadE2eTest : public ::testing::Test {
  protected:
@@ -70,14 +61,14 @@ TEST_F(DownloadE2eTest, ChosenBroadcastIsSavedMarkedAndOpenedThenTheQueueRunsInS
   EXPECT_EQ(seenDuring, (std::vector<std::string>{"2008-02-26(Ma)@", "2", "elsxutanta...", "bar"}));
   EXPECT_EQ(f.prompter.messages, (std::vector<std::string>{kBusy, kBusy}));
   EXPECT_EQ(f.entry(1, entry), "2008-02-26(Ma)*");
-  EXPECT_TRUE(holdsGeneratedBody(saved(), kSize));
+  EXPECT_TRUE(TestServer::holdsGeneratedBody(saved(), kSize));
   EXPECT_EQ(f.desktop.opened, std::vector<std::string>{"file:" + saved()});
   EXPECT_EQ(f.view.lastProgress, (std::pair<std::int64_t, std::int64_t>{60'009, -1}));  // the last, chunked one
   EXPECT_EQ(f.entry(2, queued[2]), "2013-03-02*");
   EXPECT_EQ(f.entry(5, queued[5]), "2013-03-05*");
   EXPECT_EQ(f.entry(9, queued[9]), "2013-03-09*");
   EXPECT_EQ(f.entry(11, queued[11]), "2013-03-01#");
-  EXPECT_TRUE(holdsGeneratedBody(f.inFolder("kubo-2013-03-05.mp3"), 60'005));
+  EXPECT_TRUE(TestServer::holdsGeneratedBody(f.inFolder("kubo-2013-03-05.mp3"), 60'005));
   EXPECT_EQ(f.files(), (std::vector<std::string>{"3zzz-2013-03-02.mp3", "esp-2013-03-09.mp3", "kubo-2013-03-05.mp3",
                                                  "pola-2008-02-26.mp3"}));
   EXPECT_EQ(server.hits("/11.mp3"), 0);
@@ -88,7 +79,7 @@ TEST_F(DownloadE2eTest, Mode1SavesTempInTheWorkingFolderWithoutAMark) {
   f.state.downloadMode = DownloadMode::TempFile;
   chooseBroadcast(f.app, f.view, 1, entry);
   EXPECT_EQ(f.entry(1, entry), "2008-02-26(Ma)");
-  EXPECT_TRUE(holdsGeneratedBody(f.inFolder("temp.mp3"), 60'000));
+  EXPECT_TRUE(TestServer::holdsGeneratedBody(f.inFolder("temp.mp3"), 60'000));
   EXPECT_EQ(f.desktop.opened, std::vector<std::string>{"file:" + f.inFolder("temp.mp3")});
 }
 
@@ -106,7 +97,7 @@ TEST_P(DownloadSizeE2eTest, KeepsOnlyBodiesAbove50176Bytes) {
   EXPECT_EQ(f.entry(1, entry), GetParam().saved ? "2008-02-26(Ma)*" : "2008-02-26(Ma)");
   EXPECT_EQ(f.prompter.messages, GetParam().saved ? std::vector<std::string>{} : std::vector<std::string>{"eraro "});
   if (GetParam().saved) {
-    EXPECT_TRUE(holdsGeneratedBody(saved(), GetParam().bytes));
+    EXPECT_TRUE(TestServer::holdsGeneratedBody(saved(), GetParam().bytes));
   } else {
     EXPECT_TRUE(f.files().empty());
   }

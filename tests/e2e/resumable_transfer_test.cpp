@@ -134,14 +134,6 @@ const Case kCases[] = {
      .error = "HTTP 206 with a part of the file that was not asked for, from "},
 };
 
-bool holdsGeneratedBody(const std::filesystem::path& path, std::uint64_t size) {
-  std::ifstream in(path, std::ios::binary);
-  std::uint64_t offset = 0;
-  for (char c; in.get(c); ++offset)
-    if (offset >= size || c != TestServer::patternByte(offset)) return false;
-  return offset == size;
-}
-
 // The download side's transfer into its partial file over the real network
 // code, try after try, as the window or zelvarin-cli runs it.
 class ResumableTransferTest : public ::testing::TestWithParam<Case> {
@@ -206,10 +198,10 @@ TEST_P(ResumableTransferTest, ContinuesOnlyTheSameFileAndNeverMixesTwo) {
   }
   switch (c.left) {
     case Left::Whole:
-      EXPECT_TRUE(holdsGeneratedBody(partial, c.tries.back().length));
+      EXPECT_TRUE(TestServer::holdsGeneratedBody(partial, c.tries.back().length));
       break;
     case Left::FirstBreak: {
-      EXPECT_TRUE(holdsGeneratedBody(partial, kBreak));
+      EXPECT_TRUE(TestServer::holdsGeneratedBody(partial, kBreak));
       EXPECT_TRUE(std::filesystem::exists(record));
       const ResumeRecord from = resumePoint(url);
       EXPECT_EQ(from.length, static_cast<std::int64_t>(kBreak));

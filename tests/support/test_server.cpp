@@ -2,6 +2,7 @@
 #include "support/test_server.h"
 
 #include <httplib.h>
+#include <fstream>
 
 #include <algorithm>
 #include <condition_variable>
@@ -393,6 +394,14 @@ std::uint64_t TestServer::bytesSent(const std::string& path) const {
 }
 
 char TestServer::patternByte(std::uint64_t offset) { return static_cast<char>(' ' + offset % kPatternPeriod); }
+
+bool TestServer::holdsGeneratedBody(const std::filesystem::path& path, std::uint64_t size) {
+  std::ifstream in(path, std::ios::binary);
+  std::uint64_t offset = 0;
+  for (char c; in.get(c); ++offset)
+    if (offset >= size || c != patternByte(offset)) return false;
+  return offset == size;
+}
 
 int TestServer::hits(const std::string& path) const {
   std::lock_guard lock(state_->mutex);

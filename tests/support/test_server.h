@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,8 @@ class TestServer {
 
   // The byte at `offset` of every generated body.
   static char patternByte(std::uint64_t offset);
+  // True when the file holds exactly a generated body of `size` bytes.
+  static bool holdsGeneratedBody(const std::filesystem::path& path, std::uint64_t size);
 
   // Requests received for `path` so far.
   int hits(const std::string& path) const;
