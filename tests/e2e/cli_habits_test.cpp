@@ -26,17 +26,6 @@ using ::testing::StartsWith;
 
 // Every host refuses at once: a command that wrongly started a listing
 // would say so on stderr, one line a page.
-std::vector<std::string> splitTabs(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (char c : line) {
-    if (c == '\t')
-      fields.emplace_back();
-    else
-      fields.back() += c;
-  }
-  return fields;
-}
-
 class CliHabitsTest : public ::testing::Test {
  protected:
   CliHabitsTest() { test::writeCliSettings(home, home.str() + "/saved", test::allHostsAt("127.0.0.1:1")); }
@@ -206,7 +195,7 @@ TEST_F(CliHabitsTest, StationsNameTheHostKeyThatSetsEachPage) {
   EXPECT_THAT(run.err, IsEmpty()) << run.errText;
   ASSERT_FALSE(run.out.empty());
   for (const std::string& line : run.out) {
-    const std::vector<std::string> fields = splitTabs(line);
+    const std::vector<std::string> fields = test::tabFields(line);
     ASSERT_EQ(fields.size(), 5u) << line;
     EXPECT_TRUE(hostKeyByName(fields[3])) << line;
     EXPECT_THAT(fields[4], HasSubstr("://" + fields[3] + ".moved:81")) << line;

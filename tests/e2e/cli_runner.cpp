@@ -147,4 +147,15 @@ CliRun runWindowProgramWithoutDisplay(const testing::TempFolder& home, const QSt
   return runProgram(QStringLiteral(ZELVARIN_PATH), env, args);
 }
 
+std::vector<std::string> tabFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line) {
+    if (c == '\t')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  return fields;
+}
+
 }  // namespace zelvarin::test

@@ -82,4 +82,7 @@ std::unique_ptr<QProcess> startWindowProgram(const testing::TempFolder& home, st
 // once if a window were made.
 CliRun runWindowProgramWithoutDisplay(const testing::TempFolder& home, const QStringList& args);
 
+// The tab-separated fields of one line zelvarin-cli printed.
+std::vector<std::string> tabFields(const std::string& line);
+
 }  // namespace zelvarin::test

@@ -40,21 +40,10 @@ struct Row {
   std::string url;
 };
 
-std::vector<std::string> fieldsOf(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (char c : line) {
-    if (c == '\t')
-      fields.emplace_back();
-    else
-      fields.back() += c;
-  }
-  return fields;
-}
-
 std::vector<Row> rowsOf(const test::CliRun& run) {
   std::vector<Row> rows;
   for (const std::string& line : run.out) {
-    const std::vector<std::string> fields = fieldsOf(line);
+    const std::vector<std::string> fields = test::tabFields(line);
     EXPECT_EQ(fields.size(), 4u) << line;
     if (fields.size() == 4) rows.push_back({std::stoi(fields[0]), fields[2], fields[3]});
   }
