@@ -11,6 +11,7 @@
 #include "fakes/fakes.h"
 #include "support/entries.h"
 #include "support/networked_app.h"
+#include "support/station_list_keys.h"
 #include "support/test_server.h"
 #include "ui/main/main_window.h"
 #include "ui/main/station_list.h"
@@ -36,13 +37,6 @@ class EndToEndTest : public QObject {
   template <typename T>
   static T* child(QWidget& w, const QString& name) {
     return w.findChild<T*>(name);
-  }
-
-  static void pressOn(StationList* list, int n, Qt::Key key) {
-    list->setCurrentIndex(n);
-    auto* view = list->findChild<QListWidget*>();
-    view->setFocus();
-    QTest::keyClick(view, key);
   }
 
  private slots:

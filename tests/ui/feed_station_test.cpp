@@ -8,6 +8,7 @@
 #include "fakes/fakes.h"
 #include "support/entries.h"
 #include "support/networked_app.h"
+#include "support/station_list_keys.h"
 #include "support/test_server.h"
 #include "ui/main/main_window.h"
 #include "ui/main/station_list.h"
@@ -37,13 +38,6 @@ class FeedStationTest : public QObject {
   static std::string item(const std::string& url, const std::string& pubDate) {
     return "<item><title>Elsendo</title><pubDate>" + pubDate + "</pubDate><enclosure url=\"" + url +
            "\" type=\"audio/mpeg\"/></item>";
-  }
-
-  static void pressOn(StationList* list, int n, Qt::Key key) {
-    list->setCurrentIndex(n);
-    auto* view = list->findChild<QListWidget*>();
-    view->setFocus();
-    QTest::keyClick(view, key);
   }
 
  private slots:
