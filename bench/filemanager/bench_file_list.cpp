@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "managing/listed_folder.h"
+#include "file_manager/listed_folder.h"
 #include "platform/file_settings_store.h"
 #include "ui/desktop_services.h"
 #include "ui/filemanager/file_manager_window.h"

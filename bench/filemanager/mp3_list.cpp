@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "managing/listed_folder.h"
+#include "file_manager/listed_folder.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3 || (argc == 3 && std::string_view(argv[2]) != "-n")) {

@@ -17,14 +17,14 @@
 #include <QNetworkAccessManager>
 
 #include "app/app_context.h"
-#include "app/feeds.h"
 #include "big_page.h"
 #include "fakes/fakes.h"
-#include "listing/link_walk.h"
 #include "listing/listing_command.h"
 #include "page_hosts.h"
 #include "platform/network_page_source.h"
 #include "platform/network_transfer.h"
+#include "settings/feed_settings.h"
+#include "stations/link_walk.h"
 #include "stations/listers.h"
 #include "support/test_server.h"
 #include "timed_run.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/text.h"
+#include "text/text.h"
 
 namespace zelvarin {
 

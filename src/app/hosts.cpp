@@ -6,7 +6,7 @@
 
 #include <cctype>
 
-#include "app/text.h"
+#include "text/text.h"
 
 namespace zelvarin {
 

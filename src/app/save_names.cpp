@@ -3,9 +3,9 @@
 
 #include "app/save_names.h"
 
-#include "app/paths.h"
-#include "app/safe_file_name.h"
-#include "app/text.h"
+#include "text/paths.h"
+#include "text/safe_file_name.h"
+#include "text/text.h"
 
 namespace zelvarin {
 

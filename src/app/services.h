@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/result.h"
+#include "text/dates.h"
 
 namespace zelvarin {
 
@@ -148,12 +149,6 @@ class Disk {
   virtual std::string volumeRoot(const std::string& path) = 0;
   // True when a regular file exists at `path`.
   virtual bool isFile(const std::string& path) = 0;
-};
-
-struct Date {
-  int year = 0;
-  int month = 0;
-  int day = 0;
 };
 
 class Clock {

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/dates.h"
 #include "app/episode_list.h"
-#include "app/feeds.h"
 #include "app/hosts.h"
+#include "app/station_feeds.h"
 #include "app/station_table.h"
+#include "text/dates.h"
 
 namespace zelvarin {
 
@@ -59,6 +59,8 @@ struct SharedState {
 
   EpisodeList& station(StationIndex k) { return stations.at(static_cast<std::size_t>(k)); }
   const EpisodeList& station(StationIndex k) const { return stations.at(static_cast<std::size_t>(k)); }
+  // True when station k exists and has an entry n.
+  bool hasEntry(StationIndex k, int n) const { return k >= 0 && k < kStationCount && n >= 0 && n < station(k).size(); }
 };
 
 }  // namespace zelvarin

@@ -6,12 +6,12 @@
 #include <csignal>
 #include <iostream>
 
-#include "app/feeds.h"
-#include "app/settings_problems.h"
-#include "app/startup.h"
+#include "app/station_feeds.h"
 #include "cli/terminal_text.h"
 #include "platform/locations.h"
 #include "platform/path_text.h"
+#include "settings/settings_problems.h"
+#include "settings/startup.h"
 
 namespace zelvarin {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/app_context.h"
-#include "app/settings.h"
 #include "app/shared_state.h"
 #include "cli/terminal_desktop.h"
 #include "cli/terminal_prompter.h"
@@ -17,6 +16,7 @@
 #include "platform/stop_signals.h"
 #include "platform/storage_disk.h"
 #include "platform/system_clock.h"
+#include "settings/settings.h"
 
 namespace zelvarin {
 

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "app/entry.h"
-#include "app/text.h"
 #include "cli/cli_context.h"
 #include "cli/pages_read.h"
 #include "cli/progress_bar.h"
@@ -21,7 +20,9 @@
 #include "downloads/stale_partials.h"
 #include "platform/locations.h"
 #include "platform/path_text.h"
+#include "settings/settings.h"
 #include "stations/listers.h"
+#include "text/text.h"
 
 namespace zelvarin {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "cli/json_text.h"
 
-#include "app/control_characters.h"
+#include "text/control_characters.h"
 
 namespace zelvarin {
 

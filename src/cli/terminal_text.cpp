@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/control_characters.h"
+#include "text/control_characters.h"
 
 namespace zelvarin {
 

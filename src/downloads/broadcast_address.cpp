@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/text.h"
+#include "text/text.h"
 
 namespace zelvarin {
 

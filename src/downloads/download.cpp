@@ -10,11 +10,11 @@
 #include <utility>
 
 #include "app/save_names.h"
-#include "app/saved_file.h"
 #include "downloads/broadcast_address.h"
 #include "downloads/open_on_desktop.h"
 #include "downloads/partial_paths.h"
 #include "downloads/resumable_transfer.h"
+#include "saved_files/saved_file.h"
 
 namespace zelvarin {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "downloads/broadcast_address.h"
-#include "links/url_line.h"
+#include "station_pages/url_line.h"
 
 namespace zelvarin {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/dates.h"
-#include "app/text.h"
+#include "text/dates.h"
+#include "text/text.h"
 
 namespace zelvarin {
 namespace {

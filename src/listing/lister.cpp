@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "app/dates.h"
 #include "app/save_names.h"
-#include "app/saved_file.h"
 #include "app/services.h"
-#include "app/text.h"
+#include "saved_files/saved_file.h"
+#include "text/dates.h"
+#include "text/text.h"
 
 namespace zelvarin {
 namespace {

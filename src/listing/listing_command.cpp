@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/app_context.h"
-#include "app/feeds.h"
 #include "app/main_view.h"
+#include "app/station_feeds.h"
 
 namespace zelvarin {
 namespace {

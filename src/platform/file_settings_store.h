@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 
 namespace zelvarin {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Radio Boa Nova's lister (station 3).
 
-#include "app/text.h"
 #include "stations/link_walk_pass.h"
 #include "stations/listers.h"
+#include "text/text.h"
 
 namespace zelvarin {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Radio Habana Cuba's lister (station 5).
 
-#include "app/text.h"
 #include "stations/lister_tools.h"
 #include "stations/listers.h"
+#include "text/text.h"
 
 namespace zelvarin {
 

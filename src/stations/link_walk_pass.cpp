@@ -3,7 +3,7 @@
 
 #include "stations/link_walk_pass.h"
 
-#include "listing/link_walk.h"
+#include "stations/link_walk.h"
 
 namespace zelvarin {
 

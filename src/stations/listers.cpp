@@ -4,6 +4,7 @@
 #include "stations/listers.h"
 
 #include "app/app_context.h"
+#include "feeds/feed_lister.h"
 
 namespace zelvarin {
 
@@ -23,6 +24,25 @@ const std::array<Lister, kStationCount>& stationListers() {
       {11, vocxojElJapanioPages, listVocxojElJapanio},
       {12, radioCxerizoPages, listRadioCxerizo},
   }};
+  return listers;
+}
+
+std::array<Lister, kStationCount> passListers(const FeedSettings& feeds) {
+  std::array<Lister, kStationCount> listers = stationListers();
+  for (Lister& lister : listers) {
+    const StationFeed& feed = feeds.of(lister.station);
+    switch (feed.kind) {
+      case StationFeed::Kind::Off:
+        lister = Lister{lister.station, {}, nullptr};
+        break;
+      case StationFeed::Kind::Feed:
+        lister =
+            Lister{lister.station, [address = feed.address](const Hosts&) { return std::vector{address}; }, listFeed};
+        break;
+      case StationFeed::Kind::BuiltIn:
+        break;
+    }
+  }
   return listers;
 }
 

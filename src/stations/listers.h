@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/feeds.h"
 #include "app/hosts.h"
+#include "app/station_feeds.h"
 #include "listing/lister.h"
 #include "listing/listing_command.h"
 
@@ -71,10 +71,6 @@ void listRadioCxerizo(ListerContext& ctx);
 
 // The thirteen listers, by station index, in the order a pass runs them.
 const std::array<Lister, kStationCount>& stationListers();
-
-// A station with a feed in section FEEDS: the items of that podcast feed
-// with an audio enclosure, named by the station's naming rule.
-void listFeed(ListerContext& ctx);
 
 // The listers of a pass under section FEEDS: a station with a feed reads it
 // (listFeed) in place of its built-in pages; a station turned off has no

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Polish Radio's lister (station 1).
 
-#include "app/text.h"
 #include "stations/listers.h"
 #include "stations/quoted_link_walk.h"
+#include "text/text.h"
 
 namespace zelvarin {
 

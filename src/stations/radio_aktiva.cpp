@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "app/text.h"
 #include "stations/link_walk_pass.h"
 #include "stations/listers.h"
+#include "text/text.h"
 
 namespace zelvarin {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/text.h"
 #include "stations/link_walk_pass.h"
 #include "stations/listers.h"
+#include "text/text.h"
 
 namespace zelvarin {
 

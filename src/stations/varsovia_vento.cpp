@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Varsovia Vento's lister (station 8).
 
-#include "app/text.h"
 #include "stations/link_walk_pass.h"
 #include "stations/listers.h"
+#include "text/text.h"
 
 namespace zelvarin {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Radio Vatikana's lister (station 4).
 
-#include "app/text.h"
 #include "stations/lister_tools.h"
 #include "stations/listers.h"
+#include "text/text.h"
 
 namespace zelvarin {
 

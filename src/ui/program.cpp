@@ -10,13 +10,13 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/settings_problems.h"
 #include "downloads/stale_partials.h"
 #include "platform/file_settings_store.h"
 #include "platform/locations.h"
 #include "platform/path_text.h"
 #include "platform/single_instance.h"
 #include "platform/stop_signals.h"
+#include "settings/settings_problems.h"
 #include "ui/desktop_services.h"
 #include "ui/font_stand_ins.h"
 #include "ui/main/main_window.h"

@@ -5,7 +5,8 @@
 
 #include <QWidget>
 
-#include "app/startup.h"
+#include "settings/settings.h"
+#include "settings/startup.h"
 #include "ui/main/main_window.h"
 
 namespace zelvarin {

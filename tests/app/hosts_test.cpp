@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "fakes/fakes.h"
-#include "links/fixed_links.h"
+#include "settings/settings.h"
+#include "station_pages/fixed_links.h"
 #include "stations/listers.h"
 #include "support/case_names.h"
 

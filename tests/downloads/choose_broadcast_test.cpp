@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "downloads/choose_broadcast.h"
+#include "list_keys/list_keys.h"
 
 #include <gtest/gtest.h>
 

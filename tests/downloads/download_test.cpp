@@ -20,7 +20,7 @@
 #include "downloads/partial_file.h"
 #include "downloads/partial_paths.h"
 #include "downloads/stale_partials.h"
-#include "managing/download_folder_change.h"
+#include "file_manager/download_folder_change.h"
 #include "support/case_names.h"
 #include "support/entries.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dates.h"
 #include "support/case_names.h"
 #include "support/entries.h"
+#include "text/dates.h"
 
 namespace zelvarin {
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/feeds.h"
 #include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
+#include "settings/feed_settings.h"
 #include "support/case_names.h"
 #include "support/test_server.h"
 

@@ -12,6 +12,7 @@
 #include "downloads/choose_broadcast.h"
 #include "downloads/download.h"
 #include "downloads/download_fixture.h"
+#include "list_keys/list_keys.h"
 #include "platform/network_transfer.h"
 #include "support/case_names.h"
 #include "support/test_server.h"

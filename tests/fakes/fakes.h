@@ -13,7 +13,7 @@
 
 #include "app/main_view.h"
 #include "app/services.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 
 namespace zelvarin::testing {
 

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <string>
 
-#include "app/dates.h"
 #include "fuzz_input.h"
+#include "text/dates.h"
 
 namespace zelvarin::fuzz {
 namespace {

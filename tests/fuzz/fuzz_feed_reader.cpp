@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "app/entry.h"
-#include "app/safe_file_name.h"
 #include "app/save_names.h"
 #include "app/station_table.h"
-#include "app/web_address.h"
+#include "feeds/feed_entries.h"
+#include "feeds/feed_reader.h"
 #include "fuzz_input.h"
 #include "save_name_checks.h"
-#include "stations/feed_entries.h"
-#include "stations/feed_reader.h"
+#include "text/safe_file_name.h"
+#include "text/web_address.h"
 
 namespace zelvarin::fuzz {
 namespace {

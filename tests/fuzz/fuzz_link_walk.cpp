@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "listing/link_walk.h"
 #include "stations/file_link_walk.h"
+#include "stations/link_walk.h"
 #include "stations/link_walk_pass.h"
 
 namespace zelvarin::fuzz {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/entry.h"
-#include "app/paths.h"
-#include "app/safe_file_name.h"
 #include "app/save_names.h"
 #include "app/shared_state.h"
 #include "fuzz_input.h"
 #include "save_name_checks.h"
+#include "text/paths.h"
+#include "text/safe_file_name.h"
 
 namespace zelvarin::fuzz {
 namespace {

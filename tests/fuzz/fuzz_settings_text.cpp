@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ini_text.h"
-#include "app/settings.h"
-#include "app/text.h"
 #include "fuzz_input.h"
+#include "settings/ini_text.h"
+#include "settings/settings.h"
+#include "text/text.h"
 
 namespace zelvarin::fuzz {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/paths.h"
 #include "fuzz_input.h"
+#include "text/paths.h"
 
 // The rules every name a saved broadcast gets must keep, whatever page text
 // it came from.

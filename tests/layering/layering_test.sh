@@ -5,8 +5,20 @@
 # layering_test.sh SRC_FOLDER. Prints each include that breaks a rule.
 set -euo pipefail
 src=$1
-core="app listing stations links downloads managing"
+core="text app settings saved_files station_pages listing feeds stations downloads file_manager list_keys"
 failed=0
+
+# Every project include names its folder under src/ and a file in it, as
+# "folder/file.h": a relative climb ("../ui/program.h"), a bare name or a
+# folder that no rule knows cannot be mapped to a rule, and fails.
+while IFS=: read -r file line target; do
+  folder=${target%%/*}
+  if [[ ! $target =~ ^[a-z_0-9]+(/[a-z_0-9]+)+\.h$ ]] || [[ " $core platform ui cli " != *" $folder "* ]]; then
+    echo "unmapped include \"$target\": ${file#"$src"/}:$line" >&2
+    failed=1
+  fi
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" |
+  sed -E 's/^([^:]*):([0-9]*):[^"]*"([^"]*)".*$/\1:\2:\3/')
 
 # may_include FOLDER "FOLDERS ...": FOLDER's files include project headers
 # only from itself and the folders named.
@@ -21,12 +33,18 @@ may_include() {
     sed -E 's/^([^:]*):([0-9]*):.*"([a-z_]+)\/$/\1:\2:\3/')
 }
 
-may_include app ""
-may_include listing "app"
-may_include stations "app listing"
-may_include links "app"
-may_include downloads "app links"
-may_include managing "app listing"
+# Bottom to top; a folder may include only those below it.
+may_include text ""
+may_include app "text"
+may_include settings "app text"
+may_include saved_files "app text"
+may_include station_pages "app text"
+may_include listing "app text saved_files"
+may_include feeds "app text listing"
+may_include stations "app text listing feeds"
+may_include downloads "app text saved_files station_pages"
+may_include file_manager "app text settings saved_files"
+may_include list_keys "app text downloads"
 may_include platform "$core"
 may_include ui "$core platform"
 may_include cli "$core platform"

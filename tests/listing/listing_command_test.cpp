@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "app/app_context.h"
-#include "app/settings.h"
 #include "app/shared_state.h"
 #include "fakes/fakes.h"
+#include "settings/settings.h"
 #include "stations/listers.h"
 #include "support/case_names.h"
 #include "support/entries.h"

@@ -24,13 +24,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/settings.h"
-#include "app/startup.h"
 #include "downloads/partial_paths.h"
 #include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
 #include "platform/file_settings_store.h"
 #include "platform/single_instance.h"
+#include "settings/settings.h"
+#include "settings/startup.h"
 #include "support/case_names.h"
 #include "support/test_server.h"
 

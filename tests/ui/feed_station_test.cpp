@@ -4,8 +4,8 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/feeds.h"
 #include "fakes/fakes.h"
+#include "settings/feed_settings.h"
 #include "support/entries.h"
 #include "support/networked_app.h"
 #include "support/station_list_keys.h"

@@ -12,7 +12,7 @@
 
 #include "app/app_context.h"
 #include "fakes/fake_app.h"
-#include "managing/listed_folder.h"
+#include "file_manager/listed_folder.h"
 #include "support/accessible_tree.h"
 #include "support/enter_keys.h"
 #include "support/entries.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalog.h"
 
-#include "app/feeds.h"
+#include "settings/feed_settings.h"
 
 namespace zelvarin::demo {
 

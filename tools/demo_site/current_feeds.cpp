@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdio>
 
-#include "app/dates.h"
 #include "catalog.h"
 #include "spoken.h"
+#include "text/dates.h"
 
 namespace zelvarin::demo {
 namespace {

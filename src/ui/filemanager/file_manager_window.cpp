@@ -16,12 +16,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/paths.h"
-#include "managing/download_folder_change.h"
-#include "managing/file_deletion.h"
-#include "managing/folder_chain.h"
-#include "managing/listed_folder.h"
+#include "file_manager/download_folder_change.h"
+#include "file_manager/file_deletion.h"
+#include "file_manager/folder_chain.h"
+#include "file_manager/listed_folder.h"
 #include "platform/path_text.h"
+#include "text/paths.h"
 #include "ui/filemanager/drive_list.h"
 #include "ui/filemanager/folder_list.h"
 #include "ui/list_accessibility.h"

@@ -6,7 +6,7 @@
 
 #include "app/app_context.h"
 #include "app/main_view.h"
-#include "managing/listed_folder.h"
+#include "file_manager/listed_folder.h"
 
 class QLabel;
 class QListWidget;

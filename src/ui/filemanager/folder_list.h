@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <string>
 
-#include "managing/folder_chain.h"
+#include "file_manager/folder_chain.h"
 
 namespace zelvarin {
 

@@ -15,11 +15,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/free_space.h"
-#include "app/free_space_label.h"
 #include "app/version.h"
 #include "downloads/choose_broadcast.h"
-#include "links/url_line.h"
+#include "list_keys/list_keys.h"
+#include "saved_files/free_space.h"
+#include "saved_files/free_space_label.h"
+#include "settings/settings.h"
+#include "station_pages/url_line.h"
 #include "stations/listers.h"
 #include "ui/filemanager/file_manager_window.h"
 #include "ui/list_accessibility.h"

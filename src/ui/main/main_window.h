@@ -8,7 +8,7 @@
 
 #include "app/app_context.h"
 #include "app/main_view.h"
-#include "links/fixed_links.h"
+#include "station_pages/fixed_links.h"
 
 class QAction;
 class QGroupBox;

@@ -11,7 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "app/control_characters.h"
+#include "text/control_characters.h"
 #include "ui/main/key_codes.h"
 
 namespace zelvarin {

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "feeds/feed_reader.h"
+
+#include <expat.h>
+
+#include <memory>
+
+#include "feeds/feed_date.h"
+#include "text/text.h"
+#include "text/web_address.h"
+
+namespace zelvarin {
+namespace {
+
+// Element names as the parser reports them: namespace URI, this
+// separator, local name; a name without a namespace is its local name.
+constexpr char kNamespaceSeparator = ' ';
+constexpr std::string_view kAtom = "http://www.w3.org/2005/Atom ";
+constexpr std::string_view kDublinCore = "http://purl.org/dc/elements/1.1/ ";
+
+constexpr std::string_view kNotAFeed = "not a podcast feed: ";
+
+// The item's dates, best first: RSS pubDate, Atom published, Atom updated,
+// Dublin Core date.
+enum DateField { PubDate, Published, Updated, DcDate, kDateFields, NoDate = kDateFields };
+
+bool isNamed(std::string_view name, std::string_view space, std::string_view local) {
+  return name.size() == space.size() + local.size() && name.starts_with(space) && name.ends_with(local);
+}
+
+DateField dateFieldNamed(std::string_view name) {
+  if (name == "pubDate") return PubDate;
+  if (isNamed(name, kAtom, "published")) return Published;
+  if (isNamed(name, kAtom, "updated")) return Updated;
+  if (isNamed(name, kDublinCore, "date")) return DcDate;
+  return NoDate;
+}
+
+bool isItem(std::string_view name, bool atom) { return atom ? isNamed(name, kAtom, "entry") : name == "item"; }
+
+std::string_view attribute(const XML_Char** attributes, std::string_view name) {
+  for (std::size_t i = 0; attributes[i] && attributes[i + 1]; i += 2)
+    if (attributes[i] == name) return attributes[i + 1];
+  return {};
+}
+
+std::string_view trimmedSpace(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool isAtomEnclosureRel(std::string_view rel) {
+  rel = trimmedSpace(rel);
+  return equalsIgnoringCase(rel, "enclosure") || rel == "http://www.iana.org/assignments/relation/enclosure";
+}
+
+class FeedParser {
+ public:
+  FeedParser(std::string_view feedAddress, std::size_t maxItems)
+      : parser_(XML_ParserCreateNS(nullptr, kNamespaceSeparator), XML_ParserFree),
+        feedAddress_(feedAddress),
+        maxItems_(maxItems) {
+    XML_SetUserData(parser_.get(), this);
+    XML_SetElementHandler(parser_.get(), onStart, onEnd);
+    XML_SetCharacterDataHandler(parser_.get(), onText);
+    XML_SetEntityDeclHandler(parser_.get(), onEntityDeclaration);
+  }
+
+  FeedReading read(std::string_view document) {
+    FeedReading out;
+    if (maxItems_ == 0) return out;
+    const auto status = XML_Parse(parser_.get(), document.data(), static_cast<int>(document.size()), XML_TRUE);
+    if (!stopReason_.empty()) {
+      out.outcome = Result::failure(stopReason_);
+      return out;
+    }
+    if (status != XML_STATUS_OK && !full()) {
+      out.outcome = Result::failure(std::string(kNotAFeed) + XML_ErrorString(XML_GetErrorCode(parser_.get())) +
+                                    " at line " + std::to_string(XML_GetCurrentLineNumber(parser_.get())));
+      return out;
+    }
+    if (items_.empty()) out.outcome = Result::failure("the feed has no audio enclosures");
+    out.items = std::move(items_);
+    return out;
+  }
+
+ private:
+  bool full() const { return items_.size() >= maxItems_; }
+
+  // The parser may still report what it has read after a stop: the first
+  // reason counts, and nothing more is kept.
+  void stop(std::string reason) {
+    if (!stopReason_.empty()) return;
+    stopReason_ = std::move(reason);
+    XML_StopParser(parser_.get(), XML_FALSE);
+  }
+
+  void start(std::string_view name, const XML_Char** attributes) {
+    ++depth_;
+    if (depth_ == 1) {
+      atom_ = isNamed(name, kAtom, "feed");
+      if (!atom_ && name != "rss") stop(std::string(kNotAFeed) + "the document is neither RSS nor Atom");
+      return;
+    }
+    if (itemDepth_ == 0) {
+      if (isItem(name, atom_)) {
+        itemDepth_ = depth_;
+        item_ = {};
+      }
+      return;
+    }
+    if (depth_ != itemDepth_ + 1) return;
+    if (name == "enclosure")
+      enclosure(attribute(attributes, "url"), attribute(attributes, "type"));
+    else if (isNamed(name, kAtom, "link") && isAtomEnclosureRel(attribute(attributes, "rel")))
+      enclosure(attribute(attributes, "href"), attribute(attributes, "type"));
+    else
+      field_ = dateFieldNamed(name);
+  }
+
+  void end() {
+    if (itemDepth_ != 0 && depth_ == itemDepth_) {
+      itemDepth_ = 0;
+      if (item_.enclosure) keepItem();
+    }
+    field_ = NoDate;
+    --depth_;
+  }
+
+  void text(std::string_view data) {
+    if (field_ == NoDate) return;
+    std::string& kept = item_.dates[field_];
+    // Leading white space is not kept, so it cannot use up the room.
+    if (kept.empty()) data = data.substr(std::min(data.size(), data.find_first_not_of(" \t\r\n")));
+    kept.append(data.substr(0, kFeedDateBytes - std::min(kFeedDateBytes, kept.size())));
+  }
+
+  // The item's first audio enclosure counts.
+  void enclosure(std::string_view address, std::string_view type) {
+    // An empty address would name the feed itself.
+    if (item_.enclosure || trimmedSpace(address).empty() || address.size() > kFeedAddressBytes) return;
+    auto resolved = resolveHttpAddress(feedAddress_, address);
+    if (!resolved) return;
+    const bool audio = lowerAscii(trimmedSpace(type)).starts_with("audio/") ||
+                       endsWithIgnoringCase(addressFileName(*resolved), ".mp3");
+    if (audio) item_.enclosure = std::move(*resolved);
+  }
+
+  void keepItem() {
+    if (full() || !stopReason_.empty()) return;
+    FeedItem kept{std::move(*item_.enclosure), std::nullopt};
+    for (const std::string& date : item_.dates)
+      if ((kept.date = readFeedDate(date))) break;
+    items_.push_back(std::move(kept));
+    if (full()) XML_StopParser(parser_.get(), XML_FALSE);
+  }
+
+  static void onStart(void* self, const XML_Char* name, const XML_Char** attributes) {
+    static_cast<FeedParser*>(self)->start(name, attributes);
+  }
+  static void onEnd(void* self, const XML_Char*) { static_cast<FeedParser*>(self)->end(); }
+  static void onText(void* self, const XML_Char* data, int length) {
+    static_cast<FeedParser*>(self)->text(std::string_view(data, static_cast<std::size_t>(length)));
+  }
+  static void onEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                                  const XML_Char*, const XML_Char*, const XML_Char*) {
+    static_cast<FeedParser*>(self)->stop(std::string(kNotAFeed) + "entity declarations are not read");
+  }
+
+  struct OpenItem {
+    std::optional<std::string> enclosure;
+    std::string dates[kDateFields];
+  };
+
+  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
+  std::string_view feedAddress_;
+  std::size_t maxItems_;
+  std::string stopReason_;
+  bool atom_ = false;
+  int depth_ = 0;
+  int itemDepth_ = 0;  // the open item's depth; 0 outside items
+  DateField field_ = NoDate;
+  OpenItem item_;
+  std::vector<FeedItem> items_;
+};
+
+}  // namespace
+
+FeedReading readFeed(std::string_view document, std::string_view feedAddress, std::size_t maxItems) {
+  return FeedParser(feedAddress, maxItems).read(document);
+}
+
+}  // namespace zelvarin

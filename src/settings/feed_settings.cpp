@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/feed_settings.h"
+
+#include <algorithm>
+
+#include "settings/ini_text.h"
+#include "settings/settings_problems.h"
+#include "text/text.h"
+#include "text/web_address.h"
+
+namespace zelvarin {
+namespace {
+
+bool containsIgnoringCase(const std::vector<std::string>& names, std::string_view name) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& seen) { return equalsIgnoringCase(seen, name); });
+}
+
+bool isFeedKey(std::string_view key) {
+  for (StationIndex k = 0; k < kStationCount; ++k)
+    if (equalsIgnoringCase(feedKeyOf(k), key)) return true;
+  return false;
+}
+
+}  // namespace
+
+FeedSettings readFeedSettings(std::string_view iniText) {
+  FeedSettings out;
+  out.problems = misnamedSectionProblems(iniText, kFeedsSection);
+
+  std::vector<std::string> unknown;
+  for (const std::string& key : iniKeys(iniText, kFeedsSection))
+    if (!isFeedKey(key) && !containsIgnoringCase(unknown, key)) unknown.push_back(key);
+  for (const std::string& key : unknown)
+    out.problems.push_back(std::string(kFeedsSection) + ": unknown station key \"" + key + "\", ignored");
+
+  for (StationIndex k = 0; k < kStationCount; ++k) {
+    const std::string key = feedKeyOf(k);
+    const auto value = iniSetting(iniText, kFeedsSection, key, out.problems);
+    if (!value || value->empty()) continue;
+    StationFeed& feed = out.stations[static_cast<std::size_t>(k)];
+    if (equalsIgnoringCase(*value, "off")) {
+      feed.kind = StationFeed::Kind::Off;
+    } else if (isHttpAddress(*value)) {
+      feed.kind = StationFeed::Kind::Feed;
+      feed.address = *resolveHttpAddress({}, *value);
+    } else {
+      out.problems.push_back(std::string(kFeedsSection) + ": " + key + "=" + *value +
+                             " is not an http or https address or off, ignored");
+    }
+  }
+  return out;
+}
+
+}  // namespace zelvarin
