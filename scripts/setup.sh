@@ -14,7 +14,7 @@ packages=(
   curl
   espeak-ng lame
   desktop-file-utils appstream dpkg-dev lintian
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format clang-tidy
   xvfb x11-utils dbus at-spi2-core python3-pyatspi
   libxcb1-dev
 )
