@@ -24,19 +24,24 @@ class MainView {
   virtual void hideProgress() = 0;
   // Hourglass (true) or arrow (false).
   virtual void setBusyPointer(bool busy) = 0;
-  // The download-folder label: the download folder and the free space of its volume.
-  virtual void showFreeSpace() = 0;
+  // The download folder, or the room on its volume, has changed.
+  virtual void freeSpaceChanged() = 0;
   virtual void beep() = 0;
 
-  // The listing command's controls.
-  virtual bool listButtonEnabled() const = 0;
-  virtual void setListButtonEnabled(bool enabled) = 0;
-  virtual void hideListButton() = 0;
-  virtual void enableUrlBox() = 0;
-  // Enables station k's list and its item in the "Fokuso(&F)" menu.
-  virtual void enableStation(StationIndex k) = 0;
-  virtual void showMarkButton() = 0;   // "marku  # "
-  virtual void disableListMenu() = 0;  // "Listu(&L)" of "Fokuso(&F)"
+  // The listing pass, as it goes; the window decides what each step does
+  // to its controls. A pass starts only while listingAllowed(). It starts
+  // (listingStarted) and ends with no list filled (listingFoundNothing: it may
+  // run again), or filled: the URL line and each station with entries become
+  // usable (listingFilled, stationFilled), no other pass runs this run
+  // (listingClosed), and after the beep marking for the queue takes its
+  // place (queueMarkingOpened).
+  virtual bool listingAllowed() const = 0;
+  virtual void listingStarted() = 0;
+  virtual void listingFoundNothing() = 0;
+  virtual void listingFilled() = 0;
+  virtual void stationFilled(StationIndex k) = 0;
+  virtual void listingClosed() = 0;
+  virtual void queueMarkingOpened() = 0;
 
   // Selects entry n of station k's list.
   virtual void selectEntry(StationIndex k, int n) = 0;

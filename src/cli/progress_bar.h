@@ -29,15 +29,15 @@ class ProgressBarView final : public MainView {
   void showProgress(std::int64_t received, std::int64_t total) override;
   void hideProgress() override;
   void setBusyPointer(bool busy) override { inner_.setBusyPointer(busy); }
-  void showFreeSpace() override { inner_.showFreeSpace(); }
+  void freeSpaceChanged() override { inner_.freeSpaceChanged(); }
   void beep() override { inner_.beep(); }
-  bool listButtonEnabled() const override { return inner_.listButtonEnabled(); }
-  void setListButtonEnabled(bool enabled) override { inner_.setListButtonEnabled(enabled); }
-  void hideListButton() override { inner_.hideListButton(); }
-  void enableUrlBox() override { inner_.enableUrlBox(); }
-  void enableStation(StationIndex k) override { inner_.enableStation(k); }
-  void showMarkButton() override { inner_.showMarkButton(); }
-  void disableListMenu() override { inner_.disableListMenu(); }
+  bool listingAllowed() const override { return inner_.listingAllowed(); }
+  void listingStarted() override { inner_.listingStarted(); }
+  void listingFoundNothing() override { inner_.listingFoundNothing(); }
+  void listingFilled() override { inner_.listingFilled(); }
+  void stationFilled(StationIndex k) override { inner_.stationFilled(k); }
+  void listingClosed() override { inner_.listingClosed(); }
+  void queueMarkingOpened() override { inner_.queueMarkingOpened(); }
   void selectEntry(StationIndex k, int n) override { inner_.selectEntry(k, n); }
 
  private:

@@ -17,22 +17,22 @@ class TerminalView final : public MainView {
   void showProgress(std::int64_t, std::int64_t) override {}
   void hideProgress() override {}
   void setBusyPointer(bool) override {}
-  void showFreeSpace() override {}
+  void freeSpaceChanged() override {}
   void beep() override {}
 
-  bool listButtonEnabled() const override { return listButtonEnabled_ && listButtonShown_; }
-  void setListButtonEnabled(bool enabled) override { listButtonEnabled_ = enabled; }
-  void hideListButton() override { listButtonShown_ = false; }
-  void enableUrlBox() override {}
-  void enableStation(StationIndex) override {}
-  void showMarkButton() override {}
-  void disableListMenu() override {}
+  bool listingAllowed() const override { return !listingUnderWay_ && !listingClosed_; }
+  void listingStarted() override { listingUnderWay_ = true; }
+  void listingFoundNothing() override { listingUnderWay_ = false; }
+  void listingFilled() override {}
+  void stationFilled(StationIndex) override {}
+  void listingClosed() override { listingClosed_ = true; }
+  void queueMarkingOpened() override {}
 
   void selectEntry(StationIndex, int) override {}
 
  private:
-  bool listButtonEnabled_ = true;
-  bool listButtonShown_ = true;
+  bool listingUnderWay_ = false;
+  bool listingClosed_ = false;
 };
 
 }  // namespace zelvarin

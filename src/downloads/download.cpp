@@ -127,7 +127,7 @@ Download::Ending Download::keepWholeFile(MainView& view) {
   view.setStatusText(std::string(kWriting));
   view.setBusyPointer(false);
   view.setStatusText("");
-  view.showFreeSpace();
+  view.freeSpaceChanged();
   // The file on disk is what counts, not what was handed to it.
   const std::int64_t size = partial_->sizeOnDisk();
   if (size < 0) {

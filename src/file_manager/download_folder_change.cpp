@@ -16,7 +16,7 @@ void adoptDownloadFolder(AppContext& app, MainView& view, const std::string& fol
   app.state.downloadFolder = folder;
   const Result written = app.settings.writeSetting("hozon", folder);
   refreshSavedMarks(app.state, app.disk);
-  view.showFreeSpace();
+  view.freeSpaceChanged();
   if (!written) app.prompter.message(written.error());
 }
 

@@ -20,7 +20,7 @@ Deletion deleteListedFile(AppContext& app, MainView& view, const ListedFolder& l
     app.prompter.message("ne povas forvisxi");
     return Deletion::Failed;
   }
-  view.showFreeSpace();
+  view.freeSpaceChanged();
   // The entry's mark follows the download folder's copy, whichever folder
   // this file was in.
   markSaved(app.state, name, savedFileLength(name, app.state.downloadFolder, app.disk) != 0);

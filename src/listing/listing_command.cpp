@@ -44,8 +44,8 @@ class ListingUnderWay {
 
 void runListingCommandWith(AppContext& app, MainView& view, std::span<const Lister> listers,
                            const ListerEvents& events) {
-  if (!view.listButtonEnabled()) return;
-  view.setListButtonEnabled(false);
+  if (!view.listingAllowed()) return;
+  view.listingStarted();
   {
     const ListingUnderWay pass(app.state, view);
     std::string moved;  // one line for each moved feed, in station order
@@ -57,15 +57,14 @@ void runListingCommandWith(AppContext& app, MainView& view, std::span<const List
     if (!listAllStations(app, listers, told)) return;
     if (!moved.empty()) app.prompter.message(moved);
     if (!anyCountedStationFilled(app.state)) {
-      view.setListButtonEnabled(true);
+      view.listingFoundNothing();
       return;
     }
     enableFilledLists(app, view);
-    view.hideListButton();
+    view.listingClosed();
   }
   view.beep();
-  view.showMarkButton();
-  view.disableListMenu();
+  view.queueMarkingOpened();
 }
 
 bool listAllStations(AppContext& app, std::span<const Lister> listers, const ListerEvents& events) {
@@ -93,9 +92,9 @@ bool listAllStations(AppContext& app, std::span<const Lister> listers, const Lis
 }
 
 void enableFilledLists(const AppContext& app, MainView& view) {
-  view.enableUrlBox();
+  view.listingFilled();
   for (StationIndex k = 0; k < kStationCount; ++k)
-    if (!app.state.station(k).empty()) view.enableStation(k);
+    if (!app.state.station(k).empty()) view.stationFilled(k);
 }
 
 }  // namespace zelvarin

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   for (int k : {1, 4, 5}) {
     addShown(world.state, k, "2013-02-2" + std::to_string(k), "http://r.test/a.mp3");
     addShown(world.state, k, "2013-02-1" + std::to_string(k), "http://r.test/b.mp3");
-    main.enableStation(k);
+    main.stationFilled(k);
     main.selectEntry(k, 1);
   }
   FileManagerWindow manager(world.app, &main, main, radio.str());

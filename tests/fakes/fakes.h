@@ -143,15 +143,18 @@ class FakeMainView : public MainView {
     busy = b;
     log.push_back(b ? "busy" : "arrow");
   }
-  void showFreeSpace() override { ++freeSpaceShown; }
+  void freeSpaceChanged() override { ++freeSpaceShown; }
   void beep() override { ++beeps; }
-  bool listButtonEnabled() const override { return listButtonOn && listButtonVisible; }
-  void setListButtonEnabled(bool e) override { listButtonOn = e; }
-  void hideListButton() override { listButtonVisible = false; }
-  void enableUrlBox() override { urlBoxEnabled = true; }
-  void enableStation(StationIndex k) override { enabledStations.insert(k); }
-  void showMarkButton() override { markButtonVisible = true; }
-  void disableListMenu() override { listMenuEnabled = false; }
+  bool listingAllowed() const override { return listButtonOn && listButtonVisible; }
+  void listingStarted() override { listButtonOn = false; }
+  void listingFoundNothing() override { listButtonOn = true; }
+  void listingFilled() override { urlBoxEnabled = true; }
+  void stationFilled(StationIndex k) override { enabledStations.insert(k); }
+  void listingClosed() override { listButtonVisible = false; }
+  void queueMarkingOpened() override {
+    markButtonVisible = true;
+    listMenuEnabled = false;
+  }
   void selectEntry(StationIndex k, int n) override { selected = {k, n}; }
 
   std::string urlText, statusText;

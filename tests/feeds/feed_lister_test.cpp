@@ -231,7 +231,7 @@ TEST(FeedListerTest, AStationTurnedOffFetchesAndTellsNothing) {
   EXPECT_THAT(pass.fake.pages.prefetched, IsEmpty());
   EXPECT_THAT(pass.fake.prompter.messages, IsEmpty());
   EXPECT_THAT(started, IsEmpty());
-  EXPECT_TRUE(pass.view.listButtonEnabled()) << "a pass that listed nothing can be started again";
+  EXPECT_TRUE(pass.view.listingAllowed()) << "a pass that listed nothing can be started again";
 }
 
 TEST(FeedListerTest, WithoutFeedsEveryStationReadsItsBuiltInPages) {

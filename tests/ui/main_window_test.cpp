@@ -219,7 +219,7 @@ class MainWindowTest : public QObject {
   void startState() {
     QVERIFY(child<QRadioButton>("modeOption_1")->isChecked());
     QVERIFY(!child<QProgressBar>("progressBar")->isVisibleTo(window_.get()));
-    QVERIFY(window_->listButtonEnabled());
+    QVERIFY(window_->listingAllowed());
     for (int k = 0; k < kStationCount; ++k) QCOMPARE(list(k)->count(), 0);
     // Opening the window stores nothing.
     QVERIFY(!world_->store.text.has_value());
@@ -299,9 +299,9 @@ class MainWindowTest : public QObject {
                           "closeButton", "listButton", "modeOption_1"}));
 
     // After a listing that filled every list.
-    for (int k = 0; k < kStationCount; ++k) window_->enableStation(k);
-    window_->hideListButton();
-    window_->showMarkButton();
+    for (int k = 0; k < kStationCount; ++k) window_->stationFilled(k);
+    window_->listingClosed();
+    window_->queueMarkingOpened();
     window_->selectOption(DownloadMode::SavePath);
     child<QWidget>("closeButton")->setFocus();
     QCOMPARE(
@@ -360,7 +360,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(focusName(), QStringLiteral("listButton"));
 
     addShown(world_->state, 10, "aktiva-1", "http://a.test/1.mp3");
-    window_->enableStation(10);
+    window_->stationFilled(10);
     QVERIFY(action("focusItem_10")->isEnabled());
     QVERIFY(list(10)->isEnabled());
     action("focusItem_10")->trigger();
@@ -371,7 +371,7 @@ class MainWindowTest : public QObject {
     action("focusListButtonItem")->trigger();
     QCOMPARE(focusName(), QStringLiteral("listButton"));
     QVERIFY(world_->pages.fetched.empty());
-    window_->disableListMenu();
+    window_->queueMarkingOpened();
     QVERIFY(!action("focusListButtonItem")->isEnabled());
   }
 
@@ -428,7 +428,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!world_->pages.fetched.empty());
     QVERIFY(!world_->prompter.messages.empty());
     QCOMPARE(world_->state.listingState, ListingState::Idle);
-    QVERIFY(window_->listButtonEnabled());
+    QVERIFY(window_->listingAllowed());
     QVERIFY(!child<QWidget>("markButton")->isVisibleTo(window_.get()));
     QVERIFY(!list(1)->isEnabled());
     QVERIFY(action("focusListButtonItem")->isEnabled());
@@ -552,7 +552,7 @@ class MainWindowTest : public QObject {
     SharedState& state = world_->state;
     addShown(state, 1, "2013-03-01(Ve)", "http://p.test/1.mp3");
     addShown(state, 1, "2013-02-28(Jx)*", "http://p.test/2.mp3");
-    window_->enableStation(1);
+    window_->stationFilled(1);
     showActive();
     auto* edit = list(1)->findChild<QLineEdit*>();
     auto* view = list(1)->findChild<QListWidget*>();
@@ -622,8 +622,8 @@ class MainWindowTest : public QObject {
     addShown(state, 4, "2013-02-24(Di)", "http://v.test/a.mp3");
     addShown(state, 4, "2013-02-17(Di)*", "http://v.test/b.mp3");
     addShown(state, 2, "2013-02-25", "http://z.test/c.mp3");
-    for (int k : {0, 2, 4}) window_->enableStation(k);
-    window_->showMarkButton();
+    for (int k : {0, 2, 4}) window_->stationFilled(k);
+    window_->queueMarkingOpened();
     showActive();
 
     // A double click chooses the entry: station 0 always opens its address.
@@ -695,7 +695,7 @@ class MainWindowTest : public QObject {
     for (int k : {1, 4, 5}) {
       addShown(world_->state, k, "2013-02-2" + std::to_string(k), "http://r.test/a.mp3");
       addShown(world_->state, k, "2013-02-1" + std::to_string(k), "http://r.test/b.mp3");
-      window_->enableStation(k);
+      window_->stationFilled(k);
       window_->selectEntry(k, 1);
     }
     showActive();
@@ -768,14 +768,14 @@ class MainWindowTest : public QObject {
   }
 
   void listingControls() {
-    QVERIFY(window_->listButtonEnabled());
-    window_->setListButtonEnabled(false);
-    QVERIFY(!window_->listButtonEnabled());
-    window_->setListButtonEnabled(true);
-    window_->hideListButton();
-    QVERIFY(!window_->listButtonEnabled());
+    QVERIFY(window_->listingAllowed());
+    window_->listingStarted();
+    QVERIFY(!window_->listingAllowed());
+    window_->listingFoundNothing();
+    window_->listingClosed();
+    QVERIFY(!window_->listingAllowed());
     QVERIFY(!child<QWidget>("listButton")->isVisibleTo(window_.get()));
-    window_->showMarkButton();
+    window_->queueMarkingOpened();
     QVERIFY(child<QWidget>("markButton")->isVisibleTo(window_.get()));
   }
 };

@@ -239,22 +239,25 @@ void MainWindow::showFreeSpace() {
 
 void MainWindow::beep() { QApplication::beep(); }
 
-bool MainWindow::listButtonEnabled() const { return listButton_->isEnabled() && !listButton_->isHidden(); }
+bool MainWindow::listingAllowed() const { return listButton_->isEnabled() && !listButton_->isHidden(); }
 
-void MainWindow::setListButtonEnabled(bool enabled) { listButton_->setEnabled(enabled); }
+void MainWindow::listingStarted() { listButton_->setEnabled(false); }
 
-void MainWindow::hideListButton() { listButton_->hide(); }
+void MainWindow::listingFoundNothing() { listButton_->setEnabled(true); }
 
-void MainWindow::enableUrlBox() { urlLine_->setEnabled(true); }
+void MainWindow::listingClosed() { listButton_->hide(); }
 
-void MainWindow::enableStation(StationIndex k) {
+void MainWindow::listingFilled() { urlLine_->setEnabled(true); }
+
+void MainWindow::stationFilled(StationIndex k) {
   if (StationList* list = listFor(k)) list->setEnabled(true);
   if (QAction* item = at(focusItems_, k)) item->setEnabled(true);
 }
 
-void MainWindow::showMarkButton() { markButton_->show(); }
-
-void MainWindow::disableListMenu() { focusListButtonItem_->setEnabled(false); }
+void MainWindow::queueMarkingOpened() {
+  markButton_->show();
+  focusListButtonItem_->setEnabled(false);
+}
 
 void MainWindow::selectEntry(StationIndex k, int n) {
   if (StationList* list = listFor(k)) list->setCurrentIndex(n);

@@ -55,21 +55,24 @@ class MainWindow : public QMainWindow, public MainView {
   // sendURL: shows `url` in the URL line and hands it to the desktop.
   void sendURL(const std::string& url);
 
+  // The download-folder label: the download folder and the free space of its volume.
+  void showFreeSpace();
+
   // MainView
   void setUrlText(const std::string& text) override;
   void setStatusText(const std::string& text) override;
   void showProgress(std::int64_t received, std::int64_t total) override;
   void hideProgress() override;
   void setBusyPointer(bool busy) override;
-  void showFreeSpace() override;
+  void freeSpaceChanged() override { showFreeSpace(); }
   void beep() override;
-  bool listButtonEnabled() const override;
-  void setListButtonEnabled(bool enabled) override;
-  void hideListButton() override;
-  void enableUrlBox() override;
-  void enableStation(StationIndex k) override;
-  void showMarkButton() override;
-  void disableListMenu() override;
+  bool listingAllowed() const override;
+  void listingStarted() override;
+  void listingFoundNothing() override;
+  void listingFilled() override;
+  void stationFilled(StationIndex k) override;
+  void listingClosed() override;
+  void queueMarkingOpened() override;
   void selectEntry(StationIndex k, int n) override;
 
  protected:
