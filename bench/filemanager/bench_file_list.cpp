@@ -127,21 +127,20 @@ int main(int argc, char** argv) {
 
   ListedFolder listed;
   listed.setFolder(folder.string());
-  int sortOrder = 0;
-  listed.readFiles(Mp3Order::Newest, sortOrder);
+  (void)listed.readFiles(Mp3Order::Newest);
   const std::size_t listedCount = listed.files().size();
   std::printf("folder of %d files, %zu of them MP3\n", kFiles, listedCount);
 
   std::printf("%-44s median %7.1f ms\n", "readFiles in the core, newest first",
-              medianOf([&] { listed.readFiles(Mp3Order::Newest, sortOrder); }));
+              medianOf([&] { (void)listed.readFiles(Mp3Order::Newest); }));
   std::printf("%-44s median %7.1f ms\n", "readFiles in the core, by name",
-              medianOf([&] { listed.readFiles(Mp3Order::ByName, sortOrder); }));
+              medianOf([&] { (void)listed.readFiles(Mp3Order::ByName); }));
 
   const std::string quoted = "'" + folder.string() + "'";
   const auto ls = [&] { return shell("cd " + quoted + " && exec ls -t *.mp3 >/dev/null"); };
   const SideBySide inProcess = sideBySide(
       [&] {
-        listed.readFiles(Mp3Order::Newest, sortOrder);
+        (void)listed.readFiles(Mp3Order::Newest);
         return listed.files().size() == listedCount;
       },
       ls);

@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
   }
   zelvarin::ListedFolder listed;
   listed.setFolder(argv[1]);
-  int sortOrder = 0;
-  listed.readFiles(argc == 3 ? zelvarin::Mp3Order::ByName : zelvarin::Mp3Order::Newest, sortOrder);
+  (void)listed.readFiles(argc == 3 ? zelvarin::Mp3Order::ByName : zelvarin::Mp3Order::Newest);
   for (const std::string& name : listed.files()) {
     std::fwrite(name.data(), 1, name.size(), stdout);
     std::fputc('\n', stdout);

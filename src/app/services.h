@@ -73,9 +73,9 @@ class DownloadSink {
   virtual ~DownloadSink() = default;
   // The answer is a success and its body follows. A failure fails the
   // download with its text before any of the body is read.
-  virtual Result begin(const BodyStart& start) = 0;
+  virtual Result<> begin(const BodyStart& start) = 0;
   // The next bytes of the body. A failure fails the download with its text.
-  virtual Result write(const char* data, std::size_t size) = 0;
+  virtual Result<> write(const char* data, std::size_t size) = 0;
 };
 
 // A download that receives nothing for this long has failed.

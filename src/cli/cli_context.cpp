@@ -25,7 +25,7 @@ CliContext::CliContext()
       }) {
   // As the window does, so that both find temp.mp3 and its partial file in
   // one place.
-  const Result working = enterWorkingFolder();
+  const Result<> working = enterWorkingFolder();
   // The default folder is made by the command that saves into it, not here:
   // listing only looks for saved files.
   StartupState startup = loadStartupState(settings_, stdPath(ownFolder(false)));

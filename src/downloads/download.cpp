@@ -34,11 +34,11 @@ std::string folderOf(const std::string& path) {
 }
 
 // A whole body holds as many bytes as the server announced.
-Result wholeFile(const PartialFile& partial, std::int64_t size, const std::string& url) {
+Result<> wholeFile(const PartialFile& partial, std::int64_t size, const std::string& url) {
   const std::int64_t total = partial.announcedTotal();
-  if (total < 0 || size == total) return Result::success();
-  return Result::failure("La elsendo havas " + std::to_string(size) + " bajtojn anstataux la anoncitaj " +
-                         std::to_string(total) + ": " + url);
+  if (total < 0 || size == total) return Result<>::success();
+  return Result<>::failure("La elsendo havas " + std::to_string(size) + " bajtojn anstataux la anoncitaj " +
+                           std::to_string(total) + ": " + url);
 }
 
 std::string busy(const std::string& target) { return "La elsendo jam elsxutigxas: " + target; }
@@ -80,22 +80,22 @@ DownloadResult Download::run(AppContext& app, MainView& view) {
   view.showProgress(0, -1);
   const Ending transferred = transfer(app, view);
   view.hideProgress();
-  const bool wrote = transferred.result == DownloadResult::Saved && !foundSaved_;
+  const bool wrote = transferred && *transferred == DownloadResult::Saved && !foundSaved_;
   return end(app, view, wrote ? keepWholeFile(view) : transferred);
 }
 
 Download::Ending Download::transfer(AppContext& app, MainView& view) {
   if (!isDownloadAddress(url_))
-    return {DownloadResult::Failed, "Ne elsxutas \"" + url_ + "\": nur adresoj http kaj https elsxutigxas."};
+    return Ending::failure("Ne elsxutas \"" + url_ + "\": nur adresoj http kaj https elsxutigxas.");
   PartialFile::Opened how = PartialFile::Opened::Held;
   int error = 0;
   partial_ = PartialFile::open(target_, url_, how, error);
   if (!partial_) {
-    if (how == PartialFile::Opened::Busy) return {DownloadResult::Failed, busy(target_)};
+    if (how == PartialFile::Opened::Busy) return Ending::failure(busy(target_));
     if (how == PartialFile::Opened::Folder)
-      return {DownloadResult::Failed, "Ne povas skribi " + partialPathFor(target_) + ": " + systemReason(EISDIR)};
+      return Ending::failure("Ne povas skribi " + partialPathFor(target_) + ": " + systemReason(EISDIR));
     writeError_ = systemReason(error);
-    return {DownloadResult::NotWritten, {}};
+    return Ending::success(DownloadResult::NotWritten);
   }
   // Another download (a second zelvarin-cli sync) may have saved the file
   // since this one was chosen; holding the lock, no other can now.
@@ -103,7 +103,7 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
   if (keepsSavedFile_ && std::filesystem::exists(target_, ec)) {
     partial_->remove();
     foundSaved_ = true;
-    return {DownloadResult::Saved, {}};
+    return Ending::success(DownloadResult::Saved);
   }
   TransferRequest request;
   request.url = url_;
@@ -116,11 +116,11 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
     case TransferOutcome::Status::Done:
       break;
     case TransferOutcome::Status::Failed:
-      return {DownloadResult::Failed, outcome.error};
+      return Ending::failure(outcome.error);
     case TransferOutcome::Status::Cancelled:
-      return {DownloadResult::Cancelled, {}};
+      return Ending::success(DownloadResult::Cancelled);
   }
-  return {DownloadResult::Saved, {}};
+  return Ending::success(DownloadResult::Saved);
 }
 
 Download::Ending Download::keepWholeFile(MainView& view) {
@@ -135,26 +135,27 @@ Download::Ending Download::keepWholeFile(MainView& view) {
     // what went wrong.
     const std::string reason = systemReason(errno);
     partial_->remove();
-    return {DownloadResult::Failed, "Ne povas konservi " + target_ + ": " + reason};
+    return Ending::failure("Ne povas konservi " + target_ + ": " + reason);
   }
   if (!plausibleBroadcast(static_cast<std::uintmax_t>(size))) {
     partial_->remove();
-    return {DownloadResult::Failed, "eraro "};
+    return Ending::failure("eraro ");
   }
-  if (const Result whole = wholeFile(*partial_, size, url_); !whole) {
+  if (const Result<> whole = wholeFile(*partial_, size, url_); !whole) {
     partial_->remove();
-    return {DownloadResult::Failed, whole.error()};
+    return Ending::failure(whole.error());
   }
-  if (const Result moved = partial_->moveTo(target_); !moved)
-    return {DownloadResult::Failed, "Ne povas konservi " + target_ + ": " + moved.error()};
-  return {DownloadResult::Saved, {}};
+  if (const Result<> moved = partial_->moveTo(target_); !moved)
+    return Ending::failure("Ne povas konservi " + target_ + ": " + moved.error());
+  return Ending::success(DownloadResult::Saved);
 }
 
 DownloadResult Download::end(AppContext& app, MainView& view, const Ending& ending) {
   SharedState& state = app.state;
-  if (ending.result != DownloadResult::Saved) {
+  const DownloadResult result = ending ? *ending : DownloadResult::Failed;
+  if (result != DownloadResult::Saved) {
     view.setBusyPointer(false);
-    if (!ending.message.empty()) app.prompter.message(ending.message);
+    if (!ending) app.prompter.message(ending.error());
     view.setStatusText("");
   } else if (marksSaved_) {
     // The file manager may have made another folder the download folder
@@ -169,7 +170,7 @@ DownloadResult Download::end(AppContext& app, MainView& view, const Ending& endi
   // the download leaves it.
   state.station(k_).replace(n_, entry_);
   state.downloadState = DownloadState::Idle;
-  return ending.result;
+  return result;
 }
 
 DownloadResult downloadAndOpen(AppContext& app, MainView& view, Download download) {

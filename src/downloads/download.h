@@ -9,6 +9,7 @@
 #include "app/app_context.h"
 #include "app/entry.h"
 #include "app/main_view.h"
+#include "app/result.h"
 #include "downloads/partial_file.h"
 
 namespace zelvarin {
@@ -61,12 +62,10 @@ class Download {
   DownloadResult run(AppContext& app, MainView& view);
 
  private:
-  // How a step ended: Saved goes on; anything else ends the download, with
-  // the message for the user (empty when nothing is told).
-  struct Ending {
-    DownloadResult result;
-    std::string message;
-  };
+  // How a step ended: a failure, with what the user is told (Failed), or
+  // an end without a word: Saved goes on; NotWritten and Cancelled end the
+  // download.
+  using Ending = Result<DownloadResult>;
 
   Download(StationIndex k, int n, std::string url, std::string target, bool marksSaved);
 

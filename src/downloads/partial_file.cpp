@@ -135,7 +135,7 @@ ResumeRecord PartialFile::resumePointFor(const std::string& url) const {
   return point;
 }
 
-Result PartialFile::begin(const BodyStart& start) {
+Result<> PartialFile::begin(const BodyStart& start) {
   begun_ = true;
   const bool continuing = start.offset > 0;
   if (!continuing && found_) {
@@ -153,10 +153,10 @@ Result PartialFile::begin(const BodyStart& start) {
   if (::fstat(fd_, &info) != 0 || (info.st_size > written_ && ::ftruncate(fd_, written_) != 0) ||
       ::lseek(fd_, written_, SEEK_SET) != written_)
     return cannotWrite(errno);
-  return Result::success();
+  return Result<>::success();
 }
 
-Result PartialFile::write(const char* data, std::size_t size) {
+Result<> PartialFile::write(const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd_, data, size);
     if (n < 0 && errno == EINTR) continue;
@@ -166,11 +166,11 @@ Result PartialFile::write(const char* data, std::size_t size) {
     written_ += n;
   }
   if (!record_.validator.empty() && written_ >= kMinimumToKeep && written_ - synced_ >= kCheckpointBytes) checkpoint();
-  return Result::success();
+  return Result<>::success();
 }
 
-Result PartialFile::cannotWrite(int error) const {
-  return Result::failure("Ne povas skribi " + target_ + ": " + systemReason(error));
+Result<> PartialFile::cannotWrite(int error) const {
+  return Result<>::failure("Ne povas skribi " + target_ + ": " + systemReason(error));
 }
 
 bool PartialFile::checkpoint() {
@@ -210,19 +210,19 @@ void PartialFile::remove() {
   ::unlink(partial_.c_str());
 }
 
-Result PartialFile::moveTo(const std::string& target) {
+Result<> PartialFile::moveTo(const std::string& target) {
   // The record goes first: a file without one is never resumed, a record
   // without its file is never read.
   if (recordFd_ >= 0) ::close(recordFd_);
   recordFd_ = -1;
   ::unlink(recordPath_.c_str());
   if (::rename(partial_.c_str(), target.c_str()) != 0) {
-    Result failed = Result::failure(systemReason(errno));
+    Result<> failed = Result<>::failure(systemReason(errno));
     remove();
     return failed;
   }
   removed_ = true;
-  return Result::success();
+  return Result<>::success();
 }
 
 }  // namespace zelvarin

@@ -60,8 +60,8 @@ class PartialFile final : public DownloadSink {
   // size; else a start from 0.
   ResumeRecord resumePointFor(const std::string& url) const;
 
-  Result begin(const BodyStart& start) override;
-  Result write(const char* data, std::size_t size) override;
+  Result<> begin(const BodyStart& start) override;
+  Result<> write(const char* data, std::size_t size) override;
 
   // Bytes written to the file, and the whole length announced for them.
   std::int64_t size() const { return written_; }
@@ -78,7 +78,7 @@ class PartialFile final : public DownloadSink {
   void remove();
   // Puts the whole file under the target's name; a failure says the
   // system's reason (the file is then removed).
-  Result moveTo(const std::string& target);
+  Result<> moveTo(const std::string& target);
 
   static constexpr std::int64_t kMinimumToKeep = 1024 * 1024;
   // How often the data is made durable and the record moved on.
@@ -91,7 +91,7 @@ class PartialFile final : public DownloadSink {
   bool checkpoint();
   bool writeRecord();
   // "Ne povas skribi " + target + the system's reason for `error`.
-  Result cannotWrite(int error) const;
+  Result<> cannotWrite(int error) const;
 
   int fd_ = -1;
   int recordFd_ = -1;

@@ -8,11 +8,11 @@ namespace zelvarin {
 namespace {
 // A failure when the folder's volume lacks room for `length` bytes; its
 // room unknown counts as enough.
-Result roomFor(Disk& disk, const std::string& folder, std::int64_t length) {
+Result<> roomFor(Disk& disk, const std::string& folder, std::int64_t length) {
   const auto space = disk.space(folder);
-  if (!space || length < 0 || space->bytesAvailable >= static_cast<std::uint64_t>(length)) return Result::success();
-  return Result::failure("Ne suficxas loko en " + folder + ": la elsendo havas " + std::to_string(length) +
-                         " bajtojn, libera estas nur " + std::to_string(space->bytesAvailable) + ".");
+  if (!space || length < 0 || space->bytesAvailable >= static_cast<std::uint64_t>(length)) return Result<>::success();
+  return Result<>::failure("Ne suficxas loko en " + folder + ": la elsendo havas " + std::to_string(length) +
+                           " bajtojn, libera estas nur " + std::to_string(space->bytesAvailable) + ".");
 }
 
 // "2 GiB", "16 MiB", or the bytes.
@@ -30,14 +30,14 @@ class CheckedSink final : public DownloadSink {
   CheckedSink(PartialFile& file, Disk& disk, const std::string& folder, const std::string& url, std::int64_t largest)
       : file_(file), disk_(disk), folder_(folder), url_(url), largest_(largest) {}
 
-  Result begin(const BodyStart& start) override {
+  Result<> begin(const BodyStart& start) override {
     if (start.total > largest_) return refuse(tooLarge());
-    if (Result room = roomFor(disk_, folder_, start.total < 0 ? -1 : start.total - start.offset); !room)
+    if (Result<> room = roomFor(disk_, folder_, start.total < 0 ? -1 : start.total - start.offset); !room)
       return refuse(std::move(room));
     return refuse(file_.begin(start));
   }
 
-  Result write(const char* data, std::size_t size) override {
+  Result<> write(const char* data, std::size_t size) override {
     if (file_.size() + static_cast<std::int64_t>(size) > largest_) return refuse(tooLarge());
     return refuse(file_.write(data, size));
   }
@@ -45,11 +45,11 @@ class CheckedSink final : public DownloadSink {
   bool refused() const { return refused_; }
 
  private:
-  Result tooLarge() const {
-    return Result::failure("Ne elsxutas " + url_ + ": la elsendo estas pli granda ol " + sizeText(largest_) + ".");
+  Result<> tooLarge() const {
+    return Result<>::failure("Ne elsxutas " + url_ + ": la elsendo estas pli granda ol " + sizeText(largest_) + ".");
   }
 
-  Result refuse(Result result) {
+  Result<> refuse(Result<> result) {
     if (!result) refused_ = true;
     return result;
   }

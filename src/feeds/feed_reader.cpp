@@ -72,15 +72,15 @@ class FeedParser {
     if (maxItems_ == 0) return out;
     const auto status = XML_Parse(parser_.get(), document.data(), static_cast<int>(document.size()), XML_TRUE);
     if (!stopReason_.empty()) {
-      out.outcome = Result::failure(stopReason_);
+      out.outcome = Result<>::failure(stopReason_);
       return out;
     }
     if (status != XML_STATUS_OK && !full()) {
-      out.outcome = Result::failure(std::string(kNotAFeed) + XML_ErrorString(XML_GetErrorCode(parser_.get())) +
-                                    " at line " + std::to_string(XML_GetCurrentLineNumber(parser_.get())));
+      out.outcome = Result<>::failure(std::string(kNotAFeed) + XML_ErrorString(XML_GetErrorCode(parser_.get())) +
+                                      " at line " + std::to_string(XML_GetCurrentLineNumber(parser_.get())));
       return out;
     }
-    if (items_.empty()) out.outcome = Result::failure("the feed has no audio enclosures");
+    if (items_.empty()) out.outcome = Result<>::failure("the feed has no audio enclosures");
     out.items = std::move(items_);
     return out;
   }

@@ -20,7 +20,7 @@ struct FeedItem {
 };
 
 struct FeedReading {
-  Result outcome = Result::success();
+  Result<> outcome = Result<>::success();
   std::vector<FeedItem> items;  // in the feed's order
 };
 

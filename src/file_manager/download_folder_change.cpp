@@ -14,7 +14,7 @@ namespace zelvarin {
 
 void adoptDownloadFolder(AppContext& app, MainView& view, const std::string& folder) {
   app.state.downloadFolder = folder;
-  const Result written = app.settings.writeSetting("hozon", folder);
+  const Result<> written = app.settings.writeSetting("hozon", folder);
   refreshSavedMarks(app.state, app.disk);
   view.freeSpaceChanged();
   if (!written) app.prompter.message(written.error());

@@ -25,9 +25,10 @@ std::string listingParent(const std::string& downloadFolder, const std::string& 
   return parent;
 }
 
-void ListedFolder::readFiles(Mp3Order order, int& sortOrder) {
+std::optional<int> ListedFolder::readFiles(Mp3Order order) {
   files_ = listMp3Files(withTrailingSeparator(folder_), order);
-  if (!files_.empty()) sortOrder = static_cast<int>(order);
+  if (files_.empty()) return std::nullopt;
+  return static_cast<int>(order);
 }
 
 std::string ListedFolder::pathOf(std::size_t row) const { return withTrailingSeparator(folder_) + files_.at(row); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,9 +30,10 @@ class ListedFolder {
   const std::string& folder() const { return folder_; }
   void setFolder(std::string folder) { folder_ = std::move(folder); }
 
-  // Reads the folder's MP3 files afresh in `order`. When it holds any,
-  // `sortOrder` takes the order's number; an empty folder leaves it.
-  void readFiles(Mp3Order order, int& sortOrder);
+  // Reads the folder's MP3 files afresh in `order`. The sort order to keep
+  // from now on: the order's number when the folder holds any file; nothing
+  // for an empty folder, which leaves the one kept before.
+  std::optional<int> readFiles(Mp3Order order);
 
   const std::vector<std::string>& files() const { return files_; }
   // The full path of the file in `row`.

@@ -67,24 +67,24 @@ std::optional<std::string> FileSettingsStore::load() {
   return text;
 }
 
-Result FileSettingsStore::save(const std::string& text) {
+Result<> FileSettingsStore::save(const std::string& text) {
   const std::string cannot = "Ne povas skribi " + path_.toStdString() + ": ";
   // What was refused, or cannot be read, would be replaced by what little
   // was known of it: leave it alone.
-  if (const auto reason = reasonRefused()) return Result::failure(cannot + *reason);
+  if (const auto reason = reasonRefused()) return Result<>::failure(cannot + *reason);
   const QByteArray name = QFile::encodeName(path_);
   if (::access(name.constData(), F_OK) == 0 && ::access(name.constData(), R_OK) != 0)
-    return Result::failure(cannot + std::strerror(errno));
+    return Result<>::failure(cannot + std::strerror(errno));
   QDir().mkpath(QFileInfo(path_).absolutePath());
   QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return Result::failure(cannot + file.errorString().toStdString());
+  if (!file.open(QIODevice::WriteOnly)) return Result<>::failure(cannot + file.errorString().toStdString());
   if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
     const std::string reason = file.errorString().toStdString();
     file.cancelWriting();
-    return Result::failure(cannot + reason);
+    return Result<>::failure(cannot + reason);
   }
-  if (!file.commit()) return Result::failure(cannot + file.errorString().toStdString());
-  return Result::success();
+  if (!file.commit()) return Result<>::failure(cannot + file.errorString().toStdString());
+  return Result<>::success();
 }
 
 }  // namespace zelvarin

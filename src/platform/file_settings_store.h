@@ -15,7 +15,7 @@ class FileSettingsStore final : public SettingsStore {
  public:
   explicit FileSettingsStore(QString path) : path_(std::move(path)) {}
   std::optional<std::string> load() override;
-  Result save(const std::string& text) override;
+  Result<> save(const std::string& text) override;
   std::optional<std::string> refusal() override;
   const QString& path() const { return path_; }
 

@@ -39,13 +39,13 @@ QString workingFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/zelvarin");
 }
 
-Result enterWorkingFolder() {
+Result<> enterWorkingFolder() {
   const std::filesystem::path folder = stdPath(workingFolder());
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (!ec) std::filesystem::current_path(folder, ec);
-  if (ec) return Result::failure("cannot use the working folder " + folder.string() + ": " + ec.message());
-  return Result::success();
+  if (ec) return Result<>::failure("cannot use the working folder " + folder.string() + ": " + ec.message());
+  return Result<>::success();
 }
 
 }  // namespace zelvarin

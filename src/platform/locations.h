@@ -27,6 +27,6 @@ QString workingFolder();
 // Makes the working folder when it is missing and the process's current
 // folder, as both programs do first. On failure the current folder stays
 // and the result says what failed.
-Result enterWorkingFolder();
+Result<> enterWorkingFolder();
 
 }  // namespace zelvarin

@@ -180,7 +180,7 @@ class NetworkTransfer::Job {
       expected_ = range->last - range->first + 1;
     }
     begun_ = true;
-    if (const Result refused = request_.sink->begin({offset_, total_, validatorOf(*reply_)}); !refused) {
+    if (const Result<> refused = request_.sink->begin({offset_, total_, validatorOf(*reply_)}); !refused) {
       end(failed(refused.error()));
       return false;
     }
@@ -215,7 +215,7 @@ class NetworkTransfer::Job {
     while (!done_ && reply_->bytesAvailable() > 0) {
       const qint64 n = reply_->read(buffer_.data(), static_cast<qint64>(buffer_.size()));
       if (n <= 0) break;
-      if (const Result written = request_.sink->write(buffer_.data(), static_cast<std::size_t>(n)); !written) {
+      if (const Result<> written = request_.sink->write(buffer_.data(), static_cast<std::size_t>(n)); !written) {
         end(failed(written.error()));
         return;
       }

@@ -27,7 +27,7 @@ SingleInstance::SingleInstance(const QString& lockPath) {
     if (fd < 0) {
       struct stat found {};
       if (::lstat(path.c_str(), &found) == 0 && S_ISDIR(found.st_mode))
-        problem_ = "Ne povas skribi " + path + ": " + std::strerror(EISDIR);
+        lockResult_ = Result<>::failure("Ne povas skribi " + path + ": " + std::strerror(EISDIR));
       return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+#include "app/result.h"
+
 namespace zelvarin {
 
 // Held for the whole run: an exclusive flock on a file of our own at the
@@ -23,14 +25,15 @@ class SingleInstance {
   // cannot be made at all (no folder, no right to write there) tells nothing
   // about other instances, so the program is not refused for it.
   bool anotherInstanceRuns() const { return anotherRuns_; }
-  // What to tell the user when the lock could not be made because a folder
-  // with files in it stands at its name; empty otherwise.
-  const std::string& problem() const { return problem_; }
+  // A failure, with what to tell the user, only when the lock could not be
+  // made because a folder with files in it stands at its name. A lock that
+  // cannot be made for another reason is not told: a success here.
+  const Result<>& lockResult() const { return lockResult_; }
 
  private:
   int fd_ = -1;
   bool anotherRuns_ = false;
-  std::string problem_;
+  Result<> lockResult_ = Result<>::success();
 };
 
 }  // namespace zelvarin

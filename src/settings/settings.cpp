@@ -25,10 +25,10 @@ std::string Settings::readSetting(std::string_view key, std::string_view fallbac
   return readSetting(key, fallback, untold);
 }
 
-Result Settings::writeSetting(std::string_view key, std::string_view value) {
+Result<> Settings::writeSetting(std::string_view key, std::string_view value) {
   const auto text = store_.load();
   const auto replaced = iniAssign(text ? *text : std::string(), kSettingsSection, key, value);
-  return replaced ? store_.save(*replaced) : Result::success();
+  return replaced ? store_.save(*replaced) : Result<>::success();
 }
 
 namespace {

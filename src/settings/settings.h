@@ -26,7 +26,7 @@ class SettingsStore {
   // refused.
   virtual std::optional<std::string> load() = 0;
   // Replaces the whole file; a failure says why (the old file stays).
-  virtual Result save(const std::string& text) = 0;
+  virtual Result<> save(const std::string& text) = 0;
   // The line that tells why the file is refused, when what is there is not
   // a regular file or holds more than kMaxSettingsBytes: it is then neither
   // read nor replaced. Nothing otherwise.
@@ -59,7 +59,7 @@ class Settings {
 
   // Writes `key` into section ZELVARIN; a failure says why. A value holding
   // a line break is not written at all (see iniAssign).
-  Result writeSetting(std::string_view key, std::string_view value);
+  Result<> writeSetting(std::string_view key, std::string_view value);
 
   // Why the settings file is refused, when it is (see SettingsStore).
   std::optional<std::string> fileRefusal() const { return store_.refusal(); }

@@ -27,7 +27,7 @@ namespace zelvarin {
 
 int runProgram(QApplication& application) {
   // First, so that "temp.mp3" never lands where the program was started.
-  const Result working = enterWorkingFolder();
+  const Result<> working = enterWorkingFolder();
   // A file past the size limit (RLIMIT_FSIZE) is a failed write, told as
   // every other, not an end without a word.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -48,7 +48,7 @@ int runProgram(QApplication& application) {
   std::vector<std::string> problems;
   for (const std::string& problem : started.settingsProblems)
     problems.push_back(settingsProblemText(stdPath(store.path()), problem));
-  if (!instance.problem().empty()) problems.push_back(instance.problem());
+  if (!instance.lockResult()) problems.push_back(instance.lockResult().error());
   if (!working) problems.push_back(working.error());
   if (!problems.empty()) {
     std::string told;

@@ -28,9 +28,9 @@ TransferOutcome FakeTransfer::download(const TransferRequest& request) {
   if (request.progress) request.progress(0, done ? size : -1);
   if (during) during();
   if (script.status == Status::Failed) return TransferOutcome{Status::Failed, script.error, 0};
-  if (const Result refused = request.sink->begin({0, done ? size : -1, {}}); !refused)
+  if (const Result<> refused = request.sink->begin({0, done ? size : -1, {}}); !refused)
     return TransferOutcome{Status::Failed, refused.error(), 0};
-  if (const Result refused = request.sink->write(script.body.data(), script.body.size()); !refused)
+  if (const Result<> refused = request.sink->write(script.body.data(), script.body.size()); !refused)
     return TransferOutcome{Status::Failed, refused.error(), 0};
   if (!done) return TransferOutcome{script.status, {}, size};
   if (request.progress) request.progress(size, size);

@@ -112,10 +112,10 @@ class FakeDisk : public Disk {
 class MemorySettingsStore : public SettingsStore {
  public:
   std::optional<std::string> load() override { return text; }
-  Result save(const std::string& t) override {
-    if (failWrites) return Result::failure("Ne povas skribi zelvarin.ini: Read-only file system");
+  Result<> save(const std::string& t) override {
+    if (failWrites) return Result<>::failure("Ne povas skribi zelvarin.ini: Read-only file system");
     text = t;
-    return Result::success();
+    return Result<>::success();
   }
   std::optional<std::string> refusal() override { return std::nullopt; }
   std::optional<std::string> text;

@@ -31,8 +31,7 @@ struct DeletionWorld : FakeApp {
   ListedFolder listing(const std::string& relative) {
     ListedFolder listed;
     listed.setFolder(at(relative));
-    int sortOrder = 0;
-    listed.readFiles(Mp3Order::ByName, sortOrder);
+    (void)listed.readFiles(Mp3Order::ByName);
     return listed;
   }
   TempFolder root;

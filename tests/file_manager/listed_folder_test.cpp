@@ -61,17 +61,17 @@ TEST(ListedFolder, MklistRecordsTheOrderOnlyWhenFilesAreListed) {
   ListedFolder listed;
   listed.setFolder(root.str() + "/Radio");
   int sortOrder = 1;
-  listed.readFiles(Mp3Order::Newest, sortOrder);
+  if (const auto kept = listed.readFiles(Mp3Order::Newest)) sortOrder = *kept;
   EXPECT_EQ(listed.files(), (std::vector<std::string>{"b.mp3", "a.mp3"}));
   EXPECT_EQ(sortOrder, 0);
   EXPECT_EQ(listed.pathOf(1), root.str() + "/Radio/a.mp3");
 
-  listed.readFiles(Mp3Order::ByName, sortOrder);
+  if (const auto kept = listed.readFiles(Mp3Order::ByName)) sortOrder = *kept;
   EXPECT_EQ(listed.files(), (std::vector<std::string>{"a.mp3", "b.mp3"}));
   EXPECT_EQ(sortOrder, 1);
 
   listed.setFolder(root.str() + "/Empty/");
-  listed.readFiles(Mp3Order::Newest, sortOrder);
+  if (const auto kept = listed.readFiles(Mp3Order::Newest)) sortOrder = *kept;
   EXPECT_TRUE(listed.files().empty());
   EXPECT_EQ(sortOrder, 1);
 }

@@ -24,9 +24,9 @@ constexpr std::array<std::string_view, 2> kHostKeys{"pola-site", "feed-hub"};
 class MemoryStore final : public SettingsStore {
  public:
   std::optional<std::string> load() override { return text; }
-  Result save(const std::string& t) override {
+  Result<> save(const std::string& t) override {
     text = t;
-    return Result::success();
+    return Result<>::success();
   }
   std::optional<std::string> refusal() override { return std::nullopt; }
   std::optional<std::string> text;

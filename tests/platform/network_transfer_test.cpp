@@ -20,14 +20,14 @@ using test::TestServer;
 
 // Keeps what the transfer hands over in memory.
 struct MemorySink : DownloadSink {
-  Result begin(const BodyStart& start) override {
+  Result<> begin(const BodyStart& start) override {
     starts.push_back(start);
     body.clear();
-    return refuseBegin.empty() ? Result::success() : Result::failure(refuseBegin);
+    return refuseBegin.empty() ? Result<>::success() : Result<>::failure(refuseBegin);
   }
-  Result write(const char* data, std::size_t size) override {
+  Result<> write(const char* data, std::size_t size) override {
     body.append(data, size);
-    return Result::success();
+    return Result<>::success();
   }
   std::vector<BodyStart> starts;
   std::string body;

@@ -134,7 +134,7 @@ std::string startAndSave(const fs::path& ini) {
   const StartupState startup = loadStartupState(settings, "/own");
   std::string told;
   for (const std::string& problem : startup.settingsProblems) told += problem;
-  const Result saved = settings.writeSetting("mp3", " 0");
+  const Result<> saved = settings.writeSetting("mp3", " 0");
   return "folder " + startup.state.downloadFolder + "; told " + told + "; saved " +
          (saved ? std::string("yes") : saved.error());
 }
@@ -177,8 +177,8 @@ std::string takeLock(const fs::path& lock) {
   const int fd = ::open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   if (fd >= 0) ::close(fd);
-  return std::string("another ") + (instance.anotherInstanceRuns() ? "runs" : "none") + "; told " + instance.problem() +
-         "; held " + (held ? "yes" : "no");
+  return std::string("another ") + (instance.anotherInstanceRuns() ? "runs" : "none") + "; told " +
+         instance.lockResult().error() + "; held " + (held ? "yes" : "no");
 }
 
 struct PlantedCase {

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   zelvarin::FileSettingsStore store(QString::fromLocal8Bit(argv[1]));
-  const zelvarin::Result saved = store.save(argv[2]);
+  const zelvarin::Result<> saved = store.save(argv[2]);
   std::cout << (saved ? std::string("saved") : saved.error()) << "\n";
   return 0;
 }

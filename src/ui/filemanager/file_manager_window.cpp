@@ -179,7 +179,8 @@ void FileManagerWindow::loadWindow() {
 }
 
 void FileManagerWindow::refreshFileList() {
-  listed_.readFiles(sortOptions_[0]->isChecked() ? Mp3Order::Newest : Mp3Order::ByName, app_.state.sortOrder);
+  if (const auto kept = listed_.readFiles(sortOptions_[0]->isChecked() ? Mp3Order::Newest : Mp3Order::ByName))
+    app_.state.sortOrder = *kept;
   QStringList names;
   names.reserve(static_cast<qsizetype>(listed_.files().size()));
   for (const auto& name : listed_.files()) names.append(qPath(name));

@@ -158,7 +158,8 @@ void MainWindow::onModeOptionFocused(int index) {
   // Written with the blank a signed number's text starts with: " 0", " 1", " 2".
   std::string value(1, ' ');
   value += std::to_string(index);
-  if (const Result written = app_.settings.writeSetting("mp3", value); !written) app_.prompter.message(written.error());
+  if (const Result<> written = app_.settings.writeSetting("mp3", value); !written)
+    app_.prompter.message(written.error());
 }
 
 void MainWindow::onModeOptionToggled(int index, bool checked) {
