@@ -141,7 +141,7 @@ void benchFeedBomb() {
   server.serveUncompressed("/feed.xml", bomb);
   testing::TempFolder home;
   std::string ini = "[ZELVARIN]\nhozon=" + home.str() + "/saved\n[FEEDS]\n";
-  for (StationIndex k = 0; k < kStationCount; ++k)
+  for (const StationIndex k : allStations())
     ini += feedKeyOf(k) + (k == 1 ? "=" + server.url("/feed.xml") : "=off") + "\n";
   home.write("config/zelvarin.ini", ini);
   const std::vector<std::string> env = {"HOME=" + home.str(), "XDG_CONFIG_HOME=" + home.str() + "/config"};

@@ -39,12 +39,12 @@ class MainView {
   virtual void listingStarted() = 0;
   virtual void listingFoundNothing() = 0;
   virtual void listingFilled() = 0;
-  virtual void stationFilled(StationIndex k) = 0;
+  virtual void stationFilled(StationIndex station) = 0;
   virtual void listingClosed() = 0;
   virtual void queueMarkingOpened() = 0;
 
-  // Selects entry n of station k's list.
-  virtual void selectEntry(StationIndex k, int n) = 0;
+  // Selects entry `entry` of `station`'s list.
+  virtual void selectEntry(StationIndex station, int entry) = 0;
 };
 
 }  // namespace zelvarin

@@ -14,16 +14,16 @@ namespace zelvarin {
 // for the date stations the first ten characters of the entry as the list
 // shows it (so a saved entry with an empty date is saved as "*"); for the
 // name stations its text; empty for a station never saved.
-std::string namePartFor(StationIndex k, const Entry& entry);
+std::string namePartFor(StationIndex station, const Entry& entry);
 
 // saveNameFor: withTrailingSeparator(downloadFolder) + prefix + name part +
-// ".mp3" of entry n of station k; empty for k outside 0..12. The name part is
+// ".mp3" of entry `entry` of `station`; empty for a station outside 0..12. The name part is
 // made safe for the file system, as every save name is.
-std::string saveNameFor(const SharedState& state, StationIndex k, int n);
+std::string saveNameFor(const SharedState& state, StationIndex station, int entry);
 
-// The address of entry n of station k, trimmed of blanks where the
-// station's are; empty for k outside 0..12.
-std::string entryAddress(const SharedState& state, StationIndex k, int n);
+// The address of entry `entry` of `station`, trimmed of blanks where the
+// station's are; empty for a station outside 0..12.
+std::string entryAddress(const SharedState& state, StationIndex station, int entry);
 
 // The save file name of a name part: prefix + name + ".mp3", made safe as a
 // whole (so the name is cut, never the ".mp3", and no join makes "..").
@@ -32,8 +32,8 @@ std::string saveFileName(std::string_view prefix, std::string_view namePart);
 // withTrailingSeparator(folder) + saveFileName(prefix, namePart).
 std::string savePath(std::string_view downloadFolder, std::string_view prefix, std::string_view namePart);
 
-// The save file name alone (no folder) of an entry of station k, as the
+// The save file name alone (no folder) of an entry of `station`, as the
 // marks look it up.
-std::string saveFileNameFor(const SharedState& state, StationIndex k, const Entry& entry);
+std::string saveFileNameFor(const SharedState& state, StationIndex station, const Entry& entry);
 
 }  // namespace zelvarin

@@ -51,16 +51,18 @@ struct SharedState {
   std::string downloadFolder;
   ListingState listingState = ListingState::Idle;
   DownloadState downloadState = DownloadState::Idle;
-  int focusedStation = 0;  // the station list that last had the focus
-  int sortOrder = 0;       // the file manager's sort order
+  StationIndex focusedStation{};  // the station list that last had the focus
+  int sortOrder = 0;              // the file manager's sort order
 
   Hosts hosts;
   FeedSettings feeds;  // section FEEDS: the stations that read a current feed, or nothing
 
-  EpisodeList& station(StationIndex k) { return stations.at(static_cast<std::size_t>(k)); }
-  const EpisodeList& station(StationIndex k) const { return stations.at(static_cast<std::size_t>(k)); }
-  // True when station k exists and has an entry n.
-  bool hasEntry(StationIndex k, int n) const { return k >= 0 && k < kStationCount && n >= 0 && n < station(k).size(); }
+  EpisodeList& station(StationIndex station) { return stations.at(station.slot()); }
+  const EpisodeList& station(StationIndex station) const { return stations.at(station.slot()); }
+  // True when `station` is one of the table's and has that entry.
+  bool hasEntry(StationIndex station, int entry) const {
+    return station.valid() && entry >= 0 && entry < this->station(station).size();
+  }
 };
 
 }  // namespace zelvarin

@@ -29,14 +29,14 @@ struct FeedSettings {
   std::array<StationFeed, kStationCount> stations;
   std::vector<std::string> problems;
 
-  const StationFeed& of(StationIndex k) const { return stations.at(static_cast<std::size_t>(k)); }
+  const StationFeed& of(StationIndex station) const { return stations.at(station.slot()); }
   // True when any station has a feed (Kind::Feed).
   bool anyFeed() const;
 };
 
-// The FEEDS key of station k: its save-name prefix without the "-"
+// The FEEDS key of `station`: its save-name prefix without the "-"
 // ("pola", "3zzz", "cxri").
-std::string feedKeyOf(StationIndex k);
+std::string feedKeyOf(StationIndex station);
 
 // What the user is told of a feed that has moved for good to `address`.
 std::string feedMovedText(std::string_view address);

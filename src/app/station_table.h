@@ -3,12 +3,52 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace zelvarin {
 
-using StationIndex = int;
 inline constexpr int kStationCount = 13;
+
+// A station's row in the station table, 0 to 12. A constant turns into one
+// where a station is asked for (state.station(2)), checked against the table
+// as the program is compiled; an int that is only known at run time does
+// not, and must say so (StationIndex::of(k)), so that an entry's index never
+// passes for a station's. It reads as an int wherever a table or a message
+// wants one.
+class StationIndex {
+ public:
+  constexpr StationIndex() = default;
+  consteval StationIndex(int k) : k_(k) {
+    if (k < 0 || k >= kStationCount) throw "a station index is 0 to 12";
+  }
+  // A station number known only at run time (a loop over a table, a
+  // command-line word already checked): the caller vouches for it.
+  static constexpr StationIndex of(int k) { return StationIndex(k, Unchecked{}); }
+
+  constexpr operator int() const { return k_; }
+  constexpr StationIndex& operator++() {
+    ++k_;
+    return *this;
+  }
+  // True for a row of the table.
+  constexpr bool valid() const { return k_ >= 0 && k_ < kStationCount; }
+  // The station's place in an array of kStationCount.
+  constexpr std::size_t slot() const { return static_cast<std::size_t>(k_); }
+
+ private:
+  struct Unchecked {};
+  constexpr StationIndex(int k, Unchecked) : k_(k) {}
+
+  int k_ = 0;
+};
+
+// Every station, in table order: for (StationIndex k : allStations()).
+constexpr std::array<StationIndex, kStationCount> allStations() {
+  std::array<StationIndex, kStationCount> all{};
+  for (int k = 0; k < kStationCount; ++k) all[static_cast<std::size_t>(k)] = StationIndex::of(k);
+  return all;
+}
 
 // How an entry's text gives the name part of its save name.
 enum class NamingRule {
@@ -37,7 +77,7 @@ struct StationInfo {
 // The thirteen broadcasters, by station index.
 const std::array<StationInfo, kStationCount>& stationTable();
 
-// The row of station k (0 to 12).
-const StationInfo& stationInfo(StationIndex k);
+// The row of `station` (0 to 12).
+const StationInfo& stationInfo(StationIndex station);
 
 }  // namespace zelvarin

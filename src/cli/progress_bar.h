@@ -35,10 +35,10 @@ class ProgressBarView final : public MainView {
   void listingStarted() override { inner_.listingStarted(); }
   void listingFoundNothing() override { inner_.listingFoundNothing(); }
   void listingFilled() override { inner_.listingFilled(); }
-  void stationFilled(StationIndex k) override { inner_.stationFilled(k); }
+  void stationFilled(StationIndex station) override { inner_.stationFilled(station); }
   void listingClosed() override { inner_.listingClosed(); }
   void queueMarkingOpened() override { inner_.queueMarkingOpened(); }
-  void selectEntry(StationIndex k, int n) override { inner_.selectEntry(k, n); }
+  void selectEntry(StationIndex station, int entry) override { inner_.selectEntry(station, entry); }
 
  private:
   using Clock = std::chrono::steady_clock;

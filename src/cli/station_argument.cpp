@@ -14,12 +14,12 @@ std::optional<StationIndex> downloadStationArgument(const std::string& word, std
     mistake = "'" + word + "' is not a station number from 1 to 12";
   } else if (k < 0 || k >= kStationCount) {
     mistake = "no station " + word + ": K runs from 1 to 12";
-  } else if (stationInfo(k).opensRemotely) {
+  } else if (stationInfo(StationIndex::of(k)).opensRemotely) {
     mistake = "station " + word +
               " has nothing to download: its broadcasts are opened from their own addresses, which "
               "'zelvarin-cli list' shows";
   } else {
-    return k;
+    return StationIndex::of(k);
   }
   return std::nullopt;
 }

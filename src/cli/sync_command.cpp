@@ -71,7 +71,7 @@ std::optional<SyncArguments> parse(const std::vector<std::string>& args) {
 // The stations with a feed that have broadcasts to download.
 std::set<StationIndex> stationsWithFeeds(const FeedSettings& feeds) {
   std::set<StationIndex> out;
-  for (StationIndex k = 0; k < kStationCount; ++k)
+  for (const StationIndex k : allStations())
     if (feeds.of(k).kind == StationFeed::Kind::Feed && !stationInfo(k).opensRemotely) out.insert(k);
   return out;
 }

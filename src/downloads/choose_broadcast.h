@@ -7,10 +7,10 @@
 
 namespace zelvarin {
 
-// Entry n of list1(k) chosen (double click, Enter): opens its remote
+// Entry `entry` of `station`'s list chosen (double click, Enter): opens its remote
 // address or its saved file, or downloads it (then the queued entries of
 // the queue's stations), by its mark, the download mode and whether a download
 // runs already.
-void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n);
+void chooseBroadcast(AppContext& app, MainView& view, StationIndex station, int entry);
 
 }  // namespace zelvarin

@@ -33,14 +33,16 @@ class Download {
     std::int64_t total = -1;
   };
 
-  // Entry n of station k under its save name in the download folder (a
-  // choice in the save-name mode, a queued entry, zelvarin-cli get). Its
-  // entry is marked saved when its file lies in the download folder at the
-  // end. `n` is an entry of station k (1 to 12).
-  static Download toSaveName(const SharedState& state, StationIndex k, int n);
-  // Entry n of station k into "temp.mp3" in the working folder (a choice in
+  // Entry `entry` of `station` under its save name in the download folder
+  // (a choice in the save-name mode, a queued entry, zelvarin-cli get, sync).
+  // Its entry is marked saved when its file lies in the download folder at
+  // the end. `entry` must be one of the station's entries; nothing here
+  // checks the station: the callers never bring one whose entries open
+  // remotely (China Radio International's), which has no save name.
+  static Download toSaveName(const SharedState& state, StationIndex station, int entry);
+  // Entry `entry` of `station` into "temp.mp3" in the working folder (a choice in
   // the temp-file mode); its entry gets no saved mark.
-  static Download toTempFile(const SharedState& state, StationIndex k, int n);
+  static Download toTempFile(const SharedState& state, StationIndex station, int entry);
 
   const std::string& url() const { return url_; }
   const std::string& target() const { return target_; }
@@ -67,7 +69,7 @@ class Download {
   // download.
   using Ending = Result<DownloadResult>;
 
-  Download(StationIndex k, int n, std::string url, std::string target, bool marksSaved);
+  Download(StationIndex station, int entry, std::string url, std::string target, bool marksSaved);
 
   Ending transfer(AppContext& app, MainView& view);
   Ending keepWholeFile(MainView& view);

@@ -8,7 +8,7 @@
 namespace zelvarin {
 
 void runQueue(AppContext& app, MainView& view) {
-  for (StationIndex i = 0; i < kStationCount; ++i) {
+  for (const StationIndex i : allStations()) {
     if (!stationInfo(i).inDownloadQueue) continue;
     for (int j = 0; j < app.state.station(i).size(); ++j) {
       if (!app.state.station(i).entry(j).endsIn(Mark::Queued)) continue;

@@ -54,7 +54,7 @@ void removeStalePartials(const std::string& folder, const std::function<bool(std
 void removeStalePartials(const SharedState& state, const std::string& workingFolder) {
   removeStalePartials(state.downloadFolder, [&state](std::string_view name) {
     if (!name.ends_with(".mp3")) return false;
-    for (StationIndex k = 0; k < kStationCount; ++k) {
+    for (const StationIndex k : allStations()) {
       if (stationInfo(k).naming == NamingRule::None) continue;  // never saves a file
       const std::string& prefix = state.stationPrefix[static_cast<std::size_t>(k)];
       if (!prefix.empty() && name.size() > prefix.size() + 4 && name.starts_with(prefix)) return true;

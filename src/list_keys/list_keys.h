@@ -15,10 +15,10 @@ inline constexpr int kKeyLeft = 37;
 inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyS = 83;
 
-// Key-down in list1(k) with entry `selected` (-1 none). Returns true when the
+// Key-down in `station`'s list with entry `selected` (-1 none). Returns true when the
 // key acted as "marku  # " (the window then gives the focus back to the
 // focused list). The key keeps its usual effect in the list either way.
-bool stationListKey(AppContext& app, MainView& view, StationIndex k, int selected, int keyCode, bool shiftAlone);
+bool stationListKey(AppContext& app, MainView& view, StationIndex station, int selected, int keyCode, bool shiftAlone);
 
 // "marku  # " on entry `selected` of list focusedStation (-1: none), on the
 // stations that take "#": trims its blanks and queues it unless its last mark

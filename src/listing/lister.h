@@ -107,7 +107,7 @@ class ListerContext {
 // A station's lister: the pages it reads, in the order it reads them, so
 // that a listing pass can ask for all of them at once; and the lister itself.
 struct Lister {
-  StationIndex station = 0;
+  StationIndex station{};
   std::function<std::vector<std::string>(const Hosts&)> pages;
   void (*run)(ListerContext&) = nullptr;  // null: not built, or turned off: lists nothing
 };

@@ -15,7 +15,7 @@ namespace {
 
 // Some stations alone do not make a pass worth keeping.
 bool anyCountedStationFilled(const SharedState& state) {
-  for (StationIndex k = 0; k < kStationCount; ++k)
+  for (const StationIndex k : allStations())
     if (stationInfo(k).countsAsFilled && !state.station(k).empty()) return true;
   return false;
 }
@@ -93,7 +93,7 @@ bool listAllStations(AppContext& app, std::span<const Lister> listers, const Lis
 
 void enableFilledLists(const AppContext& app, MainView& view) {
   view.listingFilled();
-  for (StationIndex k = 0; k < kStationCount; ++k)
+  for (const StationIndex k : allStations())
     if (!app.state.station(k).empty()) view.stationFilled(k);
 }
 

@@ -50,7 +50,7 @@ void markSaved(SharedState& state, std::string_view fileName, bool add) {
   const auto dash = name.find('-');
   if (dash == std::string_view::npos) return;
   const std::string_view prefix = name.substr(0, dash + 1);
-  for (StationIndex k = 0; k < kStationCount; ++k) {
+  for (const StationIndex k : allStations()) {
     if (!stationInfo(k).marksFollowFiles || prefixOf(state, k) != prefix) continue;
     EpisodeList& list = state.station(k);
     // Only the entry saved under exactly this name: a name that merely holds
@@ -64,7 +64,7 @@ void markSaved(SharedState& state, std::string_view fileName, bool add) {
 }
 
 void refreshSavedMarks(SharedState& state, Disk& disk) {
-  for (StationIndex k = 0; k < kStationCount; ++k) {
+  for (const StationIndex k : allStations()) {
     if (!stationInfo(k).marksFollowFiles) continue;
     EpisodeList& list = state.station(k);
     for (int n = 0; n < list.size(); ++n) {

@@ -17,7 +17,7 @@ bool containsIgnoringCase(const std::vector<std::string>& names, std::string_vie
 }
 
 bool isFeedKey(std::string_view key) {
-  for (StationIndex k = 0; k < kStationCount; ++k)
+  for (const StationIndex k : allStations())
     if (equalsIgnoringCase(feedKeyOf(k), key)) return true;
   return false;
 }
@@ -34,7 +34,7 @@ FeedSettings readFeedSettings(std::string_view iniText) {
   for (const std::string& key : unknown)
     out.problems.push_back(std::string(kFeedsSection) + ": unknown station key \"" + key + "\", ignored");
 
-  for (StationIndex k = 0; k < kStationCount; ++k) {
+  for (const StationIndex k : allStations()) {
     const std::string key = feedKeyOf(k);
     const auto value = iniSetting(iniText, kFeedsSection, key, out.problems);
     if (!value || value->empty()) continue;

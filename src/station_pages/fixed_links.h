@@ -14,8 +14,8 @@
 
 namespace zelvarin {
 
-// What station k's button opens; empty for k outside 0..12.
-std::string stationPageUrl(const Hosts& hosts, StationIndex k);
+// What `station`'s button opens; empty for a station outside 0..12.
+std::string stationPageUrl(const Hosts& hosts, StationIndex station);
 
 // "TTT(&T)": its items 0 .. 17.
 inline constexpr int kWebPageCount = 18;

@@ -10,19 +10,19 @@ namespace zelvarin {
 
 const std::array<Lister, kStationCount>& stationListers() {
   static const std::array<Lister, kStationCount> listers{{
-      {0, chinaRadioPages, listChinaRadio},
-      {1, polaRadioPages, listPolaRadio},
-      {2, radio3zzzPages, listRadio3zzz},
-      {3, boaNovaPages, listBoaNova},
-      {4, vatikanaPages, listVatikana},
-      {5, havanoKuboPages, listHavanoKubo},
-      {6, retradioPages, listRetradio},
-      {7, radioVerdaPages, listRadioVerda},
-      {8, varsoviaVentoPages, listVarsoviaVento},
-      {9, radioEsperantoPages, listRadioEsperanto},
-      {10, radioAktivaPages, listRadioAktiva},
-      {11, vocxojElJapanioPages, listVocxojElJapanio},
-      {12, radioCxerizoPages, listRadioCxerizo},
+      {StationIndex{0}, chinaRadioPages, listChinaRadio},
+      {StationIndex{1}, polaRadioPages, listPolaRadio},
+      {StationIndex{2}, radio3zzzPages, listRadio3zzz},
+      {StationIndex{3}, boaNovaPages, listBoaNova},
+      {StationIndex{4}, vatikanaPages, listVatikana},
+      {StationIndex{5}, havanoKuboPages, listHavanoKubo},
+      {StationIndex{6}, retradioPages, listRetradio},
+      {StationIndex{7}, radioVerdaPages, listRadioVerda},
+      {StationIndex{8}, varsoviaVentoPages, listVarsoviaVento},
+      {StationIndex{9}, radioEsperantoPages, listRadioEsperanto},
+      {StationIndex{10}, radioAktivaPages, listRadioAktiva},
+      {StationIndex{11}, vocxojElJapanioPages, listVocxojElJapanio},
+      {StationIndex{12}, radioCxerizoPages, listRadioCxerizo},
   }};
   return listers;
 }

@@ -81,9 +81,9 @@ std::array<Lister, kStationCount> passListers(const FeedSettings& feeds);
 // The listing command over the listers of the pass.
 void runListingCommand(AppContext& app, MainView& view, const ListerEvents& events = {});
 
-// Station k's lister of the pass alone, with its pages and its saved marks:
+// `station`'s lister of the pass alone, with its pages and its saved marks:
 // what the other stations' hosts do costs it nothing. False when it was
 // cancelled.
-bool listOneStation(AppContext& app, StationIndex k, const ListerEvents& events = {});
+bool listOneStation(AppContext& app, StationIndex station, const ListerEvents& events = {});
 
 }  // namespace zelvarin

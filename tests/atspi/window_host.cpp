@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   world.state.downloadFolder = radio.str();
 
   MainWindow main(world.app);
-  for (int k : {1, 4, 5}) {
+  for (const StationIndex k : std::initializer_list<StationIndex>{1, 4, 5}) {
     addShown(world.state, k, "2013-02-2" + std::to_string(k), "http://r.test/a.mp3");
     addShown(world.state, k, "2013-02-1" + std::to_string(k), "http://r.test/b.mp3");
     main.stationFilled(k);

@@ -264,7 +264,7 @@ class QueueTest : public ::testing::Test {
  protected:
   QueueTest() {
     chosen = f.addEntry(1, "2008-02-26(Ma)", url(1));
-    for (StationIndex k : {9, 5, 2, 10, 11, 12}) {
+    for (const StationIndex k : std::initializer_list<StationIndex>{9, 5, 2, 10, 11, 12}) {
       f.addEntry(k, "2013-01-0" + std::to_string(k % 10), url(k) + "-other");
       queued[k] = f.addEntry(k, "2013-03-0" + std::to_string(k % 10), url(k));
       f.fakeTransfer.serve(url(k), kBroadcast);
@@ -291,12 +291,12 @@ TEST_F(QueueTest, RunsInStationOrderAfterTheChosenDownloadWithoutOpening) {
   EXPECT_EQ(f.entry(2, queued[2]), "2013-03-02*");
   EXPECT_EQ(f.entry(5, queued[5]), "2013-03-05*");
   EXPECT_EQ(f.entry(9, queued[9]), "2013-03-09*");
-  for (StationIndex k : {10, 11, 12})
+  for (const StationIndex k : std::initializer_list<StationIndex>{10, 11, 12})
     EXPECT_EQ(f.entry(k, queued[k]), "2013-03-0" + std::to_string(k % 10) + "#") << "list " << k;
   EXPECT_TRUE(f.exists("3zzz-2013-03-02.mp3"));
   EXPECT_TRUE(f.exists("kubo-2013-03-05.mp3"));
   EXPECT_TRUE(f.exists("esp-2013-03-09.mp3"));
-  EXPECT_EQ(f.view.selected, (std::pair<StationIndex, int>{9, queued[9]}));
+  EXPECT_EQ(f.view.selected, (std::pair<int, int>{9, queued[9]}));
 }
 
 TEST_F(QueueTest, RunsAfterAFailedDownloadAndDropsAFailedQueuedEntry) {
@@ -391,7 +391,7 @@ TEST(StationListKey, EnterChoosesTheSelectedEntry) {
 
 struct Mark {
   const char* name;
-  int focused;
+  StationIndex focused;
   std::string text;
   bool selected;
   std::string after;

@@ -62,11 +62,11 @@ std::string atom(const std::vector<std::pair<std::string, std::string>>& entries
 // a feed on the loopback server and turns every other off.
 class CliFeedsTest : public ::testing::Test {
  protected:
-  void setFeeds(const std::map<StationIndex, std::string>& feeds) {
+  void setFeeds(const std::map<int, std::string>& feeds) {
     std::string ini = "[ZELVARIN]\nhozon=" + saved() + "\n[HOSTS]\n";
     for (const auto& [key, host] : test::allHostsAt(server.hostPort())) ini += key + "=" + host + "\n";
     ini += "[FEEDS]\n";
-    for (StationIndex k = 0; k < kStationCount; ++k)
+    for (const StationIndex k : allStations())
       ini += feedKeyOf(k) + "=" + (feeds.contains(k) ? server.url(feeds.at(k)) : std::string("off")) + "\n";
     home.write("config/zelvarin.ini", ini);
   }

@@ -43,7 +43,7 @@ TEST_F(DownloadE2eTest, ChosenBroadcastIsSavedMarkedAndOpenedThenTheQueueRunsInS
   server.serveGenerated("/pola.mp3", kSize, true);
   server.setDelay("/pola.mp3", std::chrono::milliseconds(100));
   std::map<StationIndex, int> queued;
-  for (StationIndex k : {11, 9, 5, 2}) {
+  for (const StationIndex k : std::initializer_list<StationIndex>{11, 9, 5, 2}) {
     const std::string path = "/" + std::to_string(k) + ".mp3";
     server.serveGenerated(path, 60'000 + static_cast<std::uint64_t>(k), false);
     queued[k] = f.addEntry(k, "2013-03-0" + std::to_string(k % 10) + "#", server.url(path));

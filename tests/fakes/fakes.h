@@ -168,7 +168,7 @@ class FakeMainView : public MainView {
   bool listButtonOn = true, listButtonVisible = true, urlBoxEnabled = false, markButtonVisible = false,
        listMenuEnabled = true;
   std::set<StationIndex> enabledStations;
-  std::pair<StationIndex, int> selected{-1, -1};
+  std::pair<int, int> selected{-1, -1};  // station and entry; -1 for none
 };
 
 // A fresh folder under the system's temporary folder, removed afterwards.

@@ -35,10 +35,10 @@ std::string rss(const std::string& items) {
 }
 
 // FEEDS with these feeds and every other station turned off.
-FeedSettings feedsOnly(const std::vector<std::pair<StationIndex, std::string>>& feeds) {
+FeedSettings feedsOnly(const std::vector<std::pair<int, std::string>>& feeds) {
   std::string ini = "[FEEDS]\n";
-  for (const auto& [k, address] : feeds) ini += feedKeyOf(k) + "=" + address + "\n";
-  for (StationIndex k = 0; k < kStationCount; ++k) ini += feedKeyOf(k) + "=off\n";
+  for (const auto& [k, address] : feeds) ini += feedKeyOf(StationIndex::of(k)) + "=" + address + "\n";
+  for (const StationIndex k : allStations()) ini += feedKeyOf(k) + "=off\n";
   return readFeedSettings(ini);
 }
 
@@ -237,7 +237,7 @@ TEST(FeedListerTest, AStationTurnedOffFetchesAndTellsNothing) {
 TEST(FeedListerTest, WithoutFeedsEveryStationReadsItsBuiltInPages) {
   const auto listers = passListers(FeedSettings{});
   const Hosts hosts;
-  for (StationIndex k = 0; k < kStationCount; ++k) {
+  for (const StationIndex k : allStations()) {
     const Lister& built = stationListers()[static_cast<std::size_t>(k)];
     EXPECT_EQ(listers[static_cast<std::size_t>(k)].run, built.run) << k;
     EXPECT_EQ(listers[static_cast<std::size_t>(k)].pages(hosts), built.pages(hosts)) << k;

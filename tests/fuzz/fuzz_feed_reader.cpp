@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkReading(reading, maxItems);
 
   const DayAbbreviations days = standardDayAbbreviations();
-  for (StationIndex k = 0; k < kStationCount; ++k)
+  for (const StationIndex k : allStations())
     for (bool withDay : {false, true})
       checkEntries(reading.items, FeedNaming{stationInfo(k).naming, withDay, stationInfo(k).prefix, &days});
   return 0;

@@ -85,7 +85,7 @@ std::size_t trailingMarks(std::string_view text) {
 }
 
 void checkLists(const SharedState& state, StationIndex k, SavedFiles saved) {
-  for (StationIndex j = 0; j < kStationCount; ++j) {
+  for (const StationIndex j : allStations()) {
     const EpisodeList& list = state.station(j);
     if (j != k) {
       FUZZ_CHECK(list.empty() && list.count == 0);  // a lister fills its own list only

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   SharedState state;
   state.downloadFolder = std::string(kDownloadFolder);
-  for (StationIndex k = 0; k < kStationCount; ++k) {
+  for (const StationIndex k : allStations()) {
     const std::string& prefix = state.stationPrefix[static_cast<std::size_t>(k)];
     const std::string file = saveFileName(prefix, text);
     checkFileName(file);

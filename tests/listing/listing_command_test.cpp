@@ -30,20 +30,21 @@ using ::testing::IsEmpty;
 std::string pageOf(StationIndex k) { return "http://station" + std::to_string(k) + ".test/"; }
 
 // A lister that reads its one page and lists each of its lines.
-template <StationIndex K>
+template <int K>
 std::vector<std::string> onePage(const Hosts&) {
-  return {pageOf(K)};
+  return {pageOf(StationIndex::of(K))};
 }
 
-template <StationIndex K>
+template <int K>
 void listLines(ListerContext& context) {
   std::istringstream lines(context.page(0));
-  for (std::string line; std::getline(lines, line);) context.addEntry(line, pageOf(K) + line + ".mp3");
+  for (std::string line; std::getline(lines, line);)
+    context.addEntry(line, pageOf(StationIndex::of(K)) + line + ".mp3");
 }
 
 template <std::size_t... K>
 std::array<Lister, kStationCount> lineListers(std::index_sequence<K...>) {
-  return {{{static_cast<StationIndex>(K), onePage<K>, listLines<K>}...}};
+  return {{{StationIndex::of(K), onePage<K>, listLines<K>}...}};
 }
 
 // Pages as scripted; cancelAll() makes this and every later fetch come back
@@ -181,7 +182,7 @@ TEST_F(ListingCommandTest, DisabledButtonDoesNothing) {
 
 TEST_F(ListingCommandTest, AsksForEveryPageFirstThenListsInStationOrder) {
   std::vector<std::string> all;
-  for (StationIndex k = 0; k < kStationCount; ++k) all.push_back(pageOf(k));
+  for (const StationIndex k : allStations()) all.push_back(pageOf(k));
   std::size_t prefetchedAtFirstFetch = 0;
   pages.onFetch = [&](const std::string&) {
     if (prefetchedAtFirstFetch == 0) prefetchedAtFirstFetch = pages.prefetched.size();
@@ -221,7 +222,7 @@ TEST_F(ListingCommandTest, TellsWhichListerStartsAndWhenItHasEnded) {
                         {[&](StationIndex k) { told.push_back("start " + std::to_string(k)); },
                          [&](StationIndex k) { told.push_back("end " + std::to_string(k)); }});
   std::vector<std::string> expected;
-  for (StationIndex k : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) {
+  for (const StationIndex k : std::initializer_list<StationIndex>{0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) {
     expected.push_back("start " + std::to_string(k));
     expected.push_back("end " + std::to_string(k));
   }
@@ -248,11 +249,11 @@ TEST_F(ListingCommandTest, OneStationListsAloneWithItsOwnPagesAndMarks) {
   folder.write("vej-kanto.mp3", "saved");
   std::vector<StationIndex> started;
   EXPECT_TRUE(listOneStation(app, 11, {[&](StationIndex k) { started.push_back(k); }, {}}));
-  EXPECT_THAT(started, ElementsAre(11));
+  EXPECT_THAT(started, ElementsAre(StationIndex{11}));
   EXPECT_THAT(pages.prefetched, ElementsAre(page));
   EXPECT_THAT(pages.fetched, ElementsAre(page));
   EXPECT_THAT(testing::shownTexts(state.station(11)), ElementsAre("kanto*", "nova"));
-  for (StationIndex k = 0; k < kStationCount; ++k) EXPECT_TRUE(k == 11 || state.station(k).empty()) << k;
+  for (const StationIndex k : allStations()) EXPECT_TRUE(k == 11 || state.station(k).empty()) << k;
   EXPECT_THAT(prompter.messages, IsEmpty());
 }
 

@@ -19,7 +19,7 @@ using namespace std::string_literals;
 
 TEST(FeedKeysTest, AreThePrefixesWithoutTheirHyphen) {
   std::vector<std::string> keys;
-  for (StationIndex k = 0; k < kStationCount; ++k) keys.push_back(feedKeyOf(k));
+  for (const StationIndex k : allStations()) keys.push_back(feedKeyOf(k));
   EXPECT_THAT(keys, ::testing::ElementsAre("cxri", "pola", "3zzz", "boanova", "vatikana", "kubo", "esret", "verda",
                                            "vento", "esp", "aktiva", "vej", "cxerizo"));
 }
@@ -47,7 +47,7 @@ TEST_P(FeedSettingsTest, ReadsSectionFeeds) {
   const FeedSettings feeds = readFeedSettings(c.ini);
   std::array<StationFeed, kStationCount> expected{};
   for (const Expected& e : c.stations) expected[static_cast<std::size_t>(e.station)] = {e.kind, e.address};
-  for (StationIndex k = 0; k < kStationCount; ++k) {
+  for (const StationIndex k : allStations()) {
     EXPECT_EQ(feeds.of(k).kind, expected[static_cast<std::size_t>(k)].kind) << "station " << k;
     EXPECT_EQ(feeds.of(k).address, expected[static_cast<std::size_t>(k)].address) << "station " << k;
   }

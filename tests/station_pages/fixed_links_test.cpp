@@ -106,7 +106,7 @@ TEST(FixedPages, StationButtonsAndWebPagesUseTheirHosts) {
   EXPECT_EQ(stationPageUrl(hosts, 5), "http://kubo.test/eo/sono.html");
   EXPECT_EQ(stationPageUrl(hosts, 12), "http://cxerizo.test/podkasto/radiocxerizo.htm");
   EXPECT_EQ(stationPageUrl(hosts, 0), "http://esperanto.cri.cn/radio/cri.htm");
-  EXPECT_EQ(stationPageUrl(hosts, 13), "");
+  EXPECT_EQ(stationPageUrl(hosts, StationIndex::of(13)), "");
   // The two "Radio Aktiva" items open Radio Habana Cuba's sound page and
   // Panama Radio's page.
   EXPECT_EQ(webPageCaption(10), "Radio Aktiva");

@@ -64,7 +64,7 @@ TEST_P(ListedOnceTest, SecondRunLeavesTheListAlone) {
   EXPECT_EQ(f.urls(k), std::vector<std::string>{"http://old.test/old.mp3"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Stations, ListedOnceTest, ::testing::Values(0, 4, 5),
+INSTANTIATE_TEST_SUITE_P(Stations, ListedOnceTest, ::testing::Values(StationIndex{0}, StationIndex{4}, StationIndex{5}),
                          [](const auto& info) { return "station" + std::to_string(info.param); });
 
 // A page with more broadcasts than the station's URL slots: the list stops

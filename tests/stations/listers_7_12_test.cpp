@@ -111,7 +111,7 @@ TEST_P(RepeatedPassTest, SecondPassReplacesTheListKeepingPairs) {
   EXPECT_EQ(f.state.station(k).count, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stations, RepeatedPassTest, ::testing::Values(11, 12),
+INSTANTIATE_TEST_SUITE_P(Stations, RepeatedPassTest, ::testing::Values(StationIndex{11}, StationIndex{12}),
                          [](const auto& info) { return "station" + std::to_string(info.param); });
 
 }  // namespace

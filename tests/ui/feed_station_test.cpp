@@ -24,7 +24,7 @@ class FeedStationTest : public QObject {
   struct World : NetworkedApp {
     explicit World(const std::string& feeds) {
       std::string ini = "[FEEDS]\n" + feeds;
-      for (StationIndex k = 0; k < kStationCount; ++k) ini += feedKeyOf(k) + "=off\n";
+      for (const StationIndex k : allStations()) ini += feedKeyOf(k) + "=off\n";
       state.feeds = readFeedSettings(ini);
     }
   };

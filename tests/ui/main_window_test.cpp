@@ -190,7 +190,7 @@ class MainWindowTest : public QObject {
                               "Radio &Vatikana",    "R.H. &Kubo",       "Esp. Retradio", "Radio Verda",
                               "Varsovia Vento",     "Radio &Esperanto", "Radio Aktiva",  "Vocxoj el &Japanio",
                               "Radio Cxerizo"};
-    for (int k = 0; k < kStationCount; ++k) {
+    for (const StationIndex k : allStations()) {
       row(QStringLiteral("stationButton_%1").arg(k), stations[k], true, true, "Arial", k >= 10 ? 9.75 : 9);
       const bool arial = k == 6 || k == 12;
       row(QStringLiteral("stationList_%1").arg(k), "", true, false, arial ? "Arial" : "Courier", arial ? 9 : 9.75);
@@ -220,7 +220,7 @@ class MainWindowTest : public QObject {
     QVERIFY(child<QRadioButton>("modeOption_1")->isChecked());
     QVERIFY(!child<QProgressBar>("progressBar")->isVisibleTo(window_.get()));
     QVERIFY(window_->listingAllowed());
-    for (int k = 0; k < kStationCount; ++k) QCOMPARE(list(k)->count(), 0);
+    for (const StationIndex k : allStations()) QCOMPARE(list(k)->count(), 0);
     // Opening the window stores nothing.
     QVERIFY(!world_->store.text.has_value());
   }
@@ -299,7 +299,7 @@ class MainWindowTest : public QObject {
                           "closeButton", "listButton", "modeOption_1"}));
 
     // After a listing that filled every list.
-    for (int k = 0; k < kStationCount; ++k) window_->stationFilled(k);
+    for (const StationIndex k : allStations()) window_->stationFilled(k);
     window_->listingClosed();
     window_->queueMarkingOpened();
     window_->selectOption(DownloadMode::SavePath);
@@ -622,7 +622,7 @@ class MainWindowTest : public QObject {
     addShown(state, 4, "2013-02-24(Di)", "http://v.test/a.mp3");
     addShown(state, 4, "2013-02-17(Di)*", "http://v.test/b.mp3");
     addShown(state, 2, "2013-02-25", "http://z.test/c.mp3");
-    for (int k : {0, 2, 4}) window_->stationFilled(k);
+    for (const StationIndex k : std::initializer_list<StationIndex>{0, 2, 4}) window_->stationFilled(k);
     window_->queueMarkingOpened();
     showActive();
 
@@ -677,7 +677,7 @@ class MainWindowTest : public QObject {
     for (const QString& station : stations) expected << station << station;
     expected << QStringLiteral("URL");
     QCOMPARE(fieldNames(*window_), expected);
-    for (int k = 0; k < kStationCount; ++k) {
+    for (const StationIndex k : allStations()) {
       QCOMPARE(list(k)->findChild<QListWidget*>()->accessibleName(), stations[k]);
       QCOMPARE(list(k)->findChild<QLineEdit*>()->accessibleName(), stations[k]);
     }
@@ -692,7 +692,7 @@ class MainWindowTest : public QObject {
 
   void onlyTheFocusedControlReportsTheFocus() {
     // Three lists each with a current entry, as a listing and choices leave them.
-    for (int k : {1, 4, 5}) {
+    for (const StationIndex k : std::initializer_list<StationIndex>{1, 4, 5}) {
       addShown(world_->state, k, "2013-02-2" + std::to_string(k), "http://r.test/a.mp3");
       addShown(world_->state, k, "2013-02-1" + std::to_string(k), "http://r.test/b.mp3");
       window_->stationFilled(k);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/hosts.h"
+#include "app/station_table.h"
 
 namespace zelvarin::demo {
 
@@ -17,7 +18,7 @@ struct CalendarDate {
 
 // One broadcast of the demo: where its file lies and what it says.
 struct Broadcast {
-  int station = 0;
+  StationIndex station{};
   // The page of the station's site that links it (a path on the station's
   // page host); several stations spread their broadcasts over pages.
   std::string_view page;
@@ -46,7 +47,7 @@ struct DemoFeed {
     Atom,         // Atom, link rel="enclosure", dates with their zone
     RssRelative,  // RSS 2.0 whose enclosures are relative to the feed
   };
-  int station = 0;
+  StationIndex station{};
   HostKey host;
   std::string_view path;
   Form form = Form::RssItunes;

@@ -70,10 +70,10 @@ class MainWindow : public QMainWindow, public MainView {
   void listingStarted() override;
   void listingFoundNothing() override;
   void listingFilled() override;
-  void stationFilled(StationIndex k) override;
+  void stationFilled(StationIndex station) override;
   void listingClosed() override;
   void queueMarkingOpened() override;
-  void selectEntry(StationIndex k, int n) override;
+  void selectEntry(StationIndex station, int entry) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -219,7 +219,7 @@ void MainWindow::buildMenus() {
   addItems(
       focusMenu, "focusItem", focusItems_,
       [](int k) { return QString::fromUtf8(kFocusCaptions[static_cast<std::size_t>(k)]); },
-      [this](int k) { onFocusItemTriggered(k); });
+      [this](int k) { onFocusItemTriggered(StationIndex::of(k)); });
   // The station items open as their lists do, but for the first one.
   for (StationIndex k = 1; k < kStationCount; ++k) focusItems_[static_cast<std::size_t>(k)]->setEnabled(false);
   focusListButtonItem_ = focusMenu->addAction(QStringLiteral("Listu(&L)"));
