@@ -15,6 +15,7 @@ packages=(
   espeak-ng lame
   desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-dev clang-format clang-tidy
+  iproute2
   xvfb x11-utils dbus at-spi2-core python3-pyatspi
   libxcb1-dev
 )

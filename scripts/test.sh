@@ -5,10 +5,29 @@
 # errors in both. Then makes the Debian package from a Release build and
 # runs the packaging tests on it (the fortified calls need the optimiser).
 # Then builds the fuzz targets with clang and runs each briefly from its
-# seeds.
+# seeds (clang at RelWithDebInfo, so that every program builds optimised
+# with clang too). Everything after set-up runs in a network namespace that
+# has only loopback, where the machine allows one: no test reaches a real
+# host, whatever it resolves.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/setup.sh"
+
+if [[ -z ${ZELVARIN_LOOPBACK_ONLY:-} ]]; then
+  "$here/scripts/setup.sh"
+  # Root makes the namespace itself. Anyone else makes it in a user namespace
+  # of their own as its root, brings lo up, then takes back their own ids in
+  # a second one, so that the tests run as the user they are.
+  if ((EUID == 0)); then
+    enter=(unshare --net -- bash -c 'ip link set lo up && exec "$@"' bash)
+  else
+    enter=(unshare --user --map-root-user --net -- bash -c \
+      'ip link set lo up && exec unshare --user --map-user="$1" --map-group="$2" -- "${@:3}"' bash "$EUID" "$(id -g)")
+  fi
+  if why=$("${enter[@]}" true 2>&1); then
+    ZELVARIN_LOOPBACK_ONLY=1 exec "${enter[@]}" bash "$0" "$@"
+  fi
+  echo "test.sh: no loopback-only network namespace here, the tests run on the machine's network: ${why:-unshare failed}" | head -n 1 >&2
+fi
 jobs=$(nproc)
 
 run_suite() {
@@ -33,9 +52,11 @@ ctest --test-dir "$release_dir" --output-on-failure -j "$jobs" --timeout 300 -R 
 
 echo "== fuzz targets (clang, libFuzzer, address, undefined) ==" >&2
 fuzz_dir=$here/build/fuzz
-cmake -S "$here" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+# Optimised, with glibc's fortified calls, and every program besides the
+# fuzz targets: clang must build the whole project, not only the core.
+cmake -S "$here" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DZELVARIN_FUZZ=ON -DZELVARIN_TESTS=OFF -DZELVARIN_BENCH=OFF -DZELVARIN_WERROR=ON >/dev/null
-cmake --build "$fuzz_dir" -j "$jobs" --target fuzz_targets
+cmake --build "$fuzz_dir" -j "$jobs"
 # All at once, each from its seeds into a scratch corpus of its own (the
 # tree's seeds stay as they are); what breaks is kept in artifacts/.
 rm -rf "$fuzz_dir/work" && mkdir -p "$fuzz_dir/work" "$fuzz_dir/artifacts"

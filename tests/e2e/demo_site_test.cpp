@@ -251,14 +251,17 @@ TEST_F(DemoSiteTest, SavedBroadcastsShowAndEveryBroadcastIsASpokenClip) {
   EXPECT_THAT(synced.err, ::testing::ElementsAre("4 saved"));
 }
 
-// Clients that send their requests a byte at a time, each byte well within
-// the server's read timeout, one connection each, until the server closes
-// it or they are told to stop.
-class TricklingClients {
+// Clients that each open a connection and begin a request they never
+// finish, until the server closes it or they are told to stop: trickling
+// ones send a byte now and then, each well within the server's read
+// timeout; silent ones send nothing more.
+class SlowClients {
  public:
-  TricklingClients(std::uint16_t port, int count) {
+  enum class Pace { Trickling, Silent };
+
+  SlowClients(std::uint16_t port, int count, Pace pace) {
     for (int i = 0; i < count; ++i)
-      threads_.emplace_back([this, port] {
+      threads_.emplace_back([this, port, pace] {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in to{};
         to.sin_family = AF_INET;
@@ -269,13 +272,13 @@ class TricklingClients {
           bool open = ::send(fd, head.data(), head.size(), MSG_NOSIGNAL) > 0;
           while (open && !stop_) {
             QThread::msleep(300);
-            open = ::send(fd, "x", 1, MSG_NOSIGNAL) == 1;
+            if (pace == Pace::Trickling) open = ::send(fd, "x", 1, MSG_NOSIGNAL) == 1;
           }
         }
         ::close(fd);
       });
   }
-  ~TricklingClients() {
+  ~SlowClients() {
     stop_ = true;
     for (std::thread& thread : threads_) thread.join();
   }
@@ -285,20 +288,34 @@ class TricklingClients {
   std::vector<std::thread> threads_;
 };
 
-// A few clients that never finish their requests cannot keep a host from
-// answering others: each request has a deadline of its own.
-TEST_F(DemoSiteTest, AHostAnswersWhileClientsTrickleTheirRequests) {
+// Clients that never finish their requests cannot keep a host from
+// answering others: a handful that trickle hold only some of its threads,
+// and more that go silent than it has threads are let go after the read
+// timeout.
+TEST_F(DemoSiteTest, AHostAnswersWhileClientsHoldBackTheirRequests) {
+  struct Case {
+    const char* what;
+    int clients;
+    SlowClients::Pace pace;
+  };
+  const Case cases[] = {
+      {"trickling", 8, SlowClients::Pace::Trickling},
+      {"silent", 24, SlowClients::Pace::Silent},
+  };
   const DemoSite site(home, {});
   const std::string host = site.hosts.at("pola-site");
   const auto port = static_cast<std::uint16_t>(std::stoi(host.substr(host.find(':') + 1)));
-  const TricklingClients trickling(port, 4);  // one for each of its threads
-  QThread::msleep(500);                       // they hold the server's threads by now
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SlowClients slow(port, c.clients, c.pace);
+    QThread::msleep(500);  // they hold the server's threads by now
 
-  httplib::Client client("http://" + host);
-  client.set_read_timeout(std::chrono::seconds(60));  // a hang, not a speed, is what this catches
-  const auto response = client.Get("/no-such-page");
-  ASSERT_TRUE(response) << httplib::to_string(response.error());
-  EXPECT_EQ(response->status, 404);
+    httplib::Client client("http://" + host);
+    client.set_read_timeout(std::chrono::seconds(60));  // a hang, not a speed, is what this catches
+    const auto response = client.Get("/no-such-page");
+    ASSERT_TRUE(response) << httplib::to_string(response.error());
+    EXPECT_EQ(response->status, 404);
+  }
 }
 
 }  // namespace

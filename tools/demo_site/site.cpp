@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "request_deadline.h"
 #include "spoken.h"
 
 namespace zelvarin::demo {
@@ -17,7 +16,12 @@ namespace zelvarin::demo {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kThreadsPerHost = 4;
+// The library bounds each read of a request by its read timeout, not the
+// whole request: a client that sends a byte now and then holds a server
+// thread for as long as it likes. A host has threads enough that a handful
+// of such clients leave it others; one that goes silent is let go.
+constexpr std::size_t kThreadsPerHost = 16;
+constexpr std::chrono::seconds kReadTimeout{5};
 constexpr int kPiecesPerSecond = 16;
 
 // The path and query of a request, in the form the pages are keyed by.
@@ -96,13 +100,10 @@ void DemoSite::stop() {
 
 void DemoSite::route(Host& host) {
   httplib::Server& server = host.server;
-  server.new_task_queue = [] { return deadlineTaskQueue(kThreadsPerHost); };
-  // A connection a client keeps open would hold one of the few threads.
+  server.new_task_queue = [] { return new httplib::ThreadPool(kThreadsPerHost); };
+  server.set_read_timeout(kReadTimeout);
+  // A connection a client keeps open would hold a thread between requests.
   server.set_keep_alive_max_count(1);
-  server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-    requestArrived();
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
   server.Get(".*", [this, key = host.key](const httplib::Request& request, httplib::Response& response) {
     if (auto page = pages_.find({key, targetOf(request)}); page != pages_.end()) {
       response.set_content(page->second.body, page->second.contentType);
