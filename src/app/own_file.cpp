@@ -39,13 +39,19 @@ int blocking(int fd) {
   return fd;
 }
 
-int openOwn(const std::string& path, bool create) {
+int openOwn(const std::string& path, bool create, const OwnFileSteps& steps) {
   // Each round either opens what is there or clears the name; a name that
   // keeps being filled again by someone else is given up after a few.
   for (int round = 0; round < 8; ++round) {
     struct stat found {};
-    if (::lstat(path.c_str(), &found) != 0) {
-      if (errno != ENOENT) return -1;
+    const bool seen = ::lstat(path.c_str(), &found) == 0;
+    const int lookError = errno;
+    steps.afterLook();
+    if (!seen) {
+      if (lookError != ENOENT) {
+        errno = lookError;
+        return -1;
+      }
       if (!create) return -1;
       const int fd =
           ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
@@ -69,9 +75,9 @@ int openOwn(const std::string& path, bool create) {
 }
 }  // namespace
 
-int openOwnFile(const std::string& path) { return openOwn(path, true); }
+int openOwnFile(const std::string& path, const OwnFileSteps& steps) { return openOwn(path, true, steps); }
 
-int openOwnFileIfThere(const std::string& path) { return openOwn(path, false); }
+int openOwnFileIfThere(const std::string& path, const OwnFileSteps& steps) { return openOwn(path, false, steps); }
 
 bool namesOpenFile(int fd, const std::string& path) {
   struct stat opened {

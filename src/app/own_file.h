@@ -4,9 +4,18 @@
 // something else first.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace zelvarin {
+
+// The moment the opening of an own file can be raced, replaceable so that a
+// test can act there: the program passes none.
+struct OwnFileSteps {
+  // Runs each time the name has been looked at (lstat) and before what was
+  // found is opened, made or cleared away.
+  std::function<void()> afterLook = [] {};
+};
 
 // Opens `path` for reading and writing, made if need be, so that what is
 // written reaches no file but our own there. Nothing is followed and
@@ -16,11 +25,11 @@ namespace zelvarin {
 // a file's other name keep their data), and a new file is made in its place
 // with O_CREAT | O_EXCL. A folder is left alone and refused with EISDIR.
 // The descriptor blocks again as usual; -1 with errno set when it failed.
-int openOwnFile(const std::string& path);
+int openOwnFile(const std::string& path, const OwnFileSteps& steps = {});
 
 // The same for a file that is only read when it is there: -1 with ENOENT,
 // after the unlink, where something other than our own file was.
-int openOwnFileIfThere(const std::string& path);
+int openOwnFileIfThere(const std::string& path, const OwnFileSteps& steps = {});
 
 // True when the name `path` still leads to the file open at `fd`: a name is
 // compared as it stands, a link at it never counts.

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -224,6 +227,75 @@ TEST(PartialFileCheckpoints, EveryRecordFollowsTheSyncOfTheBytesItCounts) {
   EXPECT_EQ(recorded(), kBody);
   EXPECT_EQ(synced, kBody);
   EXPECT_EQ(syncs, 3);
+}
+
+// A download that found no record makes none until its first checkpoint:
+// a record of bytes not yet on disk, or of none, would be read by the next
+// try.
+TEST(PartialFileCheckpoints, NoRecordIsMadeBeforeTheFirstCheckpoint) {
+  constexpr std::int64_t kPiece = 256 * 1024;
+  testing::TempFolder folder;
+  const std::string target = (folder.path() / "esp-a.mp3").string();
+  const std::filesystem::path record = resumeRecordPathFor(target);
+  int syncs = 0;
+  PartialFileSteps steps;
+  steps.syncData = [&](int fd) {
+    EXPECT_FALSE(std::filesystem::exists(record)) << "a record before the first sync";
+    ++syncs;
+    return ::fdatasync(fd);
+  };
+  PartialFile::Opened how{};
+  int error = 0;
+  const auto file = PartialFile::open(target, kA, how, error, steps);
+  ASSERT_EQ(how, PartialFile::Opened::Held);
+  EXPECT_FALSE(std::filesystem::exists(record)) << "a record made at the opening";
+  ASSERT_TRUE(file->begin({0, 8 * kMiB, "v1"}));
+  EXPECT_FALSE(std::filesystem::exists(record)) << "a record made when the body began";
+  std::int64_t at = 0;
+  for (; syncs == 0 && at < 8 * kMiB; at += kPiece) {
+    EXPECT_FALSE(std::filesystem::exists(record)) << "a record after " << at << " bytes";
+    ASSERT_TRUE(file->write(bytesOf(1, at, kPiece).data(), static_cast<std::size_t>(kPiece)));
+  }
+  EXPECT_EQ(at, PartialFile::kCheckpointBytes);
+  const auto written = parseResumeRecord(contents(record));
+  ASSERT_TRUE(written) << "no record after the first checkpoint";
+  EXPECT_EQ(written->length, at);
+}
+
+// A download killed short of 1 MiB leaves its partial file and no record:
+// the next try starts over.
+TEST(PartialFileCheckpoints, ADownloadKilledShortOfOneMiBLeavesNoRecord) {
+  testing::TempFolder folder;
+  const std::string target = (folder.path() / "esp-a.mp3").string();
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe[0]);
+    PartialFile::Opened how{};
+    int error = 0;
+    const auto file = PartialFile::open(target, kA, how, error);
+    const std::string body = bytesOf(1, 0, kMiB - 1);
+    const bool written = file && file->begin({0, kTotal, "v1"}) && file->write(body.data(), body.size());
+    if (!written || ::write(pipe[1], "w", 1) != 1) ::_exit(1);
+    while (true) ::pause();
+  }
+  ::close(pipe[1]);
+  pollfd ready{pipe[0], POLLIN, 0};
+  // A hang, not a speed, is what the bound catches.
+  const bool reported = ::poll(&ready, 1, 60'000) == 1;
+  char told = 0;
+  const bool wrote = reported && ::read(pipe[0], &told, 1) == 1 && told == 'w';
+  ::close(pipe[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(wrote) << "the child did not write its bytes";
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+  EXPECT_EQ(std::filesystem::file_size(partialPathFor(target)), static_cast<std::uintmax_t>(kMiB - 1));
+  EXPECT_FALSE(std::filesystem::exists(resumeRecordPathFor(target))) << "a record of a download never checkpointed";
 }
 
 // Another download ends between this one's open and its lock, renaming the

@@ -111,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"pola-2013-02-28.mp3"},
                                  {"2013-03-01(Ve)", "2013-02-28(Jx)*", "c"},
                                  {"pola-2013-03-01.mp3", "pola-2013-02-28.mp3", "pola-c.mp3"}},
+                      NamingCase{"dateWithoutYearFallsToTheFileName",
+                                 1,
+                                 item("https://cdn.test/elsendo-7.mp3", "Fri, 01 Mar 18:00:00 GMT"),
+                                 {},
+                                 {"elsendo-7"},
+                                 {"pola-elsendo-7.mp3"}},
                       NamingCase{"plainDateTwoOnOneDay",
                                  2,
                                  item("sono/novajxoj.mp3", "Mon, 25 Feb 2013 19:30:00 +1100") +

@@ -191,6 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                             atomEnclosure("https://cdn.test/first.mp3") +
                             atomEnclosure("https://cdn.test/second.mp3"))),
              {{"https://cdn.test/first.mp3", ""}}),
+        // A link without rel is the entry's alternate, however audio it looks.
+        read("linkWithoutRelIsNoEnclosure",
+             atom(atomEntry("    <link type=\"audio/mpeg\" href=\"https://radio.test/ep1.mp3\"/>\n" +
+                            atomEnclosure("https://cdn.test/ep1.mp3"))),
+             {{"https://cdn.test/ep1.mp3", ""}}),
         read("atomLinkInsideAnRssItem",
              rss(rssItem("    <atom:link rel=\"enclosure\" type=\"audio/mpeg\" href=\"https://cdn.test/a.mp3\"/>\n")),
              {{"https://cdn.test/a.mp3", ""}}),
@@ -213,6 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
              rss(rssItem(enclosure("https://cdn.test/" + std::string(kFeedAddressBytes, 'a') + ".mp3")) +
                  rssItem(enclosure("https://cdn.test/b.mp3"))),
              {{"https://cdn.test/b.mp3", ""}}),
+        read("addressOfTheMostBytesKeptOneMoreIsNoEnclosure",
+             rss(rssItem(enclosure(std::string("https://cdn.test/") + std::string(8192 - 21, 'a') + ".mp3")) +
+                 rssItem(enclosure(std::string("https://cdn.test/") + std::string(8193 - 21, 'b') + ".mp3"))),
+             {{std::string("https://cdn.test/") + std::string(8192 - 21, 'a') + ".mp3", ""}}),
+        read("yearRunningIntoTheTimeIsNoDate",
+             rss(rssItem(enclosure("https://cdn.test/a.mp3") + pubDate("Fri, 01 Mar 18:00:00 GMT"))),
+             {{"https://cdn.test/a.mp3", ""}}),
         read("leadingBlanksUseNoRoomButOverlongDateIsNoDate",
              rss(rssItem(enclosure("https://cdn.test/a.mp3") + pubDate(std::string(1000, ' ') + "2013-03-01")) +
                  rssItem(enclosure("https://cdn.test/b.mp3") +

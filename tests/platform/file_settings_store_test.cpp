@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -88,6 +90,51 @@ INSTANTIATE_TEST_SUITE_P(Modes, FileSettingsStorePermissionTest,
                                                           "Ne povas skribi <path>: Permission denied"},
                                            PermissionCase{"NoPermissionIsLeftAlone", 0000, false,
                                                           "Ne povas skribi <path>: Permission denied"}),
+                         testing::NamedCase());
+
+struct SizeCase {
+  const char* name;
+  std::size_t bytes;  // of the settings file
+  bool read;          // it is read, and a save replaces it
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
+class FileSettingsStoreSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+// The sizes are written out: a bound read off the program's own constant
+// would move with it.
+TEST_P(FileSettingsStoreSizeTest, AFileOfMoreThanOneMiBIsNeitherReadNorReplaced) {
+  const SizeCase& c = GetParam();
+  testing::TempFolder folder;
+  const std::string head = "[ZELVARIN]\nmp3=1\n";
+  const std::string text = head + std::string(c.bytes - head.size(), ';');
+  const fs::path ini = folder.write("zelvarin.ini", text);
+  ASSERT_EQ(fs::file_size(ini), c.bytes);
+  const auto before = fs::last_write_time(ini);
+  FileSettingsStore store(QString::fromStdString(ini.string()));
+
+  const auto loaded = store.load();
+  EXPECT_EQ(loaded.has_value(), c.read);
+  if (loaded) {
+    EXPECT_TRUE(*loaded == text) << "read " << loaded->size() << " bytes";
+  }
+  const std::string tooLarge = ini.string() + ": larger than 1 MiB";
+  EXPECT_EQ(store.refusal(), c.read ? std::nullopt : std::optional(tooLarge + "; not read, the defaults are used"));
+
+  const Result saved = store.save(kSaved);
+  EXPECT_EQ(saved.error(), c.read ? "" : "Ne povas skribi " + tooLarge);
+  if (c.read) {
+    EXPECT_EQ(readAll(ini), kSaved);
+  } else {
+    EXPECT_TRUE(readAll(ini) == text) << "the refused file was written";
+    EXPECT_EQ(fs::last_write_time(ini), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FileSettingsStoreSizeTest,
+                         ::testing::Values(SizeCase{"OneMiBIsRead", 1'048'576, true},
+                                           SizeCase{"OneByteMoreIsRefused", 1'048'577, false}),
                          testing::NamedCase());
 
 }  // namespace

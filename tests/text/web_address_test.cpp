@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"punycodeHost", kFeed, "http://radio.xn--e-5ga.test/ep1.mp3",
                     "http://radio.xn--e-5ga.test/ep1.mp3"},
         ResolveCase{"portNotANumber", kFeed, "http://cdn.test:mp3/ep1.mp3", std::nullopt},
+        ResolveCase{"highestPortKept", kFeed, "http://cdn.test:65535/ep1.mp3", "http://cdn.test:65535/ep1.mp3"},
         ResolveCase{"portTooLarge", kFeed, "http://cdn.test:65536/ep1.mp3", std::nullopt},
         ResolveCase{"relativeWithoutBase", "", "ep1.mp3", std::nullopt},
         ResolveCase{"relativeOnFileBase", "file:///home/feed.xml", "ep1.mp3", std::nullopt},
@@ -90,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HttpAddressTest, TellsAbsoluteHttpAddresses) {
   EXPECT_TRUE(isHttpAddress("http://radio.test/feed"));
   EXPECT_TRUE(isHttpAddress("HTTPS://radio.test:8443"));
+  EXPECT_TRUE(isHttpAddress("http://radio.test:65535/feed"));
+  EXPECT_FALSE(isHttpAddress("http://radio.test:65536/feed"));
   EXPECT_FALSE(isHttpAddress("radio.test/feed"));
   EXPECT_FALSE(isHttpAddress("ftp://radio.test/feed"));
   EXPECT_FALSE(isHttpAddress("http:radio.test/feed"));
