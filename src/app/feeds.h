@@ -18,7 +18,8 @@ inline constexpr std::string_view kFeedsSection = "FEEDS";
 struct StationFeed {
   enum class Kind {
     BuiltIn,  // no FEEDS entry: the station reads its built-in pages
-    Off,      // lists nothing, fetches nothing, tells nothing
+    Off,      // lists nothing, fetches nothing, tells nothing: "off", or a
+              // value that is neither "off" nor an address (told at start)
     Feed,     // reads `address`
   };
   Kind kind = Kind::BuiltIn;
@@ -47,7 +48,8 @@ std::string feedMovedText(std::string_view address);
 // an http or https address or "off" (letter case never counts in either),
 // read as every setting is (iniSetting: a NUL inside it is a problem); an
 // empty value is no entry. Unknown keys, other values and a section
-// named one letter away from FEEDS (such as [FEED]) are problems.
+// named one letter away from FEEDS (such as [FEED]) are problems; a station
+// with another value is not read this run, as if it were "off".
 FeedSettings readFeedSettings(std::string_view iniText);
 
 }  // namespace zelvarin

@@ -76,13 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "[FEEDS]\npola-=off\nradio=off\nRADIO=off\n",
                   {},
                   {"FEEDS: unknown station key \"pola-\", ignored", "FEEDS: unknown station key \"radio\", ignored"}},
-        FeedsCase{"valuesThatAreNoAddress",
-                  "[FEEDS]\npola=radio.test/feed\n3zzz=ftp://radio.test/feed\nkubo=http://\nesp=of\n",
-                  {},
-                  {"FEEDS: pola=radio.test/feed is not an http or https address or off, ignored",
-                   "FEEDS: 3zzz=ftp://radio.test/feed is not an http or https address or off, ignored",
-                   "FEEDS: kubo=http:// is not an http or https address or off, ignored",
-                   "FEEDS: esp=of is not an http or https address or off, ignored"}},
+        // A station the listener meant to read otherwise is not read this
+        // run, rather than fall back on its built-in pages.
+        FeedsCase{"valuesThatAreNoAddressTurnTheStationOff",
+                  "[FEEDS]\npola=radio.test/feed\n3zzz=ftp://radio.test/feed\nkubo=http://\nesp=of\n"
+                  "verda=htp://radio.test/verda\n",
+                  {{1, Kind::Off, ""}, {2, Kind::Off, ""}, {5, Kind::Off, ""}, {9, Kind::Off, ""}, {7, Kind::Off, ""}},
+                  {"FEEDS: pola=radio.test/feed is not an http or https address or off; the station is not read",
+                   "FEEDS: 3zzz=ftp://radio.test/feed is not an http or https address or off; the station is not read",
+                   "FEEDS: kubo=http:// is not an http or https address or off; the station is not read",
+                   "FEEDS: verda=htp://radio.test/verda is not an http or https address or off; the station is not "
+                   "read",
+                   "FEEDS: esp=of is not an http or https address or off; the station is not read"}},
         FeedsCase{"nulAtTheEndDroppedInsideRefused",
                   "[FEEDS]\npola=off\0\nvej=https://v.test/\0feed\n"s,
                   {{1, Kind::Off, ""}},
