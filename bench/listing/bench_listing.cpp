@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the listing pass against loopback servers that delay every page,
 // beside the same pages fetched one after another, its memory over pages of
-// the largest size and over a feed that is an XML bomb, and the link walk
-// over a large page. Prints the figures; checks nothing.
+// the largest size, over a feed that is an XML bomb and over one of deeply
+// nested elements, and the link walk over a large page. Prints the figures;
+// checks nothing.
 
 #include <algorithm>
 #include <chrono>
@@ -116,29 +117,22 @@ void benchPassMemory() {
             << "), fetch errors: " << errorLines << "\n";
 }
 
-// The peak memory and time of `zelvarin-cli list` over a feed that is an XML
-// bomb: ten entities, each ten of the one before, whose expansion would make
-// 10^10 copies of its text, padded to 16 MiB - 1 bytes (the most a page may
-// hold). The program refuses it at its first entity declaration, so that
-// neither figure grows with the expansion. Served as feeds are, uncompressed.
-void benchFeedBomb() {
-  constexpr double kAimMebibytes = 96;
-  constexpr int kRuns = 5;
-  std::string bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [\n<!ENTITY e0 \"ha\">\n";
-  for (int i = 1; i < 10; ++i) {
-    bomb += "<!ENTITY e" + std::to_string(i) + " \"";
-    for (int j = 0; j < 10; ++j) bomb += "&e" + std::to_string(i - 1) + ";";
-    bomb += "\">\n";
-  }
-  bomb +=
-      "]>\n<rss version=\"2.0\"><channel><item><title>&e9;</title>"
-      "<enclosure url=\"a.mp3\" type=\"audio/mpeg\"/></item>\n<!-- ";
-  const std::string end = " -->\n</channel></rss>\n";
-  bomb.append(static_cast<std::size_t>(NetworkPageSource::kMaxBodyBytes - 1) - bomb.size() - end.size(), 'x');
-  bomb += end;
+// A feed padded to 16 MiB - 1 bytes (the most a page may hold): `head`, a
+// comment of filler, `tail`.
+std::string paddedFeed(const std::string& head, const std::string& tail) {
+  std::string feed = head + "<!-- ";
+  const std::string end = " -->" + tail;
+  feed.append(static_cast<std::size_t>(NetworkPageSource::kMaxBodyBytes - 1) - feed.size() - end.size(), 'x');
+  return feed + end;
+}
 
+// The peak memory and time of `zelvarin-cli list` over `feed`, station 1's
+// feed and every other station off, over five runs, and what the program
+// says of it. Served as feeds are, uncompressed.
+void benchFeedPeak(const std::string& title, const std::string& feed, double aimMebibytes) {
+  constexpr int kRuns = 5;
   test::TestServer server;
-  server.serveUncompressed("/feed.xml", bomb);
+  server.serveUncompressed("/feed.xml", feed);
   testing::TempFolder home;
   std::string ini = "[ZELVARIN]\nhozon=" + home.str() + "/saved\n[FEEDS]\n";
   for (const StationIndex k : allStations())
@@ -158,11 +152,40 @@ void benchFeedBomb() {
   if (std::system((env[0] + " " + env[1] + " " + ZELVARIN_CLI_PATH + " list >/dev/null 2>" + errors).c_str()) != -1)
     std::getline(std::ifstream(errors) >> std::ws, told);
   const bench::Spread peak = bench::spreadOf(peaks);
-  std::cout << "feed bomb: " << bomb.size() << " bytes, 10^10 copies if expanded, " << kRuns << " runs\n"
-            << "  zelvarin-cli list peak " << bench::spreadText(peak, 1) << " MiB (aim: <= " << kAimMebibytes
-            << " MiB: " << (peak.max > 0 && peak.max <= kAimMebibytes ? "met" : "missed") << "), "
+  std::cout << title << ": " << feed.size() << " bytes, " << kRuns << " runs\n"
+            << "  zelvarin-cli list peak " << bench::spreadText(peak, 1) << " MiB (aim: <= " << aimMebibytes
+            << " MiB: " << (peak.max > 0 && peak.max <= aimMebibytes ? "met" : "missed") << "), "
             << bench::spreadText(bench::spreadOf(seconds), 3) << " s\n"
             << "  told: " << told << "\n";
+}
+
+// An XML bomb: ten entities, each ten of the one before, whose expansion
+// would make 10^10 copies of its text. The program refuses it at its first
+// entity declaration, so that neither figure grows with the expansion.
+void benchFeedBomb() {
+  std::string bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [\n<!ENTITY e0 \"ha\">\n";
+  for (int i = 1; i < 10; ++i) {
+    bomb += "<!ENTITY e" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) bomb += "&e" + std::to_string(i - 1) + ";";
+    bomb += "\">\n";
+  }
+  bomb +=
+      "]>\n<rss version=\"2.0\"><channel><item><title>&e9;</title>"
+      "<enclosure url=\"a.mp3\" type=\"audio/mpeg\"/></item>\n";
+  benchFeedPeak("feed bomb (10^10 copies if expanded)", paddedFeed(bomb, "\n</channel></rss>\n"), 96);
+}
+
+// Elements each inside the one before and never closed, as many as 16 MiB
+// - 1 bytes hold: the parser keeps a record of every open element, so the
+// program stops at a depth no feed needs.
+void benchDeepFeed() {
+  const std::size_t size = static_cast<std::size_t>(NetworkPageSource::kMaxBodyBytes - 1);
+  std::string feed = "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel>";
+  const std::size_t elements = (size - feed.size()) / 3;
+  feed.reserve(size);
+  for (std::size_t i = 0; i < elements; ++i) feed += "<a>";
+  feed.append(size - feed.size(), ' ');
+  benchFeedPeak("deeply nested feed (" + std::to_string(elements) + " elements never closed)", feed, 48);
 }
 
 void benchLinkWalk() {
@@ -199,6 +222,7 @@ int main(int argc, char** argv) {
   zelvarin::benchPass();
   zelvarin::benchPassMemory();
   zelvarin::benchFeedBomb();
+  zelvarin::benchDeepFeed();
   zelvarin::benchLinkWalk();
   return 0;
 }

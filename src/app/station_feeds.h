@@ -16,7 +16,8 @@ namespace zelvarin {
 struct StationFeed {
   enum class Kind {
     BuiltIn,  // no FEEDS entry: the station reads its built-in pages
-    Off,      // lists nothing, fetches nothing, tells nothing
+    Off,      // lists nothing, fetches nothing, tells nothing: "off", or a
+              // value that is neither "off" nor an address (told at start)
     Feed,     // reads `address`
   };
   Kind kind = Kind::BuiltIn;

@@ -44,6 +44,9 @@ Result<> wholeFile(const PartialFile& partial, std::int64_t size, const std::str
 std::string busy(const std::string& target) { return "La elsendo jam elsxutigxas: " + target; }
 
 std::string systemReason(int error) { return std::system_category().message(error); }
+
+// A folder at a name the download keeps a file of its own at.
+std::string folderInTheWay(const std::string& path) { return "Ne povas skribi " + path + ": " + systemReason(EISDIR); }
 }  // namespace
 
 Download Download::toSaveName(const SharedState& state, StationIndex k, int n) {
@@ -92,8 +95,7 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
   partial_ = PartialFile::open(target_, url_, how, error);
   if (!partial_) {
     if (how == PartialFile::Opened::Busy) return Ending::failure(busy(target_));
-    if (how == PartialFile::Opened::Folder)
-      return Ending::failure("Ne povas skribi " + partialPathFor(target_) + ": " + systemReason(EISDIR));
+    if (how == PartialFile::Opened::Folder) return Ending::failure(folderInTheWay(partialPathFor(target_)));
     writeError_ = systemReason(error);
     return Ending::success(DownloadResult::NotWritten);
   }
@@ -105,6 +107,8 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
     foundSaved_ = true;
     return Ending::success(DownloadResult::Saved);
   }
+  // The download goes on without a record: told, as it cannot resume.
+  if (partial_->recordIsFolder()) app.prompter.message(folderInTheWay(resumeRecordPathFor(target_)));
   TransferRequest request;
   request.url = url_;
   request.progress = [this, &view](std::int64_t received, std::int64_t total) {

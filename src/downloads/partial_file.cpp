@@ -24,10 +24,14 @@ std::string systemReason(int error) { return std::system_category().message(erro
 bool lockNow(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 
 // Only a record of our own is read: anything else at its name is cleared
-// away, and the download starts from the beginning.
-std::optional<ResumeRecord> readRecord(const std::string& path) {
+// away, and the download starts from the beginning. A folder there is left
+// alone; `folder` then says so.
+std::optional<ResumeRecord> readRecord(const std::string& path, bool& folder) {
   const int fd = openOwnFileIfThere(path);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    folder = errno == EISDIR;
+    return std::nullopt;
+  }
   std::string text(4096, '\0');
   const ssize_t n = ::read(fd, text.data(), text.size());
   ::close(fd);
@@ -105,7 +109,7 @@ PartialFile::PartialFile(int fd, std::string target, std::string url, PartialFil
       target_(std::move(target)),
       partial_(partialPathFor(target_)),
       recordPath_(resumeRecordPathFor(target_)),
-      found_(readRecord(recordPath_)) {
+      found_(readRecord(recordPath_, recordFolder_)) {
   record_.url = std::move(url);
   struct stat info {};
   if (::fstat(fd_, &info) == 0) written_ = info.st_size;

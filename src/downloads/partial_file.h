@@ -63,6 +63,10 @@ class PartialFile final : public DownloadSink {
   Result<> begin(const BodyStart& start) override;
   Result<> write(const char* data, std::size_t size) override;
 
+  // True when a folder stood at the resume record's name at opening: it is
+  // left alone, and this download can neither resume nor be resumed.
+  bool recordIsFolder() const { return recordFolder_; }
+
   // Bytes written to the file, and the whole length announced for them.
   std::int64_t size() const { return written_; }
   // The size of the file the path names; -1 when it no longer names the
@@ -97,6 +101,7 @@ class PartialFile final : public DownloadSink {
   int recordFd_ = -1;
   PartialFileSteps steps_;
   std::string target_, partial_, recordPath_;
+  bool recordFolder_ = false;          // set while found_ is read: declared before it
   std::optional<ResumeRecord> found_;  // the record found at opening
   ResumeRecord record_;                // what this download has written
   std::int64_t written_ = 0;           // bytes in the file

@@ -4,6 +4,7 @@
 #include <expat.h>
 
 #include <memory>
+#include <string>
 
 #include "feeds/feed_date.h"
 #include "text/text.h"
@@ -70,7 +71,7 @@ class FeedParser {
   FeedReading read(std::string_view document) {
     FeedReading out;
     if (maxItems_ == 0) return out;
-    const auto status = XML_Parse(parser_.get(), document.data(), static_cast<int>(document.size()), XML_TRUE);
+    const XML_Status status = parse(document);
     if (!stopReason_.empty()) {
       out.outcome = Result<>::failure(stopReason_);
       return out;
@@ -86,6 +87,20 @@ class FeedParser {
   }
 
  private:
+  // Given a whole document at once, the parser would first copy all of it
+  // into a buffer of its own: it is handed over a piece at a time.
+  static constexpr std::size_t kPieceBytes = 64 * 1024;
+
+  XML_Status parse(std::string_view document) {
+    XML_Status status = XML_STATUS_OK;
+    do {
+      const std::string_view piece = document.substr(0, kPieceBytes);
+      document.remove_prefix(piece.size());
+      status = XML_Parse(parser_.get(), piece.data(), static_cast<int>(piece.size()), document.empty());
+    } while (status == XML_STATUS_OK && !document.empty());
+    return status;
+  }
+
   bool full() const { return items_.size() >= maxItems_; }
 
   // The parser may still report what it has read after a stop: the first
@@ -98,6 +113,10 @@ class FeedParser {
 
   void start(std::string_view name, const XML_Char** attributes) {
     ++depth_;
+    if (depth_ > kFeedDepth) {
+      stop(std::string(kNotAFeed) + "elements nested deeper than " + std::to_string(kFeedDepth));
+      return;
+    }
     if (depth_ == 1) {
       atom_ = isNamed(name, kAtom, "feed");
       if (!atom_ && name != "rss") stop(std::string(kNotAFeed) + "the document is neither RSS nor Atom");

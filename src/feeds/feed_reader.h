@@ -28,6 +28,9 @@ struct FeedReading {
 // address: a longer date reads as none, a longer address as no enclosure.
 inline constexpr std::size_t kFeedDateBytes = 256;
 inline constexpr std::size_t kFeedAddressBytes = 8192;
+// The deepest elements may nest: far more than any feed needs, and so few
+// that the parser's record of each open element costs nothing.
+inline constexpr int kFeedDepth = 64;
 
 // Reads an RSS 2.0 or Atom feed fetched from `feedAddress` with a streaming
 // XML parser: the items with an audio enclosure (an RSS `enclosure` or an
@@ -36,9 +39,10 @@ inline constexpr std::size_t kFeedAddressBytes = 8192;
 // addresses are read against `feedAddress`. The document's own encoding
 // (UTF-8, UTF-16, ISO-8859-1, US-ASCII) and byte-order mark are honoured.
 // Fails with "not a podcast feed: ..." for a document that is not XML (the
-// parser's reason and line), that is neither RSS nor Atom, or that declares
+// parser's reason and line), that is neither RSS nor Atom, that declares
 // an entity (no feed needs one, and their expansion is what XML bombs are
-// made of); and tells a feed without audio enclosures so.
+// made of), or whose elements nest deeper than kFeedDepth; and tells a feed
+// without audio enclosures so.
 FeedReading readFeed(std::string_view document, std::string_view feedAddress, std::size_t maxItems);
 
 }  // namespace zelvarin

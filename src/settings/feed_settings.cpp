@@ -45,8 +45,11 @@ FeedSettings readFeedSettings(std::string_view iniText) {
       feed.kind = StationFeed::Kind::Feed;
       feed.address = *resolveHttpAddress({}, *value);
     } else {
+      // The listener meant this station to read something other than its
+      // built-in pages: falling back to them would reach hosts never asked for.
+      feed.kind = StationFeed::Kind::Off;
       out.problems.push_back(std::string(kFeedsSection) + ": " + key + "=" + *value +
-                             " is not an http or https address or off, ignored");
+                             " is not an http or https address or off; the station is not read");
     }
   }
   return out;

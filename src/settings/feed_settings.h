@@ -14,7 +14,8 @@ inline constexpr std::string_view kFeedsSection = "FEEDS";
 // an http or https address or "off" (letter case never counts in either),
 // read as every setting is (iniSetting: a NUL inside it is a problem); an
 // empty value is no entry. Unknown keys, other values and a section
-// named one letter away from FEEDS (such as [FEED]) are problems.
+// named one letter away from FEEDS (such as [FEED]) are problems; a station
+// with another value is not read this run, as if it were "off".
 FeedSettings readFeedSettings(std::string_view iniText);
 
 }  // namespace zelvarin

@@ -134,6 +134,20 @@ TEST_F(DownloadAndOpenTest, AFileSavedMeanwhileIsKeptWhereAskedFor) {
   EXPECT_EQ(contents(target), std::string(60'000, 'm'));
 }
 
+// A folder where the resume record goes is not the program's to remove
+// either: told as one at the partial's name is, while the download goes on.
+TEST_F(DownloadAndOpenTest, AFolderAtTheRecordsNameIsToldAndTheDownloadGoesOn) {
+  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+  const std::string record = resumeRecordPathFor(target);
+  std::filesystem::create_directory(record);
+  f.folder.write(std::filesystem::path(record).filename().string() + "/inside", "kept");
+  EXPECT_EQ(download(), DownloadResult::Saved);
+  EXPECT_EQ(f.prompter.messages, std::vector<std::string>{"Ne povas skribi " + record + ": Is a directory"});
+  EXPECT_EQ(contents(target), std::string(60'000, 'm'));
+  EXPECT_EQ(contents(record + "/inside"), "kept");
+  EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)*");
+}
+
 TEST_F(DownloadAndOpenTest, TempFileLeavesTheEntryUnmarked) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
   EXPECT_EQ(downloadToTemp(), DownloadResult::Saved);

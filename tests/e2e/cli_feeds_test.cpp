@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "app/hosts.h"
 #include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
 #include "settings/feed_settings.h"
+#include "stations/listers.h"
 #include "support/case_names.h"
 #include "support/test_server.h"
 
@@ -59,17 +61,23 @@ std::string atom(const std::vector<std::pair<std::string, std::string>>& entries
 }
 
 // zelvarin-cli in a home of its own whose FEEDS section gives some stations
-// a feed on the loopback server and turns every other off.
+// a feed on the loopback server, some a value written as it stands, and
+// turns every other off.
 class CliFeedsTest : public ::testing::Test {
  protected:
-  void setFeeds(const std::map<int, std::string>& feeds) {
+  void setFeeds(const std::map<int, std::string>& feeds, const std::map<int, std::string>& values = {}) {
     std::string ini = "[ZELVARIN]\nhozon=" + saved() + "\n[HOSTS]\n";
     for (const auto& [key, host] : test::allHostsAt(server.hostPort())) ini += key + "=" + host + "\n";
     ini += "[FEEDS]\n";
-    for (const StationIndex k : allStations())
-      ini += feedKeyOf(k) + "=" + (feeds.contains(k) ? server.url(feeds.at(k)) : std::string("off")) + "\n";
+    for (const StationIndex k : allStations()) {
+      const std::string value = feeds.contains(k)    ? server.url(feeds.at(k))
+                                : values.contains(k) ? values.at(k)
+                                                     : std::string("off");
+      ini += feedKeyOf(k) + "=" + value + "\n";
+    }
     home.write("config/zelvarin.ini", ini);
   }
+  std::string settingsPath() const { return (home.path() / "config/zelvarin.ini").string(); }
   std::string settingsText() const {
     std::ifstream in(home.path() / "config/zelvarin.ini");
     return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -116,6 +124,36 @@ TEST_F(CliFeedsTest, ListsEachFeedByItsStationsRuleAndNothingElse) {
   EXPECT_THAT(stations.out, ::testing::Contains("1\tPolish Radio\tpola-\t-\t" + server.url("/pola.xml")));
   EXPECT_THAT(stations.out, ::testing::Contains("0\tChina Radio International\tcxri-\t-\toff"));
   EXPECT_EQ(stations.out.size(), 13u) << "one line a station: its feed or off";
+}
+
+// A value that is no address is a feed the listener meant: the station's
+// built-in pages, on the hosts the listener set, are never asked for.
+TEST_F(CliFeedsTest, AStationWhoseValueIsNoAddressIsToldAndNotRead) {
+  server.serve("/pola.xml", rss({{"/sono/pola-a.mp3", "Fri, 07 Mar 2025 18:00:00 +0100"}}));
+  setFeeds({{1, "/pola.xml"}}, {{7, "htp://radio.test/verda"}, {12, "of"}});
+  Hosts hosts;
+  for (const HostKeyInfo& info : hostKeyTable()) hosts.set(info.key, server.hostPort());
+  std::vector<std::string> builtInPaths;
+  for (const StationIndex k : std::initializer_list<StationIndex>{7, 12})
+    for (const std::string& page : stationListers().at(static_cast<std::size_t>(k)).pages(hosts)) {
+      const std::size_t path = page.find('/', page.find("://") + 3);
+      builtInPaths.push_back(page.substr(path, page.find('?', path) - path));
+    }
+  ASSERT_THAT(builtInPaths, ::testing::Not(IsEmpty()));
+
+  const std::string told = "zelvarin-cli: " + settingsPath() + ": FEEDS: ";
+  const test::CliRun listed = cli({QStringLiteral("list")});
+  EXPECT_EQ(listed.exitCode, 0) << listed.errText;
+  EXPECT_THAT(listed.err, ElementsAre(told + "verda=htp://radio.test/verda is not an http or https address or off; "
+                                             "the station is not read",
+                                      told + "cxerizo=of is not an http or https address or off; the station is not "
+                                             "read"));
+  EXPECT_THAT(listed.out, ElementsAre("1\t0\t2025-03-07(Ve)\t" + server.url("/sono/pola-a.mp3")));
+  for (const std::string& path : builtInPaths) EXPECT_EQ(server.hits(path), 0) << path;
+
+  const test::CliRun stations = cli({QStringLiteral("stations")});
+  EXPECT_THAT(stations.out, ::testing::Contains("7\tRadio Verda\tverda-\t-\toff"));
+  EXPECT_THAT(stations.out, ::testing::Contains("12\tRadio Cxerizo\tcxerizo-\t-\toff"));
 }
 
 TEST_F(CliFeedsTest, SyncSavesTheNewestThenOnlyWhatIsNewerAndNeverFetchesASavedOne) {

@@ -72,6 +72,15 @@ std::string atomEnclosure(const std::string& href, const std::string& type = "au
   return "    <link rel=\"enclosure\" type=\"" + type + "\" href=\"" + href + "\"/>\n";
 }
 
+std::string repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// `depth` elements, each inside the one before, all closed.
+std::string nested(int depth) { return repeated("<x>", depth) + repeated("</x>", depth); }
+
 struct FeedCase {
   const char* name;
   std::string document;
@@ -236,6 +245,22 @@ INSTANTIATE_TEST_SUITE_P(
              "<rss version=\"0.91\"><channel>" +
                  rssItem(enclosure("a.mp3")) + kRssEnd,
              {{"https://radio.test/podkasto/a.mp3", ""}}),
+        // rss, channel and item are three levels: the item's own elements
+        // may nest 61 more.
+        read("nestedToTheDeepestAllowed", rss(rssItem(enclosure("a.mp3") + nested(kFeedDepth - 3))),
+             {{"https://radio.test/podkasto/a.mp3", ""}}),
+        refused("nestedOneDeeper", rss(rssItem(enclosure("a.mp3") + nested(kFeedDepth - 2))),
+                "not a podcast feed: elements nested deeper than 64"),
+        refused("aMillionUnclosed", "<rss version=\"2.0\">" + repeated("<a>", 1'000'000),
+                "not a podcast feed: elements nested deeper than 64"),
+        // Far longer than the parser is handed at a time, with an item and
+        // a fault well past the first piece.
+        read("longDocument",
+             rss("<!--" + std::string(100'000, 'x') + "-->\n" + rssItem(enclosure("a.mp3") + pubDate("2013-03-01"))),
+             {{"https://radio.test/podkasto/a.mp3", "2013-03-01"}}),
+        refused("brokenLineFarIntoALongDocument",
+                rss("<!--" + std::string(100'000, '\n') + "-->\n" + rssItem("<pubDate>x</pubdate>")),
+                "not a podcast feed: mismatched tag at line 100012"),
         refused("noAudioEnclosures", rss(rssItem(enclosure("https://cdn.test/a.pdf", "application/pdf"))),
                 "the feed has no audio enclosures"),
         refused("emptyChannel", rss(""), "the feed has no audio enclosures"),

@@ -294,8 +294,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "file of 1 names: " + kOutsideText, "nothing"},
         PlantedCase{"RecordFifo", Place::Record, Plant::Fifo, kSavedAfresh, "", "nothing"},
         PlantedCase{"RecordDevice", Place::Record, Plant::Device, kSavedAfresh, "", "nothing"},
-        // No record can be kept, so this one download is not resumable.
-        PlantedCase{"RecordFolder", Place::Record, Plant::Folder, kSavedAfresh, "", ""}),
+        // No record can be kept, so this one download is not resumable,
+        // and says so.
+        PlantedCase{
+            "RecordFolder", Place::Record, Plant::Folder,
+            "exit 0; told 11: Ne povas skribi <at>: Is a directory; saved " + std::to_string(GetRun::kSize) + " bytes",
+            "", ""}),
     testing::NamedCase());
 
 }  // namespace

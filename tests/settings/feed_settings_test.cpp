@@ -68,8 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         FeedsCase{"portUpTo65535",
                   "[FEEDS]\npola=http://127.0.0.1:65535/feed\nverda=http://127.0.0.1:65536/feed\n",
-                  {{1, Kind::Feed, "http://127.0.0.1:65535/feed"}},
-                  {"FEEDS: verda=http://127.0.0.1:65536/feed is not an http or https address or off, ignored"}},
+                  {{1, Kind::Feed, "http://127.0.0.1:65535/feed"}, {7, Kind::Off, ""}},
+                  {"FEEDS: verda=http://127.0.0.1:65536/feed is not an http or https address or off; the station is "
+                   "not read"}},
         FeedsCase{"letterCaseNeverCounts",
                   "[feeds]\nPOLA=HTTPS://Radio.Test/Feed\nVej=OFF\n",
                   {{1, Kind::Feed, "https://radio.test/Feed"}, {11, Kind::Off, ""}},
@@ -80,13 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "[FEEDS]\npola-=off\nradio=off\nRADIO=off\n",
                   {},
                   {"FEEDS: unknown station key \"pola-\", ignored", "FEEDS: unknown station key \"radio\", ignored"}},
-        FeedsCase{"valuesThatAreNoAddress",
-                  "[FEEDS]\npola=radio.test/feed\n3zzz=ftp://radio.test/feed\nkubo=http://\nesp=of\n",
-                  {},
-                  {"FEEDS: pola=radio.test/feed is not an http or https address or off, ignored",
-                   "FEEDS: 3zzz=ftp://radio.test/feed is not an http or https address or off, ignored",
-                   "FEEDS: kubo=http:// is not an http or https address or off, ignored",
-                   "FEEDS: esp=of is not an http or https address or off, ignored"}},
+        // A station the listener meant to read otherwise is not read this
+        // run, rather than fall back on its built-in pages.
+        FeedsCase{"valuesThatAreNoAddressTurnTheStationOff",
+                  "[FEEDS]\npola=radio.test/feed\n3zzz=ftp://radio.test/feed\nkubo=http://\nesp=of\n"
+                  "verda=htp://radio.test/verda\n",
+                  {{1, Kind::Off, ""}, {2, Kind::Off, ""}, {5, Kind::Off, ""}, {9, Kind::Off, ""}, {7, Kind::Off, ""}},
+                  {"FEEDS: pola=radio.test/feed is not an http or https address or off; the station is not read",
+                   "FEEDS: 3zzz=ftp://radio.test/feed is not an http or https address or off; the station is not read",
+                   "FEEDS: kubo=http:// is not an http or https address or off; the station is not read",
+                   "FEEDS: verda=htp://radio.test/verda is not an http or https address or off; the station is not "
+                   "read",
+                   "FEEDS: esp=of is not an http or https address or off; the station is not read"}},
         FeedsCase{"nulAtTheEndDroppedInsideRefused",
                   "[FEEDS]\npola=off\0\nvej=https://v.test/\0feed\n"s,
                   {{1, Kind::Off, ""}},
