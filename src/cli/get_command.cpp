@@ -13,6 +13,7 @@
 #include "app/entry.h"
 #include "app/text.h"
 #include "cli/cli_context.h"
+#include "cli/download_words.h"
 #include "cli/pages_read.h"
 #include "cli/progress_bar.h"
 #include "cli/station_argument.h"
@@ -78,7 +79,7 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
 
   if (cli.stopSignal() != 0) return kExitNothing;
   if (pages.noneRead()) {
-    std::cerr << "zelvarin-cli get: station " << k << " could not be read";
+    std::cerr << "zelvarin-cli get: station " << terminalText(args[0]) << " could not be read";
     if (!pages.firstError().empty()) std::cerr << ": " << terminalText(pages.firstError());
     std::cerr << '\n';
     return kExitNothing;
@@ -86,7 +87,8 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
   const EpisodeList& list = app.state.station(k);
   const std::optional<int> n = findEntry(list, name);
   if (!n) {
-    std::cerr << "zelvarin-cli get: station " << k << " has no entry " << terminalText(name) << '\n';
+    std::cerr << "zelvarin-cli get: station " << terminalText(args[0]) << " has no entry " << terminalText(name)
+              << '\n';
     return kExitNothing;
   }
   Download download = Download::toSaveName(app.state, k, *n);
@@ -114,6 +116,9 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
     case DownloadResult::NotWritten:
       std::cerr << "zelvarin-cli get: cannot write " << terminalText(download.target()) << ": " << download.writeError()
                 << '\n';
+      return kExitNothing;
+    case DownloadResult::HeldElsewhere:
+      std::cerr << "zelvarin-cli get: " << terminalText(heldElsewhereText(download.target())) << '\n';
       return kExitNothing;
     case DownloadResult::Failed:
     case DownloadResult::Cancelled:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a station number from the command line.
+// Reading a station from the command line: its number or its key.
 #pragma once
 
 #include <optional>
@@ -9,9 +9,10 @@
 
 namespace zelvarin {
 
-// A station that has broadcasts to download (1 to 12): station 0's are only
-// ever opened remotely. Nothing for any other word, with `mistake` saying
-// what is wrong with it.
+// A station that has broadcasts to download (1 to 12), named by its number
+// or by its key as section FEEDS names it ("pola", "3zzz"; any letter
+// case): station 0's are only ever opened remotely. Nothing for any other
+// word, with `mistake` saying what is wrong with it.
 std::optional<StationIndex> downloadStationArgument(const std::string& word, std::string& mistake);
 
 }  // namespace zelvarin

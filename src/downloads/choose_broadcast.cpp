@@ -21,6 +21,11 @@ bool validEntry(const SharedState& state, StationIndex k, int n) {
   return k >= 0 && k < kStationCount && n >= 0 && n < state.station(k).size();
 }
 
+// The window's words for a download another program (zelvarin-cli) holds.
+void tellHeldElsewhere(AppContext& app, DownloadResult result, const std::string& target) {
+  if (result == DownloadResult::HeldElsewhere) app.prompter.message("La elsendo jam elsxutigxas: " + target);
+}
+
 // What follows a chosen broadcast's download once it is saved.
 enum class AfterSaving {
   Open,     // the desktop opens the saved file
@@ -36,14 +41,19 @@ void runQueue(AppContext& app, MainView& view) {
     for (int j = 0; j < app.state.station(i).size(); ++j) {
       if (!app.state.station(i).entry(j).endsIn(Mark::Queued)) continue;
       view.selectEntry(i, j);
-      if (Download::toSaveName(app.state, i, j).run(app, view) == DownloadResult::Cancelled) return;
+      Download download = Download::toSaveName(app.state, i, j);
+      const DownloadResult result = download.run(app, view);
+      if (result == DownloadResult::Cancelled) return;
+      tellHeldElsewhere(app, result, download.target());
     }
   }
 }
 
 void downloadThenQueue(AppContext& app, MainView& view, Download download, AfterSaving after) {
+  const std::string target = download.target();
   const DownloadResult result =
       after == AfterSaving::Open ? downloadAndOpen(app, view, std::move(download)) : download.run(app, view);
+  tellHeldElsewhere(app, result, target);
   if (result != DownloadResult::Cancelled) runQueue(app, view);
 }
 }  // namespace

@@ -41,8 +41,6 @@ Result wholeFile(const PartialFile& partial, std::int64_t size, const std::strin
                          std::to_string(total) + ": " + url);
 }
 
-std::string busy(const std::string& target) { return "La elsendo jam elsxutigxas: " + target; }
-
 std::string systemReason(int error) { return std::system_category().message(error); }
 }  // namespace
 
@@ -91,7 +89,7 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
   int error = 0;
   partial_ = PartialFile::open(target_, url_, how, error);
   if (!partial_) {
-    if (how == PartialFile::Opened::Busy) return {DownloadResult::Failed, busy(target_)};
+    if (how == PartialFile::Opened::Busy) return {DownloadResult::HeldElsewhere, {}};
     if (how == PartialFile::Opened::Folder)
       return {DownloadResult::Failed, "Ne povas skribi " + partialPathFor(target_) + ": " + systemReason(EISDIR)};
     writeError_ = systemReason(error);
