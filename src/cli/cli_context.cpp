@@ -43,6 +43,8 @@ ListerEvents CliContext::listerEvents(std::function<void(StationIndex)> finished
   return events;
 }
 
+std::string CliContext::settingsPath() const { return stdPath(store_.path()); }
+
 AppContext& CliContext::app() {
   for (const std::string& problem : startProblems_) std::cerr << "zelvarin-cli: " << terminalText(problem) << '\n';
   startProblems_.clear();

@@ -38,6 +38,8 @@ class CliContext {
   // wrong before is told alone.
   AppContext& app();
   TerminalView& view() { return view_; }
+  // The settings file's full path, for messages that send the user there.
+  std::string settingsPath() const;
   TerminalPrompter& prompter() { return prompter_; }
   // A pass as the terminal tells it: what each lister tells names its
   // station ("K: ..."), a moved feed is told as its lister ends, and

@@ -46,27 +46,35 @@ constexpr CommandInfo kCommands[] = {
      "its mark), mark (\"saved\", \"queued\", \"downloading\" or null) and url.\n"
      "Each station's lines come as soon as it and all before it are done.\n"
      "Fetch errors go to stderr as \"station: description\". Exit status 0\n"
-     "when one of stations 0-10 got an entry, 1 when none did.",
+     "when one of stations 0-10, or a station read from its feed in FEEDS, got\n"
+     "an entry, 1 when none did.",
      runList},
     {"get", "K NAME",
-     "Lists station K (1-12) alone, then downloads its first entry whose\n"
+     "Lists station K alone, then downloads its first entry whose\n"
      "text is NAME, or else whose date (first ten characters) is NAME, into\n"
      "the download folder under its save name. NAME may be given as list\n"
      "prints it, mark and blanks included. Station 0 has nothing to download:\n"
-     "its broadcasts are opened from their own addresses. A download folder\n"
-     "other than the program's own must exist. Prints the saved path;\n"
-     "progress on stderr when it is a terminal. Exit status 0 when saved (or\n"
-     "saved before), 1 when the station could not be read, there is no such\n"
-     "entry or it failed.",
+     "its broadcasts are opened from their own addresses. K is a station's\n"
+     "number (1-12) or its key as FEEDS names it, in any letter case: pola,\n"
+     "3zzz, boanova, vatikana, kubo, esret, verda, vento, esp, aktiva, vej,\n"
+     "cxerizo. A download folder other than the program's own must exist.\n"
+     "Prints the saved path; progress on stderr when it is a terminal. Exit\n"
+     "status 0 when saved (or saved before), 1 when the station could not be\n"
+     "read, there is no such entry, it failed or another ZelVarin is\n"
+     "downloading it.",
      runGet, true},
     {"sync", "[K...] [--max N] [--dry-run]",
-     "Lists stations K (1-12; none named: every station with a feed in FEEDS),\n"
-     "then downloads on each what is new: the entries newer than its newest\n"
-     "saved one, or its newest alone when none is saved, at most N (5), oldest\n"
-     "first, each as get does; an entry already saved is never fetched again.\n"
+     "Lists stations K (numbers or keys as for get; none named: every station\n"
+     "with a feed in FEEDS; one FEEDS turns off is told \"K is off\"), then\n"
+     "downloads on each what is new: the entries newer than its newest saved\n"
+     "one, or its newest alone when none is saved, at most N (5), oldest\n"
+     "first, each as get does; an entry already saved is never fetched again,\n"
+     "and one another ZelVarin is downloading is skipped.\n"
      "Prints each saved path (--dry-run: each it would save, fetching none),\n"
-     "then \"N saved, M failed: ...\" on stderr. Exit status 0 when nothing\n"
-     "failed, 1 when a station could not be read or a download failed.",
+     "then \"N saved, S skipped, M failed: ...\" on stderr, and the new entries\n"
+     "--max left (\"; 3 more new on pola, left by --max 2\"). Exit status 0\n"
+     "when nothing failed, 1 when a station could not be read or a download\n"
+     "failed.",
      runSync, true},
     {"stations", "",
      "Prints every page each station reads, with the hosts of section HOSTS,\n"

@@ -12,6 +12,7 @@
 
 #include "app/entry.h"
 #include "cli/cli_context.h"
+#include "cli/download_words.h"
 #include "cli/pages_read.h"
 #include "cli/progress_bar.h"
 #include "cli/station_argument.h"
@@ -61,9 +62,8 @@ bool sameFolder(const std::string& a, const std::string& b) {
 
 int runGet(CliContext& cli, const std::vector<std::string>& args) {
   if (args.empty()) return usageMistake("missing the station K and the entry NAME");
-  std::string mistake;
-  const std::optional<StationIndex> station = downloadStationArgument(args[0], mistake);
-  if (!station) return usageMistake(mistake);
+  const Result<StationIndex> station = downloadStationArgument(args[0]);
+  if (!station) return usageMistake(station.error());
   if (args.size() == 1) return usageMistake("missing the entry NAME after station " + args[0]);
   if (args.size() > 2)
     return usageMistake("one NAME only, but '" + args[2] + "' follows it (quote a NAME with blanks)");
@@ -79,7 +79,7 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
 
   if (cli.stopSignal() != 0) return kExitNothing;
   if (pages.noneRead()) {
-    std::cerr << "zelvarin-cli get: station " << k << " could not be read";
+    std::cerr << "zelvarin-cli get: station " << terminalText(args[0]) << " could not be read";
     if (!pages.firstError().empty()) std::cerr << ": " << terminalText(pages.firstError());
     std::cerr << '\n';
     return kExitNothing;
@@ -87,7 +87,8 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
   const EpisodeList& list = app.state.station(k);
   const std::optional<int> n = findEntry(list, name);
   if (!n) {
-    std::cerr << "zelvarin-cli get: station " << k << " has no entry " << terminalText(name) << '\n';
+    std::cerr << "zelvarin-cli get: station " << terminalText(args[0]) << " has no entry " << terminalText(name)
+              << '\n';
     return kExitNothing;
   }
   Download download = Download::toSaveName(app.state, k, *n);
@@ -115,6 +116,9 @@ int runGet(CliContext& cli, const std::vector<std::string>& args) {
     case DownloadResult::NotWritten:
       std::cerr << "zelvarin-cli get: cannot write " << terminalText(download.target()) << ": " << download.writeError()
                 << '\n';
+      return kExitNothing;
+    case DownloadResult::HeldElsewhere:
+      std::cerr << "zelvarin-cli get: " << terminalText(heldElsewhereText(download.target())) << '\n';
       return kExitNothing;
     case DownloadResult::Failed:
     case DownloadResult::Cancelled:

@@ -12,6 +12,7 @@
 #include "cli/cli_context.h"
 #include "cli/json_text.h"
 #include "cli/terminal_text.h"
+#include "settings/feed_settings.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -49,6 +50,13 @@ void printJsonLine(StationIndex k, int n, const Entry& entry, const std::string&
             << ",\"url\":" << jsonString(shownUtf8(url)) << "}\n";
 }
 
+// Whether a station's entries make the exit status 0: those the listing
+// pass counts as filled, and every station read from its feed, which a
+// listener may follow alone.
+bool countsForExit(const FeedSettings& feeds, StationIndex k) {
+  return stationInfo(k).countsAsFilled || feeds.of(k).kind == StationFeed::Kind::Feed;
+}
+
 }  // namespace
 
 int runList(CliContext& cli, const std::vector<std::string>& args) {
@@ -66,7 +74,7 @@ int runList(CliContext& cli, const std::vector<std::string>& args) {
     const EpisodeList& list = app.state.station(k);
     for (int n = 0; n < list.size(); ++n) print(k, n, list.entry(n), list.urlOf(n));
     std::cout.flush();
-    if (stationInfo(k).countsAsFilled && !list.empty()) counted = true;
+    if (countsForExit(app.state.feeds, k) && !list.empty()) counted = true;
   };
   runListingCommand(app, cli.view(), cli.listerEvents(printStation));
   cli.prompter().setStation(std::nullopt);

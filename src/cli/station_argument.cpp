@@ -1,27 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a station number from the command line.
+// Reading a station from the command line: its number or its key.
 
 #include "cli/station_argument.h"
 
 #include <charconv>
 
+#include "settings/feed_settings.h"
+#include "text/text.h"
+
 namespace zelvarin {
 
-std::optional<StationIndex> downloadStationArgument(const std::string& word, std::string& mistake) {
+namespace {
+// The station a word names: a whole number, or a station's key in any
+// letter case. Nothing when it names none; `number` tells a word that was
+// a number.
+std::optional<StationIndex> stationNamed(const std::string& word, bool& number) {
   int k = -1;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), k);
-  if (ec != std::errc() || end != word.data() + word.size()) {
-    mistake = "'" + word + "' is not a station number from 1 to 12";
-  } else if (k < 0 || k >= kStationCount) {
-    mistake = "no station " + word + ": K runs from 1 to 12";
-  } else if (stationInfo(StationIndex::of(k)).opensRemotely) {
-    mistake = "station " + word +
-              " has nothing to download: its broadcasts are opened from their own addresses, which "
-              "'zelvarin-cli list' shows";
-  } else {
-    return StationIndex::of(k);
-  }
+  number = ec == std::errc() && end == word.data() + word.size();
+  if (number) return k >= 0 && k < kStationCount ? std::optional(StationIndex::of(k)) : std::nullopt;
+  for (StationIndex key = 0; key < kStationCount; ++key)
+    if (equalsIgnoringCase(word, feedKeyOf(key))) return key;
   return std::nullopt;
+}
+
+std::string downloadStationKeys() {
+  std::string keys;
+  for (StationIndex k = 0; k < kStationCount; ++k)
+    if (!stationInfo(k).opensRemotely) keys += (keys.empty() ? "" : ", ") + feedKeyOf(k);
+  return keys;
+}
+}  // namespace
+
+Result<StationIndex> downloadStationArgument(const std::string& word) {
+  bool number = false;
+  const std::optional<StationIndex> k = stationNamed(word, number);
+  if (!k && number) return Result<StationIndex>::failure("no station " + word + ": K runs from 1 to 12");
+  if (!k)
+    return Result<StationIndex>::failure("'" + word + "' is neither a station number from 1 to 12 nor a station key (" +
+                                         downloadStationKeys() + ")");
+  if (stationInfo(*k).opensRemotely)
+    return Result<StationIndex>::failure("station " + word +
+                                         " has nothing to download: its broadcasts are opened from their own "
+                                         "addresses, which 'zelvarin-cli list' shows");
+  return Result<StationIndex>::success(*k);
 }
 
 }  // namespace zelvarin

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a station number from the command line.
+// Reading a station from the command line: its number or its key.
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "app/result.h"
 #include "app/station_table.h"
 
 namespace zelvarin {
 
-// A station that has broadcasts to download (1 to 12): station 0's are only
-// ever opened remotely. Nothing for any other word, with `mistake` saying
-// what is wrong with it.
-std::optional<StationIndex> downloadStationArgument(const std::string& word, std::string& mistake);
+// A station that has broadcasts to download (1 to 12), named by its number
+// or by its key as section FEEDS names it ("pola", "3zzz"; any letter
+// case): station 0's are only ever opened remotely. For any other word, a
+// failure that says what is wrong with it.
+Result<StationIndex> downloadStationArgument(const std::string& word);
 
 }  // namespace zelvarin

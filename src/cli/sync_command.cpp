@@ -9,10 +9,13 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <limits>
+#include <map>
 #include <optional>
 #include <set>
 
 #include "cli/cli_context.h"
+#include "cli/download_words.h"
 #include "cli/progress_bar.h"
 #include "cli/station_argument.h"
 #include "cli/terminal_text.h"
@@ -21,6 +24,7 @@
 #include "downloads/sync_choice.h"
 #include "platform/locations.h"
 #include "platform/path_text.h"
+#include "settings/feed_settings.h"
 #include "stations/listers.h"
 
 namespace zelvarin {
@@ -29,7 +33,7 @@ namespace {
 constexpr int kDefaultMost = 5;
 
 struct SyncArguments {
-  std::set<StationIndex> stations;  // none: every station with a feed
+  std::map<StationIndex, std::string> stations;  // as named; none: every station with a feed
   int most = kDefaultMost;
   bool dryRun = false;
 };
@@ -58,15 +62,34 @@ std::optional<SyncArguments> parse(const std::vector<std::string>& args) {
     } else if (word.starts_with('-')) {
       std::cerr << "zelvarin-cli sync: unknown option '" << terminalText(word) << "'\n";
       return std::nullopt;
-    } else if (std::string mistake; const std::optional<StationIndex> k = downloadStationArgument(word, mistake)) {
-      out.stations.insert(*k);
+    } else if (const Result<StationIndex> k = downloadStationArgument(word)) {
+      out.stations.emplace(*k, word);
     } else {
-      std::cerr << "zelvarin-cli sync: " << terminalText(mistake) << '\n';
+      std::cerr << "zelvarin-cli sync: " << terminalText(k.error()) << '\n';
       return std::nullopt;
     }
   }
   return out;
 }
+
+// The named stations that list anything; one turned off in FEEDS is told
+// and left out, as a station with nothing new is.
+std::set<StationIndex> namedStationsOn(const std::map<StationIndex, std::string>& named, const FeedSettings& feeds) {
+  std::set<StationIndex> out;
+  for (const auto& [k, word] : named) {
+    if (feeds.of(k).kind == StationFeed::Kind::Off)
+      std::cerr << "zelvarin-cli sync: " << terminalText(word) << " is off\n";
+    else
+      out.insert(k);
+  }
+  return out;
+}
+
+// New entries of one station that --max left for a later sync.
+struct LeftBehind {
+  StationIndex station;
+  std::size_t count;
+};
 
 // The stations with a feed that have broadcasts to download.
 std::set<StationIndex> stationsWithFeeds(const FeedSettings& feeds) {
@@ -82,11 +105,12 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
   const std::optional<SyncArguments> arguments = parse(args);
   if (!arguments) return kExitUsage;
   AppContext& app = cli.app();
-  const std::set<StationIndex> stations =
-      arguments->stations.empty() ? stationsWithFeeds(app.state.feeds) : arguments->stations;
-  if (stations.empty()) {
-    std::cerr << "zelvarin-cli sync: no station has a feed in section FEEDS of zelvarin.ini; name the stations "
-                 "to sync\n";
+  const std::set<StationIndex> stations = arguments->stations.empty()
+                                              ? stationsWithFeeds(app.state.feeds)
+                                              : namedStationsOn(arguments->stations, app.state.feeds);
+  if (arguments->stations.empty() && stations.empty()) {
+    std::cerr << "zelvarin-cli sync: no station has a feed in section FEEDS of " << terminalText(cli.settingsPath())
+              << "; name the stations to sync\n";
     return kExitNothing;
   }
   removeStalePartials(app.state, stdPath(workingFolder()));
@@ -101,10 +125,15 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
   listAllStations(app, listers, events);
 
   int saved = 0;
+  int skipped = 0;
+  std::vector<LeftBehind> leftBehind;
   ProgressBarView view(cli.view(), std::cerr, ::isatty(STDERR_FILENO) == 1);
   for (StationIndex k : stations) {
     cli.prompter().setStation(k);
-    for (int n : entriesToSync(app.state, k, arguments->most)) {
+    const std::vector<int> chosen = entriesToSync(app.state, k, arguments->most);
+    const std::size_t allNew = entriesToSync(app.state, k, std::numeric_limits<int>::max()).size();
+    if (allNew > chosen.size()) leftBehind.push_back({k, allNew - chosen.size()});
+    for (int n : chosen) {
       if (cli.stopSignal() != 0) break;
       Download download = Download::toSaveName(app.state, k, n);
       if (arguments->dryRun) {
@@ -125,6 +154,12 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
         }
         continue;
       }
+      // The other one saves it: nothing is left undone.
+      if (result == DownloadResult::HeldElsewhere) {
+        cli.prompter().message(heldElsewhereText(download.target()));
+        ++skipped;
+        continue;
+      }
       if (result == DownloadResult::NotWritten) cli.prompter().message("cannot write " + download.target());
       if (result != DownloadResult::Cancelled) failed.push_back(std::to_string(k) + " " + name);
     }
@@ -132,9 +167,16 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
   cli.prompter().setStation(std::nullopt);
 
   std::cerr << (arguments->dryRun ? "would save " : "") << saved << (arguments->dryRun ? "" : " saved");
+  if (skipped > 0) std::cerr << ", " << skipped << " skipped";
   if (!failed.empty()) {
     std::cerr << ", " << failed.size() << " failed: ";
     for (std::size_t i = 0; i < failed.size(); ++i) std::cerr << (i ? ", " : "") << terminalText(failed[i]);
+  }
+  if (!leftBehind.empty()) {
+    std::cerr << "; ";
+    for (const LeftBehind& left : leftBehind)
+      std::cerr << left.count << " more new on " << feedKeyOf(left.station) << ", ";
+    std::cerr << "left by --max " << arguments->most;
   }
   std::cerr << '\n';
   return failed.empty() ? kExitDone : kExitNothing;

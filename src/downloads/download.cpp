@@ -41,8 +41,6 @@ Result<> wholeFile(const PartialFile& partial, std::int64_t size, const std::str
                            std::to_string(total) + ": " + url);
 }
 
-std::string busy(const std::string& target) { return "La elsendo jam elsxutigxas: " + target; }
-
 std::string systemReason(int error) { return std::system_category().message(error); }
 
 // A folder at a name the download keeps a file of its own at.
@@ -94,7 +92,7 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
   int error = 0;
   partial_ = PartialFile::open(target_, url_, how, error);
   if (!partial_) {
-    if (how == PartialFile::Opened::Busy) return Ending::failure(busy(target_));
+    if (how == PartialFile::Opened::Busy) return Ending::success(DownloadResult::HeldElsewhere);
     if (how == PartialFile::Opened::Folder) return Ending::failure(folderInTheWay(partialPathFor(target_)));
     writeError_ = systemReason(error);
     return Ending::success(DownloadResult::NotWritten);

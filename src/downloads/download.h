@@ -18,7 +18,11 @@ enum class DownloadResult {
   Saved,       // the file is under the target name and the entry marked
   Failed,      // nothing saved; the user was told why
   NotWritten,  // nothing saved: the file could not be created (nothing said)
-  Cancelled,   // abandoned (the window is closing): nothing saved, nothing said
+  // Nothing done: another process (the window, zelvarin-cli) holds the
+  // target's partial file and downloads it. Nothing said: each front end
+  // tells it in its own words.
+  HeldElsewhere,
+  Cancelled,  // abandoned (the window is closing): nothing saved, nothing said
 };
 
 // What a download holds is fixed when it is made: its entry, the address,

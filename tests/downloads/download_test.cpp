@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "downloads/choose_broadcast.h"
 #include "downloads/download_fixture.h"
 #include "downloads/partial_file.h"
 #include "downloads/partial_paths.h"
@@ -146,6 +147,26 @@ TEST_F(DownloadAndOpenTest, AFolderAtTheRecordsNameIsToldAndTheDownloadGoesOn) {
   EXPECT_EQ(contents(target), std::string(60'000, 'm'));
   EXPECT_EQ(contents(record + "/inside"), "kept");
   EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)*");
+}
+
+// Another process holds the target's partial file: the download fetches
+// and tells nothing itself; the window's choice says it in its own words.
+TEST_F(DownloadAndOpenTest, ATargetHeldByAnotherProcessIsLeftToItAndWordedByTheWindow) {
+  f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
+  PartialFile::Opened how = PartialFile::Opened::Held;
+  int error = 0;
+  const std::unique_ptr<PartialFile> held = PartialFile::open(target, kUrl, how, error);
+  ASSERT_TRUE(held) << error;
+
+  chooseBroadcast(f.app, f.view, 1, n);
+  EXPECT_EQ(f.prompter.messages, std::vector<std::string>{"La elsendo jam elsxutigxas: " + target});
+  EXPECT_EQ(f.state.downloadState, DownloadState::Idle);
+
+  EXPECT_EQ(Download::toSaveName(f.state, 1, n).run(f.app, f.view), DownloadResult::HeldElsewhere);
+  EXPECT_EQ(f.prompter.messages.size(), 1u) << "the download itself words nothing";
+  EXPECT_TRUE(f.fakeTransfer.calls.empty());
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_EQ(f.entry(1, n), "2008-02-26(Ma)");
 }
 
 TEST_F(DownloadAndOpenTest, TempFileLeavesTheEntryUnmarked) {

@@ -179,14 +179,14 @@ TEST_F(CliFeedsTest, SyncSavesTheNewestThenOnlyWhatIsNewerAndNeverFetchesASavedO
       cli({QStringLiteral("sync"), QStringLiteral("--dry-run"), QStringLiteral("--max"), QStringLiteral("2")});
   EXPECT_EQ(dry.exitCode, 0) << dry.errText;
   EXPECT_THAT(dry.out, ElementsAre(inSaved("3zzz-2025-03-03.mp3"), inSaved("3zzz-2025-03-10.mp3")));
-  EXPECT_THAT(dry.err, ElementsAre("would save 2"));
+  EXPECT_THAT(dry.err, ElementsAre("would save 2; 1 more new on 3zzz, left by --max 2"));
   EXPECT_EQ(server.hits("/f/d.mp3") + server.hits("/f/e.mp3"), 0) << "a dry run fetches no broadcast";
 
   const test::CliRun second =
       cli({QStringLiteral("sync"), QStringLiteral("2"), QStringLiteral("--max"), QStringLiteral("2")});
   EXPECT_EQ(second.exitCode, 0) << second.errText;
   EXPECT_THAT(second.out, ElementsAre(inSaved("3zzz-2025-03-03.mp3"), inSaved("3zzz-2025-03-10.mp3")));
-  EXPECT_THAT(second.err, ElementsAre("2 saved"));
+  EXPECT_THAT(second.err, ElementsAre("2 saved; 1 more new on 3zzz, left by --max 2"));
 
   const test::CliRun third = cli({QStringLiteral("sync")});
   EXPECT_EQ(third.exitCode, 0) << third.errText;
@@ -267,12 +267,78 @@ TEST_F(CliFeedsTest, TwoSyncsAtOnceNeverWriteOneFileTwice) {
   const auto first = test::startCli(home, {QStringLiteral("sync")});
   const auto second = test::startCli(home, {QStringLiteral("sync")});
   const test::CliRun a = test::finishCli(*first), b = test::finishCli(*second);
-  EXPECT_EQ(std::min(a.exitCode, b.exitCode), 0) << a.errText << b.errText;
+  // Between them everything was saved: neither failed.
+  EXPECT_EQ(a.exitCode, 0) << a.errText;
+  EXPECT_EQ(b.exitCode, 0) << b.errText;
   EXPECT_LE(server.hits("/f/a.mp3"), 1) << "the file was fetched twice";
   EXPECT_EQ(std::filesystem::file_size(inSaved("3zzz-2025-02-17.mp3")), 300'000u);
   EXPECT_THAT(savedFiles(), ElementsAre("3zzz-2025-02-17.mp3"));
-  if (a.exitCode != 0 || b.exitCode != 0) {
-    EXPECT_THAT(a.errText + b.errText, HasSubstr("La elsendo jam elsxutigxas: "));
+  // The one that came second while the first downloaded says so in English.
+  for (const test::CliRun* run : {&a, &b}) {
+    if (run->out.empty()) {
+      if (run->err.size() == 2) {
+        EXPECT_EQ(run->err[0], "2: " + inSaved("3zzz-2025-02-17.mp3") + " is being downloaded by another ZelVarin");
+        EXPECT_EQ(run->err[1], "0 saved, 1 skipped");
+      } else {
+        EXPECT_THAT(run->err, ElementsAre("0 saved")) << "it found the file saved";
+      }
+    }
+  }
+}
+
+TEST_F(CliFeedsTest, SyncTakesStationsByKeyInAnyCaseAndTellsOneThatIsOff) {
+  server.serve("/feed.rss", rss({{"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  server.serveGenerated("/f/a.mp3", 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+
+  const test::CliRun both = cli({QStringLiteral("sync"), QStringLiteral("POLA"), QStringLiteral("3Zzz")});
+  EXPECT_EQ(both.exitCode, 0) << both.errText;
+  EXPECT_THAT(both.out, ElementsAre(inSaved("3zzz-2025-02-17.mp3")));
+  EXPECT_THAT(both.err, ElementsAre("zelvarin-cli sync: POLA is off", "1 saved"));
+
+  const test::CliRun off = cli({QStringLiteral("sync"), QStringLiteral("pola")});
+  EXPECT_EQ(off.exitCode, 0) << "an off station is nothing to do, not a failure: " << off.errText;
+  EXPECT_THAT(off.out, IsEmpty());
+  EXPECT_THAT(off.err, ElementsAre("zelvarin-cli sync: pola is off", "0 saved"));
+  EXPECT_EQ(server.hits("/feed.rss"), 1) << "nothing was read for the off station";
+}
+
+TEST_F(CliFeedsTest, SyncSaysHowManyNewEntriesMaxLeftOnEachStation) {
+  std::vector<Item> pola, zzz;
+  for (int day = 1; day <= 5; ++day) {
+    const std::string d = "0" + std::to_string(day);
+    pola.push_back({"/p/" + d + ".mp3", d + " Mar 2025 18:00:00 +0100"});
+    server.serveGenerated("/p/" + d + ".mp3", 60'000, true);
+  }
+  pola.push_back({"/p/old.mp3", "Fri, 28 Feb 2025 18:00:00 +0100"});
+  std::reverse(pola.begin(), pola.end());
+  zzz.push_back({"/z/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"});
+  zzz.push_back({"/z/old.mp3", "Mon, 10 Feb 2025 19:00:00 +1100"});
+  server.serveGenerated("/z/a.mp3", 60'000, true);
+  server.serve("/pola.xml", rss(pola));
+  server.serve("/3zzz.xml", rss(zzz));
+  setFeeds({{1, "/pola.xml"}, {2, "/3zzz.xml"}});
+  // Something saved on each: every later entry is new.
+  std::filesystem::create_directories(saved());
+  home.write("saved/pola-2025-02-28.mp3", "saved before");
+  home.write("saved/3zzz-2025-02-10.mp3", "saved before");
+
+  const test::CliRun run = cli({QStringLiteral("sync"), QStringLiteral("--max"), QStringLiteral("2")});
+  EXPECT_EQ(run.exitCode, 0) << run.errText;
+  EXPECT_THAT(run.out, ElementsAre(inSaved("pola-2025-03-04.mp3"), inSaved("pola-2025-03-05.mp3"),
+                                   inSaved("3zzz-2025-02-17.mp3")));
+  EXPECT_THAT(run.err, ElementsAre("3 saved; 3 more new on pola, left by --max 2"));
+}
+
+TEST_F(CliFeedsTest, ListCountsAStationReadFromItsFeedWhateverItsNumber) {
+  server.serve("/vej.xml", rss({{"/sono/vej-a.mp3", "Sat, 01 Mar 2025 10:00:00 +0900"}}));
+  server.serve("/cxerizo.xml", rss({{"/sono/cx-a.mp3", "Sun, 02 Mar 2025 10:00:00 +0900"}}));
+  for (const auto& feeds : std::vector<std::map<int, std::string>>{
+           {{11, "/vej.xml"}}, {{12, "/cxerizo.xml"}}, {{11, "/vej.xml"}, {12, "/cxerizo.xml"}}}) {
+    setFeeds(feeds);
+    const test::CliRun listed = cli({QStringLiteral("list")});
+    EXPECT_EQ(listed.exitCode, 0) << feeds.begin()->first << ": " << listed.errText;
+    EXPECT_EQ(listed.out.size(), feeds.size()) << feeds.begin()->first;
   }
 }
 
@@ -348,7 +414,8 @@ TEST_F(CliFeedsTest, SyncWithoutFeedsOrWithAWrongCommandLine) {
   test::writeCliSettings(home, saved(), test::allHostsAt(server.hostPort()));
   const test::CliRun none = cli({QStringLiteral("sync")});
   EXPECT_EQ(none.exitCode, 1);
-  EXPECT_THAT(none.errText, HasSubstr("no station has a feed in section FEEDS"));
+  EXPECT_THAT(none.err, ElementsAre("zelvarin-cli sync: no station has a feed in section FEEDS of " + home.str() +
+                                    "/config/zelvarin.ini; name the stations to sync"));
   EXPECT_EQ(server.hits("/"), 0);
   for (const QStringList& wrong : {QStringList{"sync", "0"}, QStringList{"sync", "13"}, QStringList{"sync", "--max"},
                                    QStringList{"sync", "--max", "0"}, QStringList{"sync", "--fast"}}) {

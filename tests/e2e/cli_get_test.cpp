@@ -76,6 +76,21 @@ TEST_F(CliGetTest, SavesTheEntryNamedExactlyBeforeOneWhoseDateMatchesThenSaysItI
   EXPECT_EQ(server.hits(path(1, "2013-03-01")), 1);
 }
 
+TEST_F(CliGetTest, TakesTheStationByItsKeyInAnyLetterCaseAsByItsNumber) {
+  linkFiles({"2013-03-01"});
+  server.serveGenerated(path(0, "2013-03-01"), 60'000, false);
+  const GetRun byKey = get({"vej", "2013-03-01"});
+  EXPECT_EQ(byKey.exitCode, 0) << byKey.err;
+  EXPECT_EQ(byKey.out, savedFile("2013-03-01") + "\n");
+  for (const char* word : {"VEJ", "Vej", "11"}) {
+    const GetRun again = get({word, "2013-03-01"});
+    EXPECT_EQ(again.exitCode, 0) << word << again.err;
+    EXPECT_EQ(again.out, savedFile("2013-03-01") + "\n") << word;
+    EXPECT_THAT(again.err, HasSubstr("already saved")) << word;
+  }
+  EXPECT_EQ(server.hits(path(0, "2013-03-01")), 1);
+}
+
 TEST_F(CliGetTest, FallsBackToTheFirstEntryWhoseFirstTenCharactersMatch) {
   linkFiles({"2013-02-22-a", "2013-03-01-b", "2013-03-01-c"});
   server.serveGenerated(path(1, "2013-03-01-b"), 60'000, false);
@@ -277,8 +292,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "'zelvarin-cli list' shows"},
         UsageCase{"stationTooHigh", {"13", "kanto"}, "no station 13: K runs from 1 to 12"},
         UsageCase{"stationNegative", {"-1", "kanto"}, "no station -1: K runs from 1 to 12"},
-        UsageCase{"stationNotANumber", {"1x", "kanto"}, "'1x' is not a station number from 1 to 12"},
-        UsageCase{"nameFirst", {"kanto", "11"}, "'kanto' is not a station number from 1 to 12"},
+        UsageCase{"stationNotANumber",
+                  {"1x", "kanto"},
+                  "'1x' is neither a station number from 1 to 12 nor a station key (pola, 3zzz, boanova, vatikana, "
+                  "kubo, esret, verda, vento, esp, aktiva, vej, cxerizo)"},
+        UsageCase{"nameFirst",
+                  {"kanto", "11"},
+                  "'kanto' is neither a station number from 1 to 12 nor a station key (pola, 3zzz, boanova, vatikana, "
+                  "kubo, esret, verda, vento, esp, aktiva, vej, cxerizo)"},
+        UsageCase{"keyOneLetterShort",
+                  {"vatikan", "kanto"},
+                  "'vatikan' is neither a station number from 1 to 12 nor a station key (pola, 3zzz, boanova, "
+                  "vatikana, kubo, esret, verda, vento, esp, aktiva, vej, cxerizo)"},
+        UsageCase{"keyOfStationZero",
+                  {"CXRI", "kanto"},
+                  "station CXRI has nothing to download: its broadcasts are opened from their own addresses, which "
+                  "'zelvarin-cli list' shows"},
         UsageCase{"extraArgument",
                   {"11", "kanto", "more"},
                   "one NAME only, but 'more' follows it (quote a NAME with blanks)"}),

@@ -116,7 +116,7 @@ const Case kCases[] = {
      .steps = {{plain(), Step::TwoAtOnce, 0, 1}},
      .resumedLast = false,
      .requests = 1,
-     .error = "La elsendo jam elsxutigxas: "},
+     .error = " is being downloaded by another ZelVarin"},
     // Saved under a name every part of the program agrees on: the second
     // run finds it saved.
     {.name = "NameWithByteFF",

@@ -23,7 +23,13 @@ completes() {  # completes "WORDS ..." "EXPECTED" : the last word is being typed
 commands=$("$cli" --help | sed -n 's/^  \([a-z][a-z-]*\).*/\1/p' | tr '\n' ' ')
 completes "zelvarin-cli " "${commands}--help --version"
 completes "zelvarin-cli st" "stations"
-completes "zelvarin-cli get " "1 2 3 4 5 6 7 8 9 10 11 12 --help"
+# The station keys are the save-name prefixes the program itself prints.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+keys=$(HOME=$home XDG_CONFIG_HOME=$home "$cli" stations | awk -F'\t' '$1 > 0 { sub(/-$/, "", $3); print $3 }' | uniq | tr '\n' ' ')
+completes "zelvarin-cli get " "1 2 3 4 5 6 7 8 9 10 11 12 ${keys}--help"
+completes "zelvarin-cli get v" "vatikana verda vento vej"
+completes "zelvarin-cli sync 2 p" "pola"
 completes "zelvarin-cli get 1" "1 10 11 12"
 completes "zelvarin-cli list --" "--json --help"
 completes "zelvarin-cli help g" "get"

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,9 +36,20 @@ namespace {
 struct World {
   struct LoggingPrompter : FakePrompter {
     std::vector<std::string>* log = nullptr;
+    // Runs for each message once it is recorded, as a box would be shown.
+    std::function<void(const std::string&)> during;
     void message(const std::string& text) override {
       log->push_back("message:" + text);
       FakePrompter::message(text);
+      if (during) during(text);
+    }
+  };
+  // Saves fail with `failure` while it is set.
+  struct FailingStore : MemorySettingsStore {
+    std::string failure;
+    Result<> save(const std::string& t) override {
+      if (!failure.empty()) return Result<>::failure(failure);
+      return MemorySettingsStore::save(t);
     }
   };
   // Once cancelled, every fetch comes back at once as cancelled. `during`
@@ -76,7 +88,7 @@ struct World {
 
   std::vector<std::string> log;
   SharedState state;
-  MemorySettingsStore store;
+  FailingStore store;
   Settings settings{store};
   LoggingPages pages;
   LoggingTransfer transfer;
@@ -341,8 +353,67 @@ class MainWindowTest : public QObject {
     showActive();
     world_->store.failWrites = true;
     QTest::mouseClick(child<QRadioButton>("modeOption_2"), Qt::LeftButton);
-    QCOMPARE(world_->prompter.messages,
-             std::vector<std::string>{"Ne povas skribi zelvarin.ini: Read-only file system"});
+    QTRY_COMPARE(world_->prompter.messages,
+                 std::vector<std::string>{"Ne povas skribi zelvarin.ini: Read-only file system"});
+  }
+
+  // A real box takes the focus and gives it back to the option when it
+  // closes, however it is closed; the window is made active again and the
+  // option focused by click, by its mnemonic and by tabbing.
+  void aFailedSaveIsToldOncePerCauseHoweverTheFocusComesBack() {
+    showActive();
+    const std::string tooLarge = "Ne povas skribi /home/u/.config/ZelVarin/zelvarin.ini: larger than 1 MiB";
+    const std::string denied = "Ne povas skribi /home/u/.config/ZelVarin/zelvarin.ini: Permission denied";
+    world_->store.failure = tooLarge;
+    int boxes = 0;
+    world_->prompter.during = [&](const std::string& text) {
+      if (++boxes > 6) return;  // enough to show a box that comes back; then the test goes on
+      QMessageBox box(QMessageBox::Information, QStringLiteral("ZelVarin"), qs(text), QMessageBox::Ok, window_.get());
+      const int way = boxes % 3;
+      QTimer::singleShot(0, &box, [&box, way] {
+        if (way == 1)
+          box.button(QMessageBox::Ok)->click();
+        else if (way == 2)
+          QTest::keyClick(&box, Qt::Key_Escape);
+        else
+          box.close();
+      });
+      box.exec();
+    };
+    QWidget other;
+    const auto activateAgain = [&] {
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+      window_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    };
+    const auto focusTheOptionsEveryWay = [&] {
+      QTest::mouseClick(child<QRadioButton>("modeOption_2"), Qt::LeftButton);
+      QTest::qWait(50);
+      activateAgain();
+      QTest::keyClick(window_.get(), Qt::Key_1, Qt::AltModifier);
+      QTest::qWait(50);
+      QCOMPARE(focusName(), QStringLiteral("modeOption_1"));
+      activateAgain();
+      child<QWidget>("listButton")->setFocus();
+      QTest::keyClick(child<QWidget>("listButton"), Qt::Key_Tab);
+      QTest::qWait(50);
+      activateAgain();
+    };
+
+    focusTheOptionsEveryWay();
+    QTRY_COMPARE(world_->prompter.messages, std::vector<std::string>{tooLarge});
+    focusTheOptionsEveryWay();
+    QCOMPARE(world_->prompter.messages, std::vector<std::string>{tooLarge});
+
+    world_->store.failure = denied;
+    focusTheOptionsEveryWay();
+    QTRY_COMPARE(world_->prompter.messages, (std::vector<std::string>{tooLarge, denied}));
+    world_->store.failure = tooLarge;
+    focusTheOptionsEveryWay();
+    QCOMPARE(world_->prompter.messages, (std::vector<std::string>{tooLarge, denied}));
+    QCOMPARE(focusName(), QStringLiteral("modeOption_1"));
   }
 
   void startModeSelectsItsOption() {

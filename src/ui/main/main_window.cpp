@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/version.h"
@@ -158,8 +159,15 @@ void MainWindow::onModeOptionFocused(int index) {
   // Written with the blank a signed number's text starts with: " 0", " 1", " 2".
   std::string value(1, ' ');
   value += std::to_string(index);
-  if (const Result<> written = app_.settings.writeSetting("mp3", value); !written)
-    app_.prompter.message(written.error());
+  if (const Result<> written = app_.settings.writeSetting("mp3", value); !written) tellSaveFailure(written.error());
+}
+
+void MainWindow::tellSaveFailure(const std::string& failure) {
+  // The box that tells it takes the focus, and closing it gives the focus
+  // back to the option, which writes again: told once per run for each
+  // cause, and after the focus event, not inside it.
+  if (!toldSaveFailures_.insert(failure).second) return;
+  QTimer::singleShot(0, this, [this, failure] { app_.prompter.message(failure); });
 }
 
 void MainWindow::onModeOptionToggled(int index, bool checked) {

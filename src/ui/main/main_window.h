@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "app/app_context.h"
 #include "app/main_view.h"
@@ -99,6 +101,8 @@ class MainWindow : public QMainWindow, public MainView {
   void onFocusListButtonItemTriggered();
   void onModeOptionFocused(int index);
   void onModeOptionToggled(int index, bool checked);
+  // Tells a settings file that cannot be written, each cause once.
+  void tellSaveFailure(const std::string& failure);
   void onStationListFocused(StationIndex index);
   void onStationListDoubleClicked(StationIndex index);
   void onStationListKeyPressed(StationIndex index, int keyCode, bool shiftAlone);
@@ -135,6 +139,8 @@ class MainWindow : public QMainWindow, public MainView {
   QAction* fileManagerItem_ = nullptr;
 
   std::string ownFolder_;
+  // The settings-save failures told so far, by their text.
+  std::set<std::string> toldSaveFailures_;
   // The file manager while it is open; it deletes itself when left.
   QPointer<FileManagerWindow> fileManager_;
 };
