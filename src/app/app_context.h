@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/own_text.h"
 #include "app/services.h"
 #include "app/settings.h"
 #include "app/shared_state.h"
 
 namespace zelvarin {
 
-// Everything a front end hands to the core: the shared state, the settings
-// and the services of the desktop and the network.
+// Everything a front end hands to the core: the shared state, the settings,
+// the services of the desktop and the network, and the texts the windows
+// show (as written unless the front end translates them).
 struct AppContext {
   SharedState& state;
   Settings& settings;
@@ -18,6 +20,7 @@ struct AppContext {
   Prompter& prompter;
   Disk& disk;
   Clock& clock;
+  const Texts& texts = untranslatedTexts();
 };
 
 }  // namespace zelvarin

@@ -9,6 +9,8 @@ namespace zelvarin {
 
 using StationIndex = int;
 inline constexpr int kStationCount = 13;
+// The translations' context of the station buttons' captions.
+inline constexpr const char* kStationTexts = "stations";
 
 // How an entry's text gives the name part of its save name.
 enum class NamingRule {
@@ -18,8 +20,8 @@ enum class NamingRule {
 };
 
 struct StationInfo {
-  std::string_view name;     // the broadcaster
-  std::string_view caption;  // caption of its station button
+  std::string_view name;     // the broadcaster, a text of kStationTexts
+  std::string_view caption;  // caption of its station button, a text of kStationTexts
   std::string_view prefix;   // start of its saved file names
   int urlSlots;              // fixed capacity of its URL list
 

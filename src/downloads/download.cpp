@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/own_text.h"
 #include "app/save_names.h"
 #include "app/saved_file.h"
 #include "downloads/broadcast_address.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr std::uintmax_t kMinimumKilobytes = 50;
 // " konservanta．．．" ("saving", three full-width full stops), painted in the
 // status line the moment the transfer ends.
-constexpr std::string_view kWriting = " konservanta\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\x8E";
+constexpr const char* kWriting = ownText("downloads", " konservanta\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\x8E");
 
 // A broadcast is longer than any error page: at least 50 KB, rounded up.
 bool plausibleBroadcast(std::uintmax_t bytes) { return (bytes + 1023) / 1024 >= kMinimumKilobytes; }
@@ -34,14 +35,17 @@ std::string folderOf(const std::string& path) {
 }
 
 // A whole body holds as many bytes as the server announced.
-Result wholeFile(const PartialFile& partial, std::int64_t size, const std::string& url) {
+Result wholeFile(const Texts& texts, const PartialFile& partial, std::int64_t size, const std::string& url) {
   const std::int64_t total = partial.announcedTotal();
   if (total < 0 || size == total) return Result::success();
-  return Result::failure("La elsendo havas " + std::to_string(size) + " bajtojn anstataux la anoncitaj " +
-                         std::to_string(total) + ": " + url);
+  return Result::failure(texts.translate("downloads", "La elsendo havas ") + std::to_string(size) +
+                         texts.translate("downloads", " bajtojn anstataux la anoncitaj ") + std::to_string(total) +
+                         ": " + url);
 }
 
-std::string busy(const std::string& target) { return "La elsendo jam elsxutigxas: " + target; }
+std::string busy(const Texts& texts, const std::string& target) {
+  return texts.translate("downloads", "La elsendo jam elsxutigxas: ") + target;
+}
 
 std::string systemReason(int error) { return std::system_category().message(error); }
 }  // namespace
@@ -75,25 +79,28 @@ DownloadResult Download::run(AppContext& app, MainView& view) {
   list.replace(n_, std::move(downloading));
 
   state.downloadState = DownloadState::Transferring;
-  view.setStatusText("elsxutanta...");
+  view.setStatusText(app.texts.translate("downloads", "elsxutanta..."));
   // A busy bar from the start: a server may take long to answer at all.
   view.showProgress(0, -1);
   const Ending transferred = transfer(app, view);
   view.hideProgress();
   const bool wrote = transferred.result == DownloadResult::Saved && !foundSaved_;
-  return end(app, view, wrote ? keepWholeFile(view) : transferred);
+  return end(app, view, wrote ? keepWholeFile(app.texts, view) : transferred);
 }
 
 Download::Ending Download::transfer(AppContext& app, MainView& view) {
+  const Texts& texts = app.texts;
   if (!isDownloadAddress(url_))
-    return {DownloadResult::Failed, "Ne elsxutas \"" + url_ + "\": nur adresoj http kaj https elsxutigxas."};
+    return {DownloadResult::Failed, texts.translate("downloads", "Ne elsxutas \"") + url_ +
+                                        texts.translate("downloads", "\": nur adresoj http kaj https elsxutigxas.")};
   PartialFile::Opened how = PartialFile::Opened::Held;
   int error = 0;
   partial_ = PartialFile::open(target_, url_, how, error);
   if (!partial_) {
-    if (how == PartialFile::Opened::Busy) return {DownloadResult::Failed, busy(target_)};
+    if (how == PartialFile::Opened::Busy) return {DownloadResult::Failed, busy(texts, target_)};
     if (how == PartialFile::Opened::Folder)
-      return {DownloadResult::Failed, "Ne povas skribi " + partialPathFor(target_) + ": " + systemReason(EISDIR)};
+      return {DownloadResult::Failed,
+              texts.translate("downloads", "Ne povas skribi ") + partialPathFor(target_) + ": " + systemReason(EISDIR)};
     writeError_ = systemReason(error);
     return {DownloadResult::NotWritten, {}};
   }
@@ -123,8 +130,8 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
   return {DownloadResult::Saved, {}};
 }
 
-Download::Ending Download::keepWholeFile(MainView& view) {
-  view.setStatusText(std::string(kWriting));
+Download::Ending Download::keepWholeFile(const Texts& texts, MainView& view) {
+  view.setStatusText(texts.translate("downloads", kWriting));
   view.setBusyPointer(false);
   view.setStatusText("");
   view.showFreeSpace();
@@ -135,18 +142,19 @@ Download::Ending Download::keepWholeFile(MainView& view) {
     // what went wrong.
     const std::string reason = systemReason(errno);
     partial_->remove();
-    return {DownloadResult::Failed, "Ne povas konservi " + target_ + ": " + reason};
+    return {DownloadResult::Failed, texts.translate("downloads", "Ne povas konservi ") + target_ + ": " + reason};
   }
   if (!plausibleBroadcast(static_cast<std::uintmax_t>(size))) {
     partial_->remove();
-    return {DownloadResult::Failed, "eraro "};
+    return {DownloadResult::Failed, texts.translate("downloads", "eraro ")};
   }
-  if (const Result whole = wholeFile(*partial_, size, url_); !whole) {
+  if (const Result whole = wholeFile(texts, *partial_, size, url_); !whole) {
     partial_->remove();
     return {DownloadResult::Failed, whole.error()};
   }
   if (const Result moved = partial_->moveTo(target_); !moved)
-    return {DownloadResult::Failed, "Ne povas konservi " + target_ + ": " + moved.error()};
+    return {DownloadResult::Failed,
+            texts.translate("downloads", "Ne povas konservi ") + target_ + ": " + moved.error()};
   return {DownloadResult::Saved, {}};
 }
 

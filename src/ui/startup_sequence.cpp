@@ -5,15 +5,17 @@
 
 #include <QWidget>
 
+#include "app/own_text.h"
 #include "app/startup.h"
 #include "ui/main/main_window.h"
+#include "ui/shown_texts.h"
 
 namespace zelvarin {
 
 StartedProgram runStartup(AppContext& app, QWidget& splash, const std::string& ownFolder, bool anotherInstanceRuns) {
   StartedProgram started;
   if (anotherInstanceRuns) {
-    app.prompter.message("plenumanta");
+    app.prompter.message(shown("startup", ownText("startup", "plenumanta")).toStdString());
     return started;
   }
   splash.show();

@@ -9,14 +9,17 @@
 #include "app/app_context.h"
 #include "app/main_view.h"
 #include "links/fixed_links.h"
+#include "ui/real_letters.h"
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 namespace zelvarin {
 
@@ -73,6 +76,7 @@ class MainWindow : public QMainWindow, public MainView {
   void selectEntry(StationIndex k, int n) override;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,6 +87,9 @@ class MainWindow : public QMainWindow, public MainView {
   QWidget* buildUrlLine();
   void buildMenus();
   void buildTabOrder();
+  // Gives every control its caption in the letters chosen
+  // (main_window_texts.cpp).
+  void retranslate();
 
   void loadWindow();
 
@@ -101,6 +108,7 @@ class MainWindow : public QMainWindow, public MainView {
   void onStationListKeyPressed(StationIndex index, int keyCode, bool shiftAlone);
   void onUrlLineEntered();
   void onFileManagerItemTriggered();
+  void onRealLettersItemTriggered(bool on);
 
   // Station k's list; null for k outside 0..12.
   StationList* listFor(StationIndex station) const;
@@ -125,12 +133,20 @@ class MainWindow : public QMainWindow, public MainView {
   QLabel* statusLabel_ = nullptr;
   QProgressBar* progressBar_ = nullptr;
 
+  QMenu* realAudioMenu_ = nullptr;
+  QMenu* focusMenu_ = nullptr;
+  QMenu* webMenu_ = nullptr;
+  QToolButton* settingsButton_ = nullptr;
+  QAction* realLettersItem_ = nullptr;
   std::array<QAction*, kRealAudioCount> realAudioItems_{};
   std::array<QAction*, kStationCount> focusItems_{};
   QAction* focusListButtonItem_ = nullptr;
   std::array<QAction*, kWebPageCount> webPageItems_{};
   QAction* fileManagerItem_ = nullptr;
 
+  RealLetters letters_;
+  // The dated "RealAuxdio(&R)" captions as written, which their items open.
+  std::array<std::string, kDatedItemCount> datedCaptions_;
   std::string ownFolder_;
   // The file manager while it is open; it deletes itself when left.
   QPointer<FileManagerWindow> fileManager_;
