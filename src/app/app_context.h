@@ -3,6 +3,7 @@
 
 #include "app/services.h"
 #include "app/shared_state.h"
+#include "text/own_text.h"
 
 namespace zelvarin {
 
@@ -10,8 +11,9 @@ namespace zelvarin {
 // reads or writes them includes settings/settings.h.
 class Settings;
 
-// Everything a front end hands to the core: the shared state, the settings
-// and the services of the desktop and the network.
+// Everything a front end hands to the core: the shared state, the settings,
+// the services of the desktop and the network, and the texts the windows
+// show (as written unless the front end translates them).
 struct AppContext {
   SharedState& state;
   Settings& settings;
@@ -21,6 +23,7 @@ struct AppContext {
   Prompter& prompter;
   Disk& disk;
   Clock& clock;
+  const Texts& texts = untranslatedTexts();
 };
 
 }  // namespace zelvarin

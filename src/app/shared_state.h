@@ -48,6 +48,9 @@ struct SharedState {
   DayAbbreviations dayAbbrev;                            // "Di" (Sunday) .. "Sa"
 
   DownloadMode downloadMode = DownloadMode::OpenRemotely;
+  // The windows' own texts in the letters ĉ ĝ ĥ ĵ ŝ ŭ ("literoj=unikodo")
+  // instead of the x-system.
+  bool realLetters = false;
   std::string downloadFolder;
   ListingState listingState = ListingState::Idle;
   DownloadState downloadState = DownloadState::Idle;

@@ -9,6 +9,8 @@
 namespace zelvarin {
 
 inline constexpr int kStationCount = 13;
+// The translations' context of the station buttons' captions.
+inline constexpr const char* kStationTexts = "stations";
 
 // A station's row in the station table, 0 to 12. A constant turns into one
 // where a station is asked for (state.station(2)), checked against the table
@@ -58,8 +60,8 @@ enum class NamingRule {
 };
 
 struct StationInfo {
-  std::string_view name;     // the broadcaster
-  std::string_view caption;  // caption of its station button
+  std::string_view name;     // the broadcaster, a text of kStationTexts
+  std::string_view caption;  // caption of its station button, a text of kStationTexts
   std::string_view prefix;   // start of its saved file names
   int urlSlots;              // fixed capacity of its URL list
 

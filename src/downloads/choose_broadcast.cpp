@@ -11,12 +11,14 @@
 #include "downloads/download.h"
 #include "downloads/download_queue.h"
 #include "downloads/open_on_desktop.h"
+#include "text/own_text.h"
 
 namespace zelvarin {
 
 namespace {
 // "ダウンロード中" (Japanese: "downloading"), told when a download runs already.
-constexpr const char* kBusy = "\xE3\x83\x80\xE3\x82\xA6\xE3\x83\xB3\xE3\x83\xAD\xE3\x83\xBC\xE3\x83\x89\xE4\xB8\xAD";
+constexpr const char* kBusy =
+    ownText("downloads", "\xE3\x83\x80\xE3\x82\xA6\xE3\x83\xB3\xE3\x83\xAD\xE3\x83\xBC\xE3\x83\x89\xE4\xB8\xAD");
 
 }  // namespace
 
@@ -31,10 +33,10 @@ void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n) {
       case Mark::Saved:
         return openSavedFile(app, view, saveNameFor(state, k, n));
       case Mark::Downloading:
-        return app.prompter.message(kBusy);
+        return app.prompter.message(app.texts.translate("downloads", kBusy));
       case Mark::Queued:
         if (idle) return downloadThenQueue(app, view, Download::toSaveName(state, k, n), AfterSaving::KeepOut);
-        return app.prompter.message(kBusy);
+        return app.prompter.message(app.texts.translate("downloads", kBusy));
     }
   }
   switch (state.downloadMode) {
@@ -45,7 +47,7 @@ void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n) {
       return openSavedFile(app, view, saveNameFor(state, k, n));
     case DownloadMode::SavePath:
       if (idle) return downloadThenQueue(app, view, Download::toSaveName(state, k, n), AfterSaving::Open);
-      return app.prompter.message(kBusy);
+      return app.prompter.message(app.texts.translate("downloads", kBusy));
   }
 }
 

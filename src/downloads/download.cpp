@@ -15,6 +15,7 @@
 #include "downloads/partial_paths.h"
 #include "downloads/resumable_transfer.h"
 #include "saved_files/saved_file.h"
+#include "text/own_text.h"
 
 namespace zelvarin {
 
@@ -22,7 +23,7 @@ namespace {
 constexpr std::uintmax_t kMinimumKilobytes = 50;
 // " konservanta．．．" ("saving", three full-width full stops), painted in the
 // status line the moment the transfer ends.
-constexpr std::string_view kWriting = " konservanta\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\x8E";
+constexpr const char* kWriting = ownText("downloads", " konservanta\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\x8E");
 
 // A broadcast is longer than any error page: at least 50 KB, rounded up.
 bool plausibleBroadcast(std::uintmax_t bytes) { return (bytes + 1023) / 1024 >= kMinimumKilobytes; }
@@ -34,17 +35,20 @@ std::string folderOf(const std::string& path) {
 }
 
 // A whole body holds as many bytes as the server announced.
-Result<> wholeFile(const PartialFile& partial, std::int64_t size, const std::string& url) {
+Result<> wholeFile(const Texts& texts, const PartialFile& partial, std::int64_t size, const std::string& url) {
   const std::int64_t total = partial.announcedTotal();
   if (total < 0 || size == total) return Result<>::success();
-  return Result<>::failure("La elsendo havas " + std::to_string(size) + " bajtojn anstataux la anoncitaj " +
-                           std::to_string(total) + ": " + url);
+  return Result<>::failure(texts.translate("downloads", "La elsendo havas ") + std::to_string(size) +
+                           texts.translate("downloads", " bajtojn anstataux la anoncitaj ") + std::to_string(total) +
+                           ": " + url);
 }
 
 std::string systemReason(int error) { return std::system_category().message(error); }
 
 // A folder at a name the download keeps a file of its own at.
-std::string folderInTheWay(const std::string& path) { return "Ne povas skribi " + path + ": " + systemReason(EISDIR); }
+std::string folderInTheWay(const Texts& texts, const std::string& path) {
+  return texts.translate("downloads", "Ne povas skribi ") + path + ": " + systemReason(EISDIR);
+}
 }  // namespace
 
 Download Download::toSaveName(const SharedState& state, StationIndex k, int n) {
@@ -76,24 +80,26 @@ DownloadResult Download::run(AppContext& app, MainView& view) {
   list.replace(n_, std::move(downloading));
 
   state.downloadState = DownloadState::Transferring;
-  view.setStatusText("elsxutanta...");
+  view.setStatusText(app.texts.translate("downloads", "elsxutanta..."));
   // A busy bar from the start: a server may take long to answer at all.
   view.showProgress(0, -1);
   const Ending transferred = transfer(app, view);
   view.hideProgress();
   const bool wrote = transferred && *transferred == DownloadResult::Saved && !foundSaved_;
-  return end(app, view, wrote ? keepWholeFile(view) : transferred);
+  return end(app, view, wrote ? keepWholeFile(app.texts, view) : transferred);
 }
 
 Download::Ending Download::transfer(AppContext& app, MainView& view) {
+  const Texts& texts = app.texts;
   if (!isDownloadAddress(url_))
-    return Ending::failure("Ne elsxutas \"" + url_ + "\": nur adresoj http kaj https elsxutigxas.");
+    return Ending::failure(texts.translate("downloads", "Ne elsxutas \"") + url_ +
+                           texts.translate("downloads", "\": nur adresoj http kaj https elsxutigxas."));
   PartialFile::Opened how = PartialFile::Opened::Held;
   int error = 0;
   partial_ = PartialFile::open(target_, url_, how, error);
   if (!partial_) {
     if (how == PartialFile::Opened::Busy) return Ending::success(DownloadResult::HeldElsewhere);
-    if (how == PartialFile::Opened::Folder) return Ending::failure(folderInTheWay(partialPathFor(target_)));
+    if (how == PartialFile::Opened::Folder) return Ending::failure(folderInTheWay(texts, partialPathFor(target_)));
     writeError_ = systemReason(error);
     return Ending::success(DownloadResult::NotWritten);
   }
@@ -106,7 +112,7 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
     return Ending::success(DownloadResult::Saved);
   }
   // The download goes on without a record: told, as it cannot resume.
-  if (partial_->recordIsFolder()) app.prompter.message(folderInTheWay(resumeRecordPathFor(target_)));
+  if (partial_->recordIsFolder()) app.prompter.message(folderInTheWay(texts, resumeRecordPathFor(target_)));
   TransferRequest request;
   request.url = url_;
   request.progress = [this, &view](std::int64_t received, std::int64_t total) {
@@ -125,8 +131,8 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
   return Ending::success(DownloadResult::Saved);
 }
 
-Download::Ending Download::keepWholeFile(MainView& view) {
-  view.setStatusText(std::string(kWriting));
+Download::Ending Download::keepWholeFile(const Texts& texts, MainView& view) {
+  view.setStatusText(texts.translate("downloads", kWriting));
   view.setBusyPointer(false);
   view.setStatusText("");
   view.freeSpaceChanged();
@@ -137,18 +143,18 @@ Download::Ending Download::keepWholeFile(MainView& view) {
     // what went wrong.
     const std::string reason = systemReason(errno);
     partial_->remove();
-    return Ending::failure("Ne povas konservi " + target_ + ": " + reason);
+    return Ending::failure(texts.translate("downloads", "Ne povas konservi ") + target_ + ": " + reason);
   }
   if (!plausibleBroadcast(static_cast<std::uintmax_t>(size))) {
     partial_->remove();
-    return Ending::failure("eraro ");
+    return Ending::failure(texts.translate("downloads", "eraro "));
   }
-  if (const Result<> whole = wholeFile(*partial_, size, url_); !whole) {
+  if (const Result<> whole = wholeFile(texts, *partial_, size, url_); !whole) {
     partial_->remove();
     return Ending::failure(whole.error());
   }
   if (const Result<> moved = partial_->moveTo(target_); !moved)
-    return Ending::failure("Ne povas konservi " + target_ + ": " + moved.error());
+    return Ending::failure(texts.translate("downloads", "Ne povas konservi ") + target_ + ": " + moved.error());
   return Ending::success(DownloadResult::Saved);
 }
 

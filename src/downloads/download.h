@@ -76,7 +76,7 @@ class Download {
   Download(StationIndex station, int entry, std::string url, std::string target, bool marksSaved);
 
   Ending transfer(AppContext& app, MainView& view);
-  Ending keepWholeFile(MainView& view);
+  Ending keepWholeFile(const Texts& texts, MainView& view);
   DownloadResult end(AppContext& app, MainView& view, const Ending& ending);
 
   StationIndex k_;

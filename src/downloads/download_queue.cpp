@@ -11,7 +11,8 @@ namespace zelvarin {
 namespace {
 // The window's words for a download another program (zelvarin-cli) holds.
 void tellHeldElsewhere(AppContext& app, DownloadResult result, const std::string& target) {
-  if (result == DownloadResult::HeldElsewhere) app.prompter.message("La elsendo jam elsxutigxas: " + target);
+  if (result == DownloadResult::HeldElsewhere)
+    app.prompter.message(app.texts.translate("downloads", "La elsendo jam elsxutigxas: ") + target);
 }
 }  // namespace
 

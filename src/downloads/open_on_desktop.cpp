@@ -13,7 +13,9 @@ namespace zelvarin {
 void openAddress(AppContext& app, MainView& view, const std::string& address) {
   if (!isBroadcastAddress(address)) {
     view.setUrlText(address);
-    app.prompter.message("Ne malfermas \"" + address + "\": elsendo havas adreson http, https, mms, mmsh aux rtsp.");
+    app.prompter.message(
+        app.texts.translate("downloads", "Ne malfermas \"") + address +
+        app.texts.translate("downloads", "\": elsendo havas adreson http, https, mms, mmsh aux rtsp."));
     return;
   }
   sendURL(app.desktop, view, address);

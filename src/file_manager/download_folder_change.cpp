@@ -26,21 +26,25 @@ void changeDownloadFolder(AppContext& app, MainView& view, const std::string& li
   const double megabytes = space ? exactMegabytesFrom(space->bytesAvailable, space->blockSize) : 0;
   if (megabytes < kMinimumFreeMegabytes) {
     const auto shown = static_cast<std::int64_t>(std::llround(megabytes));
-    app.prompter.message(app.disk.volumeRoot(listFolder) + "Free space " + groupDigits(shown, groupSeparator) +
-                         "MB.\r\n ne povas sxansxi ");
+    app.prompter.message(app.disk.volumeRoot(listFolder) + app.texts.translate("file_manager", "Free space ") +
+                         groupDigits(shown, groupSeparator) +
+                         app.texts.translate("file_manager", "MB.\r\n ne povas sxansxi "));
     return;
   }
   if (listFolder == app.state.downloadFolder) {
-    app.prompter.message("sama dosierujo ");
+    app.prompter.message(app.texts.translate("file_manager", "sama dosierujo "));
     return;
   }
   // The settings file keeps one value a line: a line break in the name
   // would write keys of its own into it.
   if (listFolder.find_first_of("\r\n") != std::string::npos) {
-    app.prompter.message("ne povas sxangxi: la nomo de la dosierujo enhavas linisalton");
+    app.prompter.message(
+        app.texts.translate("file_manager", "ne povas sxangxi: la nomo de la dosierujo enhavas linisalton"));
     return;
   }
-  if (!app.prompter.ask("Cxu vi volas sxangxi dosierujon al " + listFolder + " ?")) return;
+  if (!app.prompter.ask(app.texts.translate("file_manager", "Cxu vi volas sxangxi dosierujon al ") + listFolder +
+                        app.texts.translate("file_manager", " ?")))
+    return;
   adoptDownloadFolder(app, view, listFolder);
 }
 

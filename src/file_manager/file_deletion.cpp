@@ -14,10 +14,11 @@ namespace zelvarin {
 
 Deletion deleteListedFile(AppContext& app, MainView& view, const ListedFolder& listed, std::size_t row) {
   const std::string& name = listed.files().at(row);
-  if (!app.prompter.ask("Cxu vi volas forvisxi dosieron " + name)) return Deletion::Declined;
+  if (!app.prompter.ask(app.texts.translate("file_manager", "Cxu vi volas forvisxi dosieron ") + name))
+    return Deletion::Declined;
   std::error_code ec;
   if (!std::filesystem::remove(listed.pathOf(row), ec) || ec) {
-    app.prompter.message("ne povas forvisxi");
+    app.prompter.message(app.texts.translate("file_manager", "ne povas forvisxi"));
     return Deletion::Failed;
   }
   view.freeSpaceChanged();

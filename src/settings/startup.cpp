@@ -28,6 +28,7 @@ StartupState loadStartupState(const Settings& settings, std::string_view ownFold
   startup.state.feeds.stations = feeds.stations;
   startup.settingsProblems.insert(startup.settingsProblems.end(), feeds.problems.begin(), feeds.problems.end());
   startup.state.downloadMode = downloadModeFrom(settings.readSetting("mp3", "1", startup.settingsProblems));
+  startup.state.realLetters = settings.readSetting(kLettersKey, kXLetters, startup.settingsProblems) == kRealLetters;
   startup.state.downloadFolder = settings.readSetting("hozon", ownFolder, startup.settingsProblems);
   // A blank folder would become the root folder once a separator is
   // appended, and broadcasts would land in "/".

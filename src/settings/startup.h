@@ -22,7 +22,7 @@ struct StartupState {
 
 // The state a run starts from, the same for the window and zelvarin-cli:
 // the host keys and feeds of the settings, "mp3" as `downloadMode` (a whole number 0,
-// 1 or 2; anything else gives 1) and "hozon" as `downloadFolder`, as it
+// 1 or 2; anything else gives 1), "literoj" as `realLetters` and "hozon" as `downloadFolder`, as it
 // stands, with the program's own folder as its default and in place of a
 // blank or malformed value. The constant tables
 // come filled with the state itself.
@@ -30,5 +30,12 @@ StartupState loadStartupState(const Settings& settings, std::string_view ownFold
 
 // "mp3" text to a mode: a whole number 0..2, else 1.
 DownloadMode downloadModeFrom(std::string_view text);
+
+// The setting "literoj": kRealLetters chooses the letters ĉ ĝ ĥ ĵ ŝ ŭ for
+// the windows' own texts; kXLetters, any other value or none keeps the
+// x-system.
+inline constexpr std::string_view kLettersKey = "literoj";
+inline constexpr std::string_view kRealLetters = "unikodo";
+inline constexpr std::string_view kXLetters = "x";
 
 }  // namespace zelvarin

@@ -3,6 +3,7 @@
 
 #include "station_pages/fixed_links.h"
 
+#include "text/own_text.h"
 #include "text/text.h"
 
 namespace zelvarin {
@@ -39,30 +40,32 @@ constexpr std::array<Link, kStationCount> kStationPages{{
 // Two items share the caption "Radio Aktiva": item 10 is Radio Habana Cuba's
 // sound page and item 14 Panama Radio's page, as the menu has always had it.
 constexpr std::array<CaptionedLink, kWebPageCount> kWebPages{{
-    {"Cxina Radio Internacia", HostKey::CriHome, "/"},
-    {"Pola Retradio", HostKey::RetradioBlog, "/"},
-    {"Pola Radio", HostKey::PolaSite, "/eo/"},
-    {"Radio 3ZZZ (arkivo)", HostKey::ZzzBlog, "/3ZZZradio/"},
-    {"Radio 3ZZZ ", HostKey::ZzzSite, "/"},
-    {"Radio Boa Nova", HostKey::BoanovaWww, "/"},
-    {"Radio Vatikana Arkivo", HostKey::VatikanaSite, "/index.php"},
-    {"Radio Vatikana", HostKey::VatikanaArchive, "/esp/index.asp"},
-    {"Radio Havano Kubo (podkasto)", HostKey::AmerikoSite, "/eo/rhc"},
-    {"Radio Havano Kubo", HostKey::KuboSite, "/eo/"},
-    {"Radio Aktiva", HostKey::KuboSite, "/eo/sono.html"},
-    {"RadioVerda", HostKey::VerdaSite, "/"},
-    {"Varsovia Vento ", HostKey::VentoHome, "/"},
-    {"Radio Esperanto", HostKey::EsperantoFeed, "/"},
-    {"Radio Aktiva", HostKey::PanamaSite, "/"},
-    {"Esperanta Retradio", HostKey::RetradioHome, "/retradio"},
-    {"Gvido de Radio en Esperanto", HostKey::GuideSite, "/"},
-    {"ZelVARIN", HostKey::ProgramHome, "/"},
+    {ownText("station_pages", "Cxina Radio Internacia"), HostKey::CriHome, "/"},
+    {ownText("station_pages", "Pola Retradio"), HostKey::RetradioBlog, "/"},
+    {ownText("station_pages", "Pola Radio"), HostKey::PolaSite, "/eo/"},
+    {ownText("station_pages", "Radio 3ZZZ (arkivo)"), HostKey::ZzzBlog, "/3ZZZradio/"},
+    {ownText("station_pages", "Radio 3ZZZ "), HostKey::ZzzSite, "/"},
+    {ownText("station_pages", "Radio Boa Nova"), HostKey::BoanovaWww, "/"},
+    {ownText("station_pages", "Radio Vatikana Arkivo"), HostKey::VatikanaSite, "/index.php"},
+    {ownText("station_pages", "Radio Vatikana"), HostKey::VatikanaArchive, "/esp/index.asp"},
+    {ownText("station_pages", "Radio Havano Kubo (podkasto)"), HostKey::AmerikoSite, "/eo/rhc"},
+    {ownText("station_pages", "Radio Havano Kubo"), HostKey::KuboSite, "/eo/"},
+    {ownText("station_pages", "Radio Aktiva"), HostKey::KuboSite, "/eo/sono.html"},
+    {ownText("station_pages", "RadioVerda"), HostKey::VerdaSite, "/"},
+    {ownText("station_pages", "Varsovia Vento "), HostKey::VentoHome, "/"},
+    {ownText("station_pages", "Radio Esperanto"), HostKey::EsperantoFeed, "/"},
+    {ownText("station_pages", "Radio Aktiva"), HostKey::PanamaSite, "/"},
+    {ownText("station_pages", "Esperanta Retradio"), HostKey::RetradioHome, "/retradio"},
+    {ownText("station_pages", "Gvido de Radio en Esperanto"), HostKey::GuideSite, "/"},
+    {ownText("station_pages", "ZelVARIN"), HostKey::ProgramHome, "/"},
 }};
 
 // The undated "RealAuxdio(&R)" items, by index.
-constexpr CaptionedLink kZzzProgramme{"Radio 3ZZZ", HostKey::ZzzSite, "//rmFiles/MON13.ram"};
-constexpr CaptionedLink kVatikanaWeekday{"Vatikana(Me,Jxa)", HostKey::VatikanaMirrorUs, "/webcasting/esperanto_1_1.rm"};
-constexpr CaptionedLink kVatikanaSunday{"Vatikana(Di)", HostKey::VatikanaMirrorUs, "/webcasting/esperanto_2_1.rm"};
+constexpr CaptionedLink kZzzProgramme{ownText("station_pages", "Radio 3ZZZ"), HostKey::ZzzSite, "//rmFiles/MON13.ram"};
+constexpr CaptionedLink kVatikanaWeekday{ownText("station_pages", "Vatikana(Me,Jxa)"), HostKey::VatikanaMirrorUs,
+                                         "/webcasting/esperanto_1_1.rm"};
+constexpr CaptionedLink kVatikanaSunday{ownText("station_pages", "Vatikana(Di)"), HostKey::VatikanaMirrorUs,
+                                        "/webcasting/esperanto_2_1.rm"};
 
 const CaptionedLink* undatedRealAudio(int index) {
   switch (index) {
@@ -79,7 +82,7 @@ const CaptionedLink* undatedRealAudio(int index) {
 
 bool isDatedItem(int index) { return index >= kFirstDatedItem && index < kFirstDatedItem + kDatedItemCount; }
 
-constexpr std::string_view kDatedCaptionStart = "CxRI ";
+constexpr std::string_view kDatedCaptionStart = ownText("station_pages", "CxRI ");
 
 // The archive moved on this day; dates are compared as yyyymmdd text.
 constexpr std::string_view kArchiveChange = "20040309";
@@ -127,11 +130,13 @@ std::string_view realAudioCaption(int index) {
   return link ? link->caption : std::string_view{};
 }
 
-std::array<std::string, kDatedItemCount> criDatedCaptions(const Date& today, const DayAbbreviations& days) {
+std::array<std::string, kDatedItemCount> criDatedCaptions(const Date& today, const DayAbbreviations& days,
+                                                          const Texts& texts) {
+  const std::string start = texts.translate(kLinkTexts, kDatedCaptionStart.data());
   std::array<std::string, kDatedItemCount> captions;
   std::string d = formatDate(today);
   for (auto& caption : captions) {
-    caption = std::string(kDatedCaptionStart) + dateWithDay(d, days);
+    caption = start + dateWithDay(d, days);
     d = shiftDate(-1, d);
   }
   return captions;

@@ -11,8 +11,12 @@
 #include "app/hosts.h"
 #include "app/station_table.h"
 #include "text/dates.h"
+#include "text/own_text.h"
 
 namespace zelvarin {
+
+// The translations' context of the captions below.
+inline constexpr const char* kLinkTexts = "station_pages";
 
 // What `station`'s button opens; empty for a station outside 0..12.
 std::string stationPageUrl(const Hosts& hosts, StationIndex station);
@@ -29,11 +33,12 @@ inline constexpr int kFirstDatedItem = 1;
 inline constexpr int kDatedItemCount = 7;
 // The fixed captions; empty for the dated items.
 std::string_view realAudioCaption(int index);
-// The dated captions: "CxRI " + dateWithDay of today, then one day further
-// back in each, down to six days back.
-std::array<std::string, kDatedItemCount> criDatedCaptions(const Date& today, const DayAbbreviations& days);
+// The dated captions: "CxRI " (as `texts` give it) + dateWithDay of today,
+// then one day further back in each, down to six days back.
+std::array<std::string, kDatedItemCount> criDatedCaptions(const Date& today, const DayAbbreviations& days,
+                                                          const Texts& texts = untranslatedTexts());
 // What "RealAuxdio(&R)" item `index` opens; a dated item reads its date back from its
-// caption as it stands (from the sixth character on). Empty when the item
+// caption as written, untranslated (from the sixth character on). Empty when the item
 // has no address.
 std::string realAudioUrl(const Hosts& hosts, int index, std::string_view caption);
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "text/own_text.h"
 #include "text/text.h"
 
 namespace zelvarin {
@@ -38,7 +39,16 @@ constexpr int kLastYear = 9999;
 
 }  // namespace
 
-DayAbbreviations standardDayAbbreviations() { return {"", "Di", "Lu", "Ma", "Me", "Jx", "Ve", "Sa"}; }
+DayAbbreviations standardDayAbbreviations() {
+  return {"",
+          ownText("dates", "Di"),
+          ownText("dates", "Lu"),
+          ownText("dates", "Ma"),
+          ownText("dates", "Me"),
+          ownText("dates", "Jx"),
+          ownText("dates", "Ve"),
+          ownText("dates", "Sa")};
+}
 
 std::optional<Date> parseDate(std::string_view text) {
   std::size_t pos = 0;

@@ -18,6 +18,9 @@ struct Date {
 
 // Day abbreviations, index 1 = Sunday .. 7 = Saturday (index 0 unused).
 using DayAbbreviations = std::array<std::string, 8>;
+// The translations' context of the day abbreviations, where a window shows
+// them in a caption of its own (entries keep them as written).
+inline constexpr const char* kDayTexts = "dates";
 DayAbbreviations standardDayAbbreviations();
 
 // Reads yyyy-mm-dd (also y-m-d with "-", "/" or "." between, a two-digit

@@ -7,14 +7,16 @@
 
 #include "settings/settings.h"
 #include "settings/startup.h"
+#include "text/own_text.h"
 #include "ui/main/main_window.h"
+#include "ui/shown_texts.h"
 
 namespace zelvarin {
 
 StartedProgram runStartup(AppContext& app, QWidget& splash, const std::string& ownFolder, bool anotherInstanceRuns) {
   StartedProgram started;
   if (anotherInstanceRuns) {
-    app.prompter.message("plenumanta");
+    app.prompter.message(shown("startup", ownText("startup", "plenumanta")).toStdString());
     return started;
   }
   splash.show();

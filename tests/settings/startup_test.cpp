@@ -37,6 +37,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartupModeTest,
                                            ModeCase{"DigitThenLetter", std::string("[ZELVARIN]\nmp3=2x\n"), 1}),
                          testing::NamedCase());
 
+struct LettersCase {
+  const char* name;
+  std::optional<std::string> file;
+  bool realLetters;
+};
+
+class StartupLettersTest : public ::testing::TestWithParam<LettersCase> {};
+
+TEST_P(StartupLettersTest, OnlyUnikodoChoosesTheRealLetters) {
+  testing::MemorySettingsStore store;
+  store.text = GetParam().file;
+  EXPECT_EQ(loadStartupState(Settings(store), "/own").state.realLetters, GetParam().realLetters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupLettersTest,
+    ::testing::Values(LettersCase{"NoSettingsFile", std::nullopt, false},
+                      LettersCase{"Unikodo", std::string("[ZELVARIN]\nliteroj=unikodo\n"), true},
+                      LettersCase{"UnikodoInBlanks", std::string("[ZELVARIN]\nliteroj = unikodo \n"), true},
+                      LettersCase{"X", std::string("[ZELVARIN]\nliteroj=x\n"), false},
+                      LettersCase{"OtherValue", std::string("[ZELVARIN]\nliteroj=utf-8\n"), false},
+                      LettersCase{"Empty", std::string("[ZELVARIN]\nliteroj=\n"), false},
+                      LettersCase{"OtherSection", std::string("[FEEDS]\nliteroj=unikodo\n"), false}),
+    testing::NamedCase());
+
 TEST(StartupFolder, MissingOrBlankIsOwnFolderElseAsStored) {
   testing::MemorySettingsStore store;
   EXPECT_EQ(loadStartupState(Settings(store), "/home/u/Music/ZelVarin").state.downloadFolder, "/home/u/Music/ZelVarin");

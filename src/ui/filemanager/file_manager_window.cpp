@@ -21,10 +21,12 @@
 #include "file_manager/folder_chain.h"
 #include "file_manager/listed_folder.h"
 #include "platform/path_text.h"
+#include "text/own_text.h"
 #include "text/paths.h"
 #include "ui/filemanager/drive_list.h"
 #include "ui/filemanager/folder_list.h"
 #include "ui/list_accessibility.h"
+#include "ui/shown_texts.h"
 
 namespace zelvarin {
 
@@ -52,12 +54,12 @@ FileManagerWindow::FileManagerWindow(AppContext& app, QWidget* mainWindow, MainV
       view_(view),
       ownFolder_(std::move(ownFolder)) {
   setObjectName(QStringLiteral("fileManagerWindow"));
-  setWindowTitle(QStringLiteral("ZelVarin"));
   setFont(QFont(QStringLiteral("Arial"), 9));
   installListAccessibility();
   buildControls();
   buildMenus();
   connectHandlers();
+  retranslate();
   resize(kWindowWidth, kWindowHeight);
   loadWindow();
 }
@@ -68,26 +70,22 @@ void FileManagerWindow::buildControls() {
   driveList_ = new DriveList(central);
   driveList_->setObjectName(QStringLiteral("driveList"));
   driveList_->setVolumes(app_.disk.volumes());
-  driveList_->setAccessibleName(QStringLiteral("Drives"));
-  driveList_->view()->setAccessibleName(QStringLiteral("Drives"));
 
   folderList_ = new FolderList(app_.disk, central);
   folderList_->setObjectName(QStringLiteral("folderList"));
-  folderList_->setAccessibleName(QStringLiteral("Folders"));
 
-  auto* sortOrderBox = new QGroupBox(QStringLiteral("Ordo laux"), central);
-  sortOrderBox->setObjectName(QStringLiteral("sortOrderBox"));
-  auto* options = new QHBoxLayout(sortOrderBox);
-  const char* const captions[2] = {"Tago (&T)", "Nomo(&N)"};
+  sortOrderBox_ = new QGroupBox(central);
+  sortOrderBox_->setObjectName(QStringLiteral("sortOrderBox"));
+  auto* options = new QHBoxLayout(sortOrderBox_);
   for (int i = 0; i < 2; ++i) {
-    sortOptions_[i] = new QRadioButton(QString::fromUtf8(captions[i]), sortOrderBox);
+    sortOptions_[i] = new QRadioButton(sortOrderBox_);
     sortOptions_[i]->setObjectName(QStringLiteral("sortOption_%1").arg(i));
     sortOptions_[i]->installEventFilter(this);
     options->addWidget(sortOptions_[i]);
   }
   sortOptions_[0]->setChecked(true);
 
-  backButton_ = new QPushButton(QStringLiteral("Revenu(&R)"), central);
+  backButton_ = new QPushButton(central);
   backButton_->setObjectName(QStringLiteral("backButton"));
   backButton_->setAutoDefault(true);  // Enter on the focused button presses it, as Space does
 
@@ -100,7 +98,6 @@ void FileManagerWindow::buildControls() {
 
   fileList_ = new QListWidget(central);
   fileList_->setObjectName(QStringLiteral("fileList"));
-  fileList_->setAccessibleName(QStringLiteral("MP3 files"));
   fileList_->setSelectionMode(QAbstractItemView::SingleSelection);
   fileList_->setUniformItemSizes(true);
   fileList_->installEventFilter(this);
@@ -109,7 +106,7 @@ void FileManagerWindow::buildControls() {
   left->addWidget(driveList_);
   left->addWidget(folderList_, 1);
   auto* top = new QHBoxLayout;
-  top->addWidget(sortOrderBox);
+  top->addWidget(sortOrderBox_);
   top->addStretch(1);
   top->addWidget(backButton_, 0, Qt::AlignTop);
   auto* right = new QVBoxLayout;
@@ -130,12 +127,32 @@ void FileManagerWindow::buildControls() {
 }
 
 void FileManagerWindow::buildMenus() {
-  QAction* changeFolderItem = menuBar()->addAction(QStringLiteral("Sxangu (&S)"));
-  changeFolderItem->setObjectName(QStringLiteral("changeFolderItem"));
-  connect(changeFolderItem, &QAction::triggered, this, &FileManagerWindow::onChangeFolderItemTriggered);
-  QAction* deleteItem = menuBar()->addAction(QStringLiteral("Forvisxu(&D)"));
-  deleteItem->setObjectName(QStringLiteral("deleteItem"));
-  connect(deleteItem, &QAction::triggered, this, &FileManagerWindow::onDeleteItemTriggered);
+  changeFolderItem_ = menuBar()->addAction(QString());
+  changeFolderItem_->setObjectName(QStringLiteral("changeFolderItem"));
+  connect(changeFolderItem_, &QAction::triggered, this, &FileManagerWindow::onChangeFolderItemTriggered);
+  deleteItem_ = menuBar()->addAction(QString());
+  deleteItem_->setObjectName(QStringLiteral("deleteItem"));
+  connect(deleteItem_, &QAction::triggered, this, &FileManagerWindow::onDeleteItemTriggered);
+}
+
+void FileManagerWindow::retranslate() {
+  constexpr const char* context = "FileManagerWindow";
+  setWindowTitle(shown(context, ownText("FileManagerWindow", "ZelVarin")));
+  driveList_->setAccessibleName(shown(context, ownText("FileManagerWindow", "Drives")));
+  driveList_->view()->setAccessibleName(driveList_->accessibleName());
+  folderList_->setAccessibleName(shown(context, ownText("FileManagerWindow", "Folders")));
+  sortOrderBox_->setTitle(shown(context, ownText("FileManagerWindow", "Ordo laux")));
+  sortOptions_[0]->setText(shown(context, ownText("FileManagerWindow", "Tago (&T)")));
+  sortOptions_[1]->setText(shown(context, ownText("FileManagerWindow", "Nomo(&N)")));
+  backButton_->setText(shown(context, ownText("FileManagerWindow", "Revenu(&R)")));
+  fileList_->setAccessibleName(shown(context, ownText("FileManagerWindow", "MP3 files")));
+  changeFolderItem_->setText(shown(context, ownText("FileManagerWindow", "Sxangu (&S)")));
+  deleteItem_->setText(shown(context, ownText("FileManagerWindow", "Forvisxu(&D)")));
+}
+
+void FileManagerWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QMainWindow::changeEvent(event);
 }
 
 void FileManagerWindow::connectHandlers() {

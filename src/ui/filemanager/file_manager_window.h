@@ -8,6 +8,8 @@
 #include "app/main_view.h"
 #include "file_manager/listed_folder.h"
 
+class QAction;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -37,6 +39,7 @@ class FileManagerWindow : public QMainWindow {
   void left();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +48,8 @@ class FileManagerWindow : public QMainWindow {
   void buildControls();
   void buildMenus();
   void connectHandlers();
+  // Gives every control its caption in the letters chosen.
+  void retranslate();
 
   void loadWindow();
   void onDriveChanged();
@@ -71,10 +76,13 @@ class FileManagerWindow : public QMainWindow {
 
   DriveList* driveList_ = nullptr;
   FolderList* folderList_ = nullptr;
+  QGroupBox* sortOrderBox_ = nullptr;
   QRadioButton* sortOptions_[2] = {};
   QLabel* folderLabel_ = nullptr;
   QListWidget* fileList_ = nullptr;
   QPushButton* backButton_ = nullptr;
+  QAction* changeFolderItem_ = nullptr;
+  QAction* deleteItem_ = nullptr;
 };
 
 }  // namespace zelvarin

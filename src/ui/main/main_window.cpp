@@ -24,17 +24,19 @@
 #include "settings/settings.h"
 #include "station_pages/url_line.h"
 #include "stations/listers.h"
+#include "text/own_text.h"
 #include "ui/filemanager/file_manager_window.h"
 #include "ui/list_accessibility.h"
 #include "ui/main/elided_label.h"
 #include "ui/main/station_list.h"
 #include "ui/main/twips.h"
+#include "ui/shown_texts.h"
 
 namespace zelvarin {
 
 namespace {
 
-constexpr const char* kClosingDuringListing = "Malfelmos kiam finigxas elsxuti.";
+constexpr const char* kClosingDuringListing = ownText("MainWindow", "Malfelmos kiam finigxas elsxuti.");
 
 // Every window goes at once, hidden ones included, and every event loop
 // ends, so work waiting in a nested loop is abandoned where it stands.
@@ -56,7 +58,6 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
       app_(app),
       programEnd_(endProgram) {
   setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(QStringLiteral("ZelVARIN (Ver. %1)  ").arg(QLatin1String(kVersion)));
   setFont(fontOf("Arial", 9.75));
   installListAccessibility();
 
@@ -71,6 +72,7 @@ MainWindow::MainWindow(AppContext& app, QWidget* parent)
   setCentralWidget(central);
   buildMenus();
   buildTabOrder();
+  letters_.choose(app_.state.realLetters);
 
   resize(px(14115), px(7845));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -88,10 +90,8 @@ MainWindow::~MainWindow() {
 void MainWindow::loadWindow() {
   showFreeSpace();
   selectOption(app_.state.downloadMode);
-  const auto captions = criDatedCaptions(app_.clock.today(), app_.state.dayAbbrev);
-  for (int i = 0; i < kDatedItemCount; ++i)
-    realAudioItems_[static_cast<std::size_t>(kFirstDatedItem + i)]->setText(
-        QString::fromStdString(captions[static_cast<std::size_t>(i)]));
+  datedCaptions_ = criDatedCaptions(app_.clock.today(), app_.state.dayAbbrev);
+  retranslate();
 }
 
 void MainWindow::selectOption(DownloadMode mode) {
@@ -103,7 +103,8 @@ void MainWindow::setProgramEnd(std::function<void()> end) { programEnd_ = std::m
 void MainWindow::closeProgram() {
   if (ending_) return;
   ending_ = true;
-  if (app_.state.listingState == ListingState::Listing) app_.prompter.message(kClosingDuringListing);
+  if (app_.state.listingState == ListingState::Listing)
+    app_.prompter.message(shown("MainWindow", kClosingDuringListing).toStdString());
   app_.pages.cancelAll();
   app_.transfer.cancel();
   programEnd_();
@@ -138,9 +139,11 @@ void MainWindow::onMarkButtonClicked() {
 void MainWindow::onWebPageItemTriggered(int index) { sendURL(webPageUrl(app_.state.hosts, index)); }
 
 void MainWindow::onRealAudioItemTriggered(int index) {
-  const QAction* item = at(realAudioItems_, index);
-  if (!item) return;
-  const std::string url = realAudioUrl(app_.state.hosts, index, item->text().toStdString());
+  if (!at(realAudioItems_, index)) return;
+  const int dated = index - kFirstDatedItem;
+  const std::string caption = dated >= 0 && dated < kDatedItemCount ? datedCaptions_[static_cast<std::size_t>(dated)]
+                                                                    : std::string(realAudioCaption(index));
+  const std::string url = realAudioUrl(app_.state.hosts, index, caption);
   if (!url.empty()) sendURL(url);
 }
 

@@ -11,14 +11,17 @@
 #include "app/app_context.h"
 #include "app/main_view.h"
 #include "station_pages/fixed_links.h"
+#include "ui/real_letters.h"
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 namespace zelvarin {
 
@@ -78,6 +81,7 @@ class MainWindow : public QMainWindow, public MainView {
   void selectEntry(StationIndex station, int entry) override;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -88,6 +92,9 @@ class MainWindow : public QMainWindow, public MainView {
   QWidget* buildUrlLine();
   void buildMenus();
   void buildTabOrder();
+  // Gives every control its caption in the letters chosen
+  // (main_window_texts.cpp).
+  void retranslate();
 
   void loadWindow();
 
@@ -108,6 +115,7 @@ class MainWindow : public QMainWindow, public MainView {
   void onStationListKeyPressed(StationIndex index, int keyCode, bool shiftAlone);
   void onUrlLineEntered();
   void onFileManagerItemTriggered();
+  void onRealLettersItemTriggered(bool on);
 
   // Station k's list; null for k outside 0..12.
   StationList* listFor(StationIndex station) const;
@@ -132,12 +140,20 @@ class MainWindow : public QMainWindow, public MainView {
   QLabel* statusLabel_ = nullptr;
   QProgressBar* progressBar_ = nullptr;
 
+  QMenu* realAudioMenu_ = nullptr;
+  QMenu* focusMenu_ = nullptr;
+  QMenu* webMenu_ = nullptr;
+  QToolButton* settingsButton_ = nullptr;
+  QAction* realLettersItem_ = nullptr;
   std::array<QAction*, kRealAudioCount> realAudioItems_{};
   std::array<QAction*, kStationCount> focusItems_{};
   QAction* focusListButtonItem_ = nullptr;
   std::array<QAction*, kWebPageCount> webPageItems_{};
   QAction* fileManagerItem_ = nullptr;
 
+  RealLetters letters_;
+  // The dated "RealAuxdio(&R)" captions as written, which their items open.
+  std::array<std::string, kDatedItemCount> datedCaptions_;
   std::string ownFolder_;
   // The settings-save failures told so far, by their text.
   std::set<std::string> toldSaveFailures_;

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/main/elided_label.h"
@@ -23,12 +24,11 @@ namespace zelvarin {
 
 namespace {
 
-QString fromView(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 QString indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
-QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
+// Captions are given by retranslate (main_window_texts.cpp).
+QPushButton* makeButton(const QString& name, QWidget* parent) {
+  auto* button = new QPushButton(parent);
   button->setObjectName(name);
   // Enter on a focused button presses it, as Space does.
   button->setAutoDefault(true);
@@ -61,14 +61,6 @@ constexpr std::array<ColumnWidths, kStationCount> kColumns{{
 bool usesWindowFont(StationIndex k) { return k >= 10; }
 bool listUsesArial(StationIndex k) { return k == 6 || k == 12; }
 
-constexpr std::array<const char*, 3> kOptionCaptions{"ne elsxutas(&0)", "temp.mp3(&1)", "(propra nomo).MP3 (&2)"};
-
-constexpr std::array<const char*, kStationCount> kFocusCaptions{
-    "Cxina Radio Inernacia(&C)", "Pola Radio(&P)",        "Radio 3ZZZ(&Z)",    "Radio Boa Nova(&B)",
-    "Radio Vatikana(&V)",        "Radio Havano Kubo(&K)", "Esp. Retradio(&R)", "RadioVerda(&D)",
-    "Varsovia Vento(&T)",        "Radio Esperanto(&E)",   "Panama Radio(&M)",  "Vocxoj el Japanio(&J)",
-    "Radio Cxerizo(&O)"};
-
 }  // namespace
 
 QWidget* MainWindow::buildCommandStrip() {
@@ -78,19 +70,18 @@ QWidget* MainWindow::buildCommandStrip() {
   row->setSpacing(px(225));
 
   // "marku  # " takes the place of "Listu (&L)" once a listing has finished.
-  listButton_ = makeButton(QStringLiteral("Listu (&L)"), QStringLiteral("listButton"), strip);
-  markButton_ = makeButton(QStringLiteral("marku  # "), QStringLiteral("markButton"), strip);
+  listButton_ = makeButton(QStringLiteral("listButton"), strip);
+  markButton_ = makeButton(QStringLiteral("markButton"), strip);
   markButton_->hide();
   row->addWidget(listButton_, 0, Qt::AlignTop);
   row->addWidget(markButton_, 0, Qt::AlignTop);
 
-  downloadModeBox_ = new QGroupBox(QStringLiteral("Elsxuti kaj konservi MP3 "), strip);
+  downloadModeBox_ = new QGroupBox(strip);
   downloadModeBox_->setObjectName(QStringLiteral("downloadModeBox"));
   auto* options = new QHBoxLayout(downloadModeBox_);
   options->setContentsMargins(px(120), px(30), px(120), px(30));
   for (int i = 0; i < 3; ++i) {
-    modeOptions_[static_cast<std::size_t>(i)] =
-        new QRadioButton(QString::fromUtf8(kOptionCaptions[static_cast<std::size_t>(i)]), downloadModeBox_);
+    modeOptions_[static_cast<std::size_t>(i)] = new QRadioButton(downloadModeBox_);
     QRadioButton* option = modeOptions_[static_cast<std::size_t>(i)];
     option->setObjectName(indexed("modeOption", i));
     option->setFocusPolicy(Qt::ClickFocus);
@@ -106,7 +97,7 @@ QWidget* MainWindow::buildCommandStrip() {
   downloadFolderLabel_->setObjectName(QStringLiteral("downloadFolderLabel"));
   row->addWidget(downloadFolderLabel_, 1);
 
-  closeButton_ = makeButton(QStringLiteral("Fermu(&X)"), QStringLiteral("closeButton"), strip);
+  closeButton_ = makeButton(QStringLiteral("closeButton"), strip);
   row->addWidget(closeButton_, 0, Qt::AlignTop);
 
   connect(listButton_, &QPushButton::clicked, this, &MainWindow::onListButtonClicked);
@@ -130,8 +121,7 @@ QWidget* MainWindow::buildStationRow(StationIndex first, StationIndex last) {
     const ColumnWidths widths = kColumns[static_cast<std::size_t>(k)];
     grid->setColumnStretch(column, widths.list);
 
-    QPushButton* button = makeButton(fromView(stationTable()[static_cast<std::size_t>(k)].caption),
-                                     indexed("stationButton", k), rowWidget);
+    QPushButton* button = makeButton(indexed("stationButton", k), rowWidget);
     if (!usesWindowFont(k)) button->setFont(buttonFont);
     stationButtons_[static_cast<std::size_t>(k)] = button;
     connect(button, &QPushButton::clicked, this, [this, k] { onStationButtonClicked(k); });
@@ -143,7 +133,6 @@ QWidget* MainWindow::buildStationRow(StationIndex first, StationIndex last) {
 
     auto* list = new StationList(app_.state.station(k), rowWidget);
     list->setObjectName(indexed("stationList", k));
-    list->setStationName(fromView(stationInfo(k).name));
     list->setFont(listUsesArial(k) ? fontOf("Arial", 9) : fontOf("Courier", 9.75));
     list->setMinimumHeight(px(2880) / 2);
     list->setEnabled(false);
@@ -163,7 +152,7 @@ QWidget* MainWindow::buildUrlLine() {
   row->setContentsMargins(px(240), 0, px(120), px(60));
   row->setSpacing(px(150));
 
-  urlLabel_ = new QLabel(QStringLiteral("URL"), line);
+  urlLabel_ = new QLabel(line);
   urlLabel_->setObjectName(QStringLiteral("urlLabel"));
   urlLabel_->setFont(fontOf("Courier", 9.75));
   row->addWidget(urlLabel_);
@@ -171,7 +160,6 @@ QWidget* MainWindow::buildUrlLine() {
   urlLine_ = new QLineEdit(line);
   urlLine_->setObjectName(QStringLiteral("urlLine"));
   urlLine_->setFont(fontOf("Century", 9));
-  urlLine_->setAccessibleName(QStringLiteral("URL"));
   urlLabel_->setBuddy(urlLine_);
   row->addWidget(urlLine_, 8535);
   connect(urlLine_, &QLineEdit::returnPressed, this, &MainWindow::onUrlLineEntered);
@@ -191,12 +179,11 @@ QWidget* MainWindow::buildUrlLine() {
 
 namespace {
 
-// An indexed menu item array: item i is named name_i, captioned caption(i)
-// and runs click(i).
-template <std::size_t N, typename Caption, typename Click>
-void addItems(QMenu* menu, const char* name, std::array<QAction*, N>& items, Caption caption, Click click) {
+// An indexed menu item array: item i is named name_i and runs click(i).
+template <std::size_t N, typename Click>
+void addItems(QMenu* menu, const char* name, std::array<QAction*, N>& items, Click click) {
   for (int i = 0; i < static_cast<int>(N); ++i) {
-    QAction* item = menu->addAction(caption(i));
+    QAction* item = menu->addAction(QString());
     item->setObjectName(indexed(name, i));
     QObject::connect(item, &QAction::triggered, menu, [click, i] { click(i); });
     items[static_cast<std::size_t>(i)] = item;
@@ -208,34 +195,44 @@ void addItems(QMenu* menu, const char* name, std::array<QAction*, N>& items, Cap
 void MainWindow::buildMenus() {
   QMenuBar* bar = menuBar();
 
-  QMenu* realAudioMenu = bar->addMenu(QStringLiteral("RealAuxdio(&R)"));
-  realAudioMenu->setObjectName(QStringLiteral("realAudioMenu"));
-  addItems(
-      realAudioMenu, "realAudioItem", realAudioItems_, [](int i) { return fromView(realAudioCaption(i)); },
-      [this](int i) { onRealAudioItemTriggered(i); });
+  realAudioMenu_ = bar->addMenu(QString());
+  realAudioMenu_->setObjectName(QStringLiteral("realAudioMenu"));
+  addItems(realAudioMenu_, "realAudioItem", realAudioItems_, [this](int i) { onRealAudioItemTriggered(i); });
 
-  QMenu* focusMenu = bar->addMenu(QStringLiteral("Fokuso(&F)"));
-  focusMenu->setObjectName(QStringLiteral("focusMenu"));
-  addItems(
-      focusMenu, "focusItem", focusItems_,
-      [](int k) { return QString::fromUtf8(kFocusCaptions[static_cast<std::size_t>(k)]); },
-      [this](int k) { onFocusItemTriggered(StationIndex::of(k)); });
+  focusMenu_ = bar->addMenu(QString());
+  focusMenu_->setObjectName(QStringLiteral("focusMenu"));
+  addItems(focusMenu_, "focusItem", focusItems_, [this](int k) { onFocusItemTriggered(StationIndex::of(k)); });
   // The station items open as their lists do, but for the first one.
   for (StationIndex k = 1; k < kStationCount; ++k) focusItems_[static_cast<std::size_t>(k)]->setEnabled(false);
-  focusListButtonItem_ = focusMenu->addAction(QStringLiteral("Listu(&L)"));
+  focusListButtonItem_ = focusMenu_->addAction(QString());
   focusListButtonItem_->setObjectName(QStringLiteral("focusListButtonItem"));
   connect(focusListButtonItem_, &QAction::triggered, this, &MainWindow::onFocusListButtonItemTriggered);
 
-  QMenu* webMenu = bar->addMenu(QStringLiteral("TTT(&T)"));
-  webMenu->setObjectName(QStringLiteral("webMenu"));
-  addItems(
-      webMenu, "webPageItem", webPageItems_, [](int i) { return fromView(webPageCaption(i)); },
-      [this](int i) { onWebPageItemTriggered(i); });
+  webMenu_ = bar->addMenu(QString());
+  webMenu_->setObjectName(QStringLiteral("webMenu"));
+  addItems(webMenu_, "webPageItem", webPageItems_, [this](int i) { onWebPageItemTriggered(i); });
 
   // A top-level item of its own: it acts when chosen, it opens no menu.
-  fileManagerItem_ = bar->addAction(QStringLiteral("MP3(&M)"));
+  fileManagerItem_ = bar->addAction(QString());
   fileManagerItem_->setObjectName(QStringLiteral("fileManagerItem"));
   connect(fileManagerItem_, &QAction::triggered, this, &MainWindow::onFileManagerItemTriggered);
+
+  // The program's settings, in the menu bar's corner beside the four menus.
+  // Its button takes no focus, so that the tab order stays as it is.
+  settingsButton_ = new QToolButton(bar);
+  settingsButton_->setObjectName(QStringLiteral("settingsButton"));
+  settingsButton_->setAutoRaise(true);
+  settingsButton_->setFocusPolicy(Qt::NoFocus);
+  settingsButton_->setPopupMode(QToolButton::InstantPopup);
+  settingsButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto* settingsMenu = new QMenu(settingsButton_);
+  settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+  settingsButton_->setMenu(settingsMenu);
+  realLettersItem_ = settingsMenu->addAction(QString());
+  realLettersItem_->setObjectName(QStringLiteral("realLettersItem"));
+  realLettersItem_->setCheckable(true);
+  connect(realLettersItem_, &QAction::triggered, this, &MainWindow::onRealLettersItemTriggered);
+  bar->setCornerWidget(settingsButton_, Qt::TopRightCorner);
 }
 
 void MainWindow::buildTabOrder() {
