@@ -2,6 +2,7 @@
 #include "feeds/feed_reader.h"
 
 #include <expat.h>
+#include <array>
 
 #include <memory>
 #include <string>
@@ -189,7 +190,7 @@ class FeedParser {
 
   struct OpenItem {
     std::optional<std::string> enclosure;
-    std::string dates[kDateFields];
+    std::array<std::string, kDateFields> dates;
   };
 
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;

@@ -14,7 +14,7 @@ std::string folderLabel(const std::string& listFolder) {
 }
 
 std::string listingParent(const std::string& downloadFolder, const std::string& volumeRoot) {
-  const std::string root = withTrailingSeparator(volumeRoot);
+  std::string root = withTrailingSeparator(volumeRoot);
   if (downloadFolder.size() < 2) return root;
   const auto separator = downloadFolder.rfind(kSeparator, downloadFolder.size() - 2);
   if (separator == std::string::npos) return root;

@@ -22,7 +22,7 @@ QString settingsFilePath() {
 QString ownFolder(bool create) {
   QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
   if (music.isEmpty()) music = QDir::homePath() + QStringLiteral("/Music");
-  const QString folder = QDir::cleanPath(music + QStringLiteral("/ZelVarin"));
+  QString folder = QDir::cleanPath(music + QStringLiteral("/ZelVarin"));
   if (create) QDir().mkpath(folder);
   return folder;
 }

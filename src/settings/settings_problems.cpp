@@ -18,6 +18,7 @@ std::vector<std::string> misnamedSectionProblems(std::string_view iniText, std::
         std::none_of(near.begin(), near.end(), [&](const std::string& seen) { return equalsIgnoringCase(seen, name); }))
       near.push_back(name);
   std::vector<std::string> problems;
+  problems.reserve(near.size());
   for (const std::string& name : near)
     problems.push_back("[" + name + "] is not a section ZelVarin reads; did you mean [" + std::string(section) + "]?");
   return problems;

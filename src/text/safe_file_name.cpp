@@ -16,10 +16,11 @@ std::string safeFileName(std::string_view name, std::size_t maxBytes) {
   for (std::size_t at = 0; at < name.size();) {
     const std::size_t length = validUtf8Length(name, at);
     const auto c = static_cast<unsigned char>(name[at]);
-    if (length == 0 || c == kSeparator || c == '\\' || controlOrBidiAt(name, at).length != 0)
-      out += '_';  // a byte that is no character, or one no file name may hold or show
-    else if (c == '.' && !out.empty() && out.back() == '.')
-      out += '_';  // never two dots in a row, so never ".."
+    // A byte that is no character, one no file name may hold or show, or a
+    // second dot in a row (so never ".."), becomes "_".
+    if (length == 0 || c == kSeparator || c == '\\' || controlOrBidiAt(name, at).length != 0 ||
+        (c == '.' && !out.empty() && out.back() == '.'))
+      out += '_';
     else
       out.append(name.substr(at, length));
     at += length == 0 ? 1 : length;

@@ -68,8 +68,7 @@ void FolderList::setListIndex(int number) {
 
 std::string FolderList::entry(int number) const {
   if (!hasEntry(number)) return {};
-  const auto chainLength = static_cast<int>(folders_.chain.size());
-  return number < 0 ? folders_.chain[static_cast<std::size_t>(chainLength + number)]
+  return number < 0 ? folders_.chain[folders_.chain.size() - static_cast<std::size_t>(-number)]
                     : folders_.subFolders[static_cast<std::size_t>(number)];
 }
 
