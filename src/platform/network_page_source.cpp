@@ -89,8 +89,14 @@ FetchResult resultOf(const QNetworkReply& reply, std::string body, std::string m
   const QNetworkReply::NetworkError error = reply.error();
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (error == QNetworkReply::NoError || isStatusError(error, status))
-    return FetchResult{
-        true, std::move(body), {}, false, reply.url().toString(QUrl::FullyEncoded).toStdString(), std::move(movedTo)};
+    return FetchResult{true,
+                       std::move(body),
+                       {},
+                       false,
+                       reply.url().toString(QUrl::FullyEncoded).toStdString(),
+                       std::move(movedTo),
+                       status,
+                       reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed().toStdString()};
   return failure(reply.errorString().toStdString());
 }
 

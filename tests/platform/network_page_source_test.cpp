@@ -101,6 +101,7 @@ void waitFor(std::chrono::milliseconds span) {
 struct StatusCase {
   int status;
   const char* body;
+  const char* reason;  // as the test server gives it
 };
 
 class PageBodyTest : public NetworkPageSourceTest, public ::testing::WithParamInterface<StatusCase> {};
@@ -110,13 +111,18 @@ TEST_P(PageBodyTest, BodyIsThePageWhateverTheStatus) {
   const FetchResult result = fetch("/page");
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.body, GetParam().body);
+  EXPECT_EQ(result.status, GetParam().status);
+  EXPECT_EQ(result.reason, GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, PageBodyTest,
-                         ::testing::Values(StatusCase{200, "<a href=\"x.mp3\">"}, StatusCase{200, ""},
-                                           StatusCase{400, "bad"}, StatusCase{401, "who?"},
-                                           StatusCase{404, "<h1>Not Found</h1>"}, StatusCase{500, "oops"},
-                                           StatusCase{503, "later"}),
+                         ::testing::Values(StatusCase{200, "<a href=\"x.mp3\">", "OK"}, StatusCase{200, "", "OK"},
+                                           StatusCase{400, "bad", "Bad Request"},
+                                           StatusCase{401, "who?", "Unauthorized"},
+                                           StatusCase{404, "<h1>Not Found</h1>", "Not Found"},
+                                           StatusCase{410, "<rss/>", "Gone"},
+                                           StatusCase{500, "oops", "Internal Server Error"},
+                                           StatusCase{503, "later", "Service Unavailable"}),
                          [](const auto& info) {
                            return "Http" + std::to_string(info.param.status) + (*info.param.body ? "" : "EmptyBody");
                          });
@@ -134,6 +140,7 @@ TEST_F(NetworkPageSourceTest, RedirectsAreFollowed) {
   const FetchResult result = fetch("/older");
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.body, "moved here");
+  EXPECT_EQ(result.status, 200) << "the status of the answer the redirects end at";
 }
 
 // A chain of redirects, each hop (path, status) pointing at the next path
