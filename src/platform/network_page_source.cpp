@@ -85,7 +85,27 @@ std::string deadlineText(const std::string& url, std::chrono::milliseconds deadl
   return "Timed out: the page " + url + " did not arrive within " + span + ".";
 }
 
-FetchResult resultOf(const QNetworkReply& reply, std::string body, std::string movedTo) {
+// Qt inflates a gzip or deflate answer itself; the bytes read are the
+// inflated ones.
+bool isCompressed(const QNetworkReply& reply) {
+  const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+  return !coding.isEmpty() && coding != "identity";
+}
+
+std::string compressedText(const std::string& url, const std::string& why) {
+  return "the server's compressed answer could not be read: " + why + " (" + url + ")";
+}
+
+// Qt's reason for a compressed answer it could not inflate, without its
+// prefix; it may give none.
+std::string inflateFailure(const QNetworkReply& reply) {
+  QString reason = reply.errorString();
+  if (const QLatin1String prefix("Decompression failed:"); reason.startsWith(prefix)) reason.remove(0, prefix.size());
+  reason = reason.trimmed();
+  return reason.isEmpty() ? "its data is damaged" : reason.toStdString();
+}
+
+FetchResult resultOf(const QNetworkReply& reply, const std::string& url, std::string body, std::string movedTo) {
   const QNetworkReply::NetworkError error = reply.error();
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (error == QNetworkReply::NoError || isStatusError(error, status))
@@ -97,6 +117,8 @@ FetchResult resultOf(const QNetworkReply& reply, std::string body, std::string m
                        std::move(movedTo),
                        status,
                        reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed().toStdString()};
+  if (isCompressed(reply) && reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+    return failure(compressedText(url, inflateFailure(reply)));
   return failure(reply.errorString().toStdString());
 }
 
@@ -205,7 +227,12 @@ void NetworkPageSource::startWaiting(const QString& host) {
 
 void NetworkPageSource::start(const RequestPtr& request) {
   ++running_[request->host];
-  QNetworkReply* reply = manager_.get(plainRequest(QUrl(QString::fromStdString(request->url))));
+  QNetworkRequest asked = plainRequest(QUrl(QString::fromStdString(request->url)));
+  // Qt's own guard against compressed bombs fails without a reason, and a
+  // large one stalls it until the deadline: the body's cap, counted on the
+  // inflated bytes, is the guard instead.
+  asked.setDecompressedSafetyCheckThreshold(-1);
+  QNetworkReply* reply = manager_.get(asked);
   request->reply = reply;
   reply->setReadBufferSize(request->taken ? kTakenReadBufferBytes : kReadBufferBytes);
   QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, request] { checkAnnouncedLength(request); });
@@ -215,7 +242,7 @@ void NetworkPageSource::start(const RequestPtr& request) {
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, request] {
     // Whatever is left is in the reply's buffer already: take it, held or not.
     if (!read(request)) return;
-    complete(request, resultOf(*request->reply, std::move(request->body), std::move(request->movedTo)));
+    complete(request, resultOf(*request->reply, request->url, std::move(request->body), std::move(request->movedTo)));
   });
 }
 
@@ -255,7 +282,10 @@ bool NetworkPageSource::read(const RequestPtr& request) {
   QNetworkReply& reply = *request->reply;
   const auto total = static_cast<qint64>(request->body.size()) + reply.bytesAvailable();
   if (total > kMaxBodyBytes) {
-    complete(request, failure(tooLargeText(request->url)));
+    complete(request, failure(isCompressed(reply)
+                                  ? compressedText(request->url, "it inflates to more than " +
+                                                                     std::to_string(kMaxBodyBytes >> 20) + " MiB")
+                                  : tooLargeText(request->url)));
     return false;
   }
   if (!reply.isOpen()) return true;  // closed by an error: nothing more to read

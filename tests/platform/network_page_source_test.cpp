@@ -19,6 +19,7 @@
 #include "platform/plain_request.h"
 #include "support/case_names.h"
 #include "support/dead_host.h"
+#include "support/raw_server.h"
 #include "support/test_server.h"
 
 namespace zelvarin {
@@ -478,6 +479,60 @@ TEST_F(NetworkPageSourceTest, CancelAllEndsTheWaitingFetchAndEveryLaterOne) {
   }
   EXPECT_EQ(server.hits("/other"), 0);
 }
+
+// An answer written by hand: these headers, then `body`.
+std::string answer(const std::vector<std::string>& headers, const std::string& body) {
+  std::vector<std::string> all = headers;
+  all.push_back("Content-Length: " + std::to_string(body.size()));
+  return test::answerHead("HTTP/1.1 200 OK", all) + body;
+}
+
+struct CompressedCase {
+  const char* name;
+  std::string body;  // gzip
+  std::string told;  // after "the server's compressed answer could not be read: ", "" when read whole
+};
+
+void PrintTo(const CompressedCase& c, std::ostream* os) { *os << c.name; }
+
+class CompressedAnswerTest : public ::testing::TestWithParam<CompressedCase> {};
+
+// A compressed answer counts against the body's cap as it inflates, and
+// one that inflates past it, however far, fails at once with a reason.
+TEST_P(CompressedAnswerTest, InflatesWithinTheCapOrFailsAtOnceSayingWhy) {
+  const CompressedCase& c = GetParam();
+  test::RawServer raw({{answer({"Content-Type: application/rss+xml", "Content-Encoding: gzip"}, c.body)}});
+  QNetworkAccessManager manager;
+  NetworkPageSource pages(manager);  // the real deadline, which must not be what ends it
+  QElapsedTimer clock;
+  clock.start();
+  const FetchResult result = pages.fetch(raw.url("/feed"));
+  EXPECT_LT(clock.elapsed(), 20'000) << "a generous bound, far below the deadline";
+  if (c.told.empty()) {
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.body, std::string(12 * 1024 * 1024, '\0'));
+    return;
+  }
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error,
+            "the server's compressed answer could not be read: " + c.told + " (" + raw.url("/feed") + ")");
+}
+
+std::string damaged(std::string gzip) {
+  for (std::size_t i = 20; i < gzip.size(); i += 7) gzip[i] = static_cast<char>(gzip[i] ^ 0x5a);
+  return gzip;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bombs, CompressedAnswerTest,
+    ::testing::Values(CompressedCase{"aThousandfoldToOneGibibyte", test::gzipOfZeros(1024),
+                                     "it inflates to more than 16 MiB"},
+                      CompressedCase{"toSixtyFourMebibytes", test::gzipOfZeros(64), "it inflates to more than 16 MiB"},
+                      CompressedCase{"justPastTheCap", test::gzipOfZeros(17), "it inflates to more than 16 MiB"},
+                      // Far more than Qt's own guard lets through, but within the cap.
+                      CompressedCase{"aThousandfoldWithinTheCap", test::gzipOfZeros(12), ""},
+                      CompressedCase{"damaged", damaged(test::gzipOfZeros(2)), "its data is damaged"}),
+    testing::NamedCase());
 
 }  // namespace
 }  // namespace zelvarin
