@@ -32,6 +32,7 @@ struct NetworkPageSource::Request {
   FetchResult result;
   QEventLoop* waiter = nullptr;       // the loop of the fetch() that waits for it
   QTimer clock;                       // runs out at the deadline
+  QTimer headers;                     // runs out at kHeaderDeadline after each request
   std::chrono::milliseconds left{0};  // of the deadline, while the clock stands
   std::string movedTo;                // the target of the permanent redirects so far
   bool onlyPermanentRedirects = true;
@@ -235,6 +236,13 @@ void NetworkPageSource::start(const RequestPtr& request) {
   QNetworkReply* reply = manager_.get(asked);
   request->reply = reply;
   reply->setReadBufferSize(request->taken ? kTakenReadBufferBytes : kReadBufferBytes);
+  request->headers.setSingleShot(true);
+  request->headers.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&request->headers, &QTimer::timeout, &request->headers,
+                   [this, weak = std::weak_ptr<Request>(request)] {
+                     if (const RequestPtr r = weak.lock()) complete(r, failure(lateHeadersText(r->url)));
+                   });
+  request->headers.start(kHeaderDeadline);
   QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, request] { checkAnnouncedLength(request); });
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, request] { receive(request); });
   QObject::connect(reply, &QNetworkReply::redirected, reply,
@@ -249,6 +257,7 @@ void NetworkPageSource::start(const RequestPtr& request) {
 // Qt tells a redirect's status only while it follows it: once the reply
 // has finished, its status is the last answer's.
 void NetworkPageSource::noteRedirect(Request& request, const QUrl& target) {
+  request.headers.start(kHeaderDeadline);  // the next request's answer
   const int status = request.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status != 301 && status != 308) request.onlyPermanentRedirects = false;
   if (request.onlyPermanentRedirects) request.movedTo = target.toString(QUrl::FullyEncoded).toStdString();
@@ -261,6 +270,7 @@ void NetworkPageSource::checkAnnouncedLength(const RequestPtr& request) {
   const QNetworkReply& reply = *request->reply;
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status >= 300 && status < 400) return;  // a redirect's own body is never read
+  request->headers.stop();
   const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
   if (announced > kMaxBodyBytes)
     complete(request, failure(tooLargeText(request->url)));
@@ -353,6 +363,7 @@ void NetworkPageSource::complete(const RequestPtr& request, FetchResult result) 
   r.done = true;
   r.held = false;
   r.clock.stop();
+  r.headers.stop();
   r.result = std::move(result);
   r.body = std::string();  // gives the memory back
   open_.remove(request);

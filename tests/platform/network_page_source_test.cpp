@@ -534,5 +534,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CompressedCase{"damaged", damaged(test::gzipOfZeros(2)), "its data is damaged"}),
     testing::NamedCase());
 
+// However the header block trickles in (line after line, or one endless
+// line), a page whose headers are not whole 10 s after its request fails
+// then, long before its deadline.
+class LateHeadersTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LateHeadersTest, APageWhoseHeadersAreNotWholeAfterTenSecondsFails) {
+  std::vector<test::RawServer::Piece> script{{"HTTP/1.1 200 OK\r\n"}};
+  if (GetParam())
+    for (int i = 0; i < 60; ++i) script.push_back({"X-Line-" + std::to_string(i) + ": x\r\n", 500ms});
+  else
+    for (int i = 0; i < 60; ++i) script.push_back({(i == 0 ? "X-Long: " : "") + std::string(32 * 1024, 'x'), 500ms});
+  test::RawServer raw(std::move(script), test::RawServer::End::Hold);
+  QNetworkAccessManager manager;
+  NetworkPageSource pages(manager);
+  QElapsedTimer clock;
+  clock.start();
+  const FetchResult result = pages.fetch(raw.url("/feed"));
+  EXPECT_LT(clock.elapsed(), 25'000) << "a generous bound: the deadline is 60 s";
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "the server's headers did not arrive within 10 s (" + raw.url("/feed") + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(Trickles, LateHeadersTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LineByLine" : "OneLongLine"; });
+
 }  // namespace
 }  // namespace zelvarin
