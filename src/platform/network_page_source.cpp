@@ -242,7 +242,10 @@ void NetworkPageSource::start(const RequestPtr& request) {
                    [this, weak = std::weak_ptr<Request>(request)] {
                      if (const RequestPtr r = weak.lock()) complete(r, failure(lateHeadersText(r->url)));
                    });
-  request->headers.start(kHeaderDeadline);
+  // Counted from the moment the request has gone out: a host that does not
+  // take the connection is the deadline's.
+  QObject::connect(reply, &QNetworkReply::requestSent, &request->headers,
+                   [request] { request->headers.start(kHeaderDeadline); });
   QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, request] { checkAnnouncedLength(request); });
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, request] { receive(request); });
   QObject::connect(reply, &QNetworkReply::redirected, reply,
@@ -257,7 +260,7 @@ void NetworkPageSource::start(const RequestPtr& request) {
 // Qt tells a redirect's status only while it follows it: once the reply
 // has finished, its status is the last answer's.
 void NetworkPageSource::noteRedirect(Request& request, const QUrl& target) {
-  request.headers.start(kHeaderDeadline);  // the next request's answer
+  request.headers.stop();  // timed again once the next request has gone out
   const int status = request.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status != 301 && status != 308) request.onlyPermanentRedirects = false;
   if (request.onlyPermanentRedirects) request.movedTo = target.toString(QUrl::FullyEncoded).toStdString();

@@ -125,9 +125,10 @@ class NetworkTransfer::Job {
     QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { headersIn(); });
     QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [this] { receive(); });
     QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { finish(); });
-    QObject::connect(reply_, &QNetworkReply::redirected, reply_, [this] { headers_.start(kHeaderDeadline); });
+    // Each request's answer is timed from the moment the request has gone out.
+    QObject::connect(reply_, &QNetworkReply::requestSent, reply_, [this] { headers_.start(kHeaderDeadline); });
+    QObject::connect(reply_, &QNetworkReply::redirected, reply_, [this] { headers_.stop(); });
     idle_.start();
-    headers_.start(kHeaderDeadline);
   }
 
   // An answer that announces its length is settled on its headers alone: a
