@@ -27,6 +27,10 @@ struct FetchResult {
   // permanent redirects (301, 308) that it answered with, in a row from the
   // first; "" when it did not move, or moved only for now.
   std::string movedTo{};
+  // The HTTP status of the answer the body came from, after the redirects
+  // followed, and its reason phrase; 0 when the source does not tell.
+  int status = 0;
+  std::string reason{};
 };
 
 class PageSource {

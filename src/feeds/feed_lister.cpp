@@ -3,11 +3,28 @@
 
 #include "feeds/feed_lister.h"
 
+#include <string>
+
 #include "app/entry.h"
 #include "feeds/feed_entries.h"
 #include "feeds/feed_reader.h"
 
 namespace zelvarin {
+
+namespace {
+
+// A feed is its answer's body only when the answer is a success; a page of
+// the built-in listers counts whatever its status. A 304 answers a
+// conditional request: the feed has not changed, which is no failure.
+bool isFeedAnswer(int status) { return status == 0 || (status >= 200 && status <= 299) || status == 304; }
+
+std::string statusText(const FetchResult& page) {
+  std::string text = "HTTP " + std::to_string(page.status);
+  if (!page.reason.empty()) text += " " + page.reason;
+  return text;
+}
+
+}  // namespace
 
 void listFeed(ListerContext& ctx) {
   const std::optional<FetchResult> page = ctx.fetched(0);
@@ -16,6 +33,10 @@ void listFeed(ListerContext& ctx) {
   // Addresses in the feed are read against the address it came from, after
   // its redirects, as a browser reads them.
   const std::string& address = page->address.empty() ? ctx.pageUrl(0) : page->address;
+  if (!isFeedAnswer(page->status)) {
+    ctx.tell(statusText(*page) + " (" + address + ")");
+    return;
+  }
   EpisodeList& list = ctx.list();
   const int room = list.urlSlots() - list.count;
   const FeedReading reading = readFeed(page->body, address, room > 0 ? static_cast<std::size_t>(room) : 0);

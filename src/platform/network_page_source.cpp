@@ -32,6 +32,7 @@ struct NetworkPageSource::Request {
   FetchResult result;
   QEventLoop* waiter = nullptr;       // the loop of the fetch() that waits for it
   QTimer clock;                       // runs out at the deadline
+  QTimer headers;                     // runs out at kHeaderDeadline after each request
   std::chrono::milliseconds left{0};  // of the deadline, while the clock stands
   std::string movedTo;                // the target of the permanent redirects so far
   bool onlyPermanentRedirects = true;
@@ -85,12 +86,40 @@ std::string deadlineText(const std::string& url, std::chrono::milliseconds deadl
   return "Timed out: the page " + url + " did not arrive within " + span + ".";
 }
 
-FetchResult resultOf(const QNetworkReply& reply, std::string body, std::string movedTo) {
+// Qt inflates a gzip or deflate answer itself; the bytes read are the
+// inflated ones.
+bool isCompressed(const QNetworkReply& reply) {
+  const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+  return !coding.isEmpty() && coding != "identity";
+}
+
+std::string compressedText(const std::string& url, const std::string& why) {
+  return "the server's compressed answer could not be read: " + why + " (" + url + ")";
+}
+
+// Qt's reason for a compressed answer it could not inflate, without its
+// prefix; it may give none.
+std::string inflateFailure(const QNetworkReply& reply) {
+  QString reason = reply.errorString();
+  if (const QLatin1String prefix("Decompression failed:"); reason.startsWith(prefix)) reason.remove(0, prefix.size());
+  reason = reason.trimmed();
+  return reason.isEmpty() ? "its data is damaged" : reason.toStdString();
+}
+
+FetchResult resultOf(const QNetworkReply& reply, const std::string& url, std::string body, std::string movedTo) {
   const QNetworkReply::NetworkError error = reply.error();
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (error == QNetworkReply::NoError || isStatusError(error, status))
-    return FetchResult{
-        true, std::move(body), {}, false, reply.url().toString(QUrl::FullyEncoded).toStdString(), std::move(movedTo)};
+    return FetchResult{true,
+                       std::move(body),
+                       {},
+                       false,
+                       reply.url().toString(QUrl::FullyEncoded).toStdString(),
+                       std::move(movedTo),
+                       status,
+                       reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed().toStdString()};
+  if (isCompressed(reply) && reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+    return failure(compressedText(url, inflateFailure(reply)));
   return failure(reply.errorString().toStdString());
 }
 
@@ -199,9 +228,24 @@ void NetworkPageSource::startWaiting(const QString& host) {
 
 void NetworkPageSource::start(const RequestPtr& request) {
   ++running_[request->host];
-  QNetworkReply* reply = manager_.get(plainRequest(QUrl(QString::fromStdString(request->url))));
+  QNetworkRequest asked = plainRequest(QUrl(QString::fromStdString(request->url)));
+  // Qt's own guard against compressed bombs fails without a reason, and a
+  // large one stalls it until the deadline: the body's cap, counted on the
+  // inflated bytes, is the guard instead.
+  asked.setDecompressedSafetyCheckThreshold(-1);
+  QNetworkReply* reply = manager_.get(asked);
   request->reply = reply;
   reply->setReadBufferSize(request->taken ? kTakenReadBufferBytes : kReadBufferBytes);
+  request->headers.setSingleShot(true);
+  request->headers.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&request->headers, &QTimer::timeout, &request->headers,
+                   [this, weak = std::weak_ptr<Request>(request)] {
+                     if (const RequestPtr r = weak.lock()) complete(r, failure(lateHeadersText(r->url)));
+                   });
+  // Counted from the moment the request has gone out: a host that does not
+  // take the connection is the deadline's.
+  QObject::connect(reply, &QNetworkReply::requestSent, &request->headers,
+                   [request] { request->headers.start(kHeaderDeadline); });
   QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, request] { checkAnnouncedLength(request); });
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, request] { receive(request); });
   QObject::connect(reply, &QNetworkReply::redirected, reply,
@@ -209,13 +253,14 @@ void NetworkPageSource::start(const RequestPtr& request) {
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, request] {
     // Whatever is left is in the reply's buffer already: take it, held or not.
     if (!read(request)) return;
-    complete(request, resultOf(*request->reply, std::move(request->body), std::move(request->movedTo)));
+    complete(request, resultOf(*request->reply, request->url, std::move(request->body), std::move(request->movedTo)));
   });
 }
 
 // Qt tells a redirect's status only while it follows it: once the reply
 // has finished, its status is the last answer's.
 void NetworkPageSource::noteRedirect(Request& request, const QUrl& target) {
+  request.headers.stop();  // timed again once the next request has gone out
   const int status = request.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status != 301 && status != 308) request.onlyPermanentRedirects = false;
   if (request.onlyPermanentRedirects) request.movedTo = target.toString(QUrl::FullyEncoded).toStdString();
@@ -228,6 +273,7 @@ void NetworkPageSource::checkAnnouncedLength(const RequestPtr& request) {
   const QNetworkReply& reply = *request->reply;
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status >= 300 && status < 400) return;  // a redirect's own body is never read
+  request->headers.stop();
   const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
   if (announced > kMaxBodyBytes)
     complete(request, failure(tooLargeText(request->url)));
@@ -249,7 +295,10 @@ bool NetworkPageSource::read(const RequestPtr& request) {
   QNetworkReply& reply = *request->reply;
   const auto total = static_cast<qint64>(request->body.size()) + reply.bytesAvailable();
   if (total > kMaxBodyBytes) {
-    complete(request, failure(tooLargeText(request->url)));
+    complete(request, failure(isCompressed(reply)
+                                  ? compressedText(request->url, "it inflates to more than " +
+                                                                     std::to_string(kMaxBodyBytes >> 20) + " MiB")
+                                  : tooLargeText(request->url)));
     return false;
   }
   if (!reply.isOpen()) return true;  // closed by an error: nothing more to read
@@ -317,6 +366,7 @@ void NetworkPageSource::complete(const RequestPtr& request, FetchResult result) 
   r.done = true;
   r.held = false;
   r.clock.stop();
+  r.headers.stop();
   r.result = std::move(result);
   r.body = std::string();  // gives the memory back
   open_.remove(request);

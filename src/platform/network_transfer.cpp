@@ -91,6 +91,9 @@ class NetworkTransfer::Job {
     QObject::connect(&idle_, &QTimer::timeout, &idle_, [this] {
       end(failed("No data for " + std::to_string(request_.idleTimeoutSeconds) + " seconds from " + request_.url));
     });
+    headers_.setSingleShot(true);
+    headers_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&headers_, &QTimer::timeout, &headers_, [this] { end(failed(lateHeadersText(request_.url))); });
     batch_.setSingleShot(true);
     batch_.setInterval(kBatchMilliseconds);
     QObject::connect(&batch_, &QTimer::timeout, &batch_, [this] { take(); });
@@ -122,6 +125,9 @@ class NetworkTransfer::Job {
     QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { headersIn(); });
     QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [this] { receive(); });
     QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { finish(); });
+    // Each request's answer is timed from the moment the request has gone out.
+    QObject::connect(reply_, &QNetworkReply::requestSent, reply_, [this] { headers_.start(kHeaderDeadline); });
+    QObject::connect(reply_, &QNetworkReply::redirected, reply_, [this] { headers_.stop(); });
     idle_.start();
   }
 
@@ -134,6 +140,7 @@ class NetworkTransfer::Job {
     idle_.start();
     const int code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool redirect = code >= 300 && code <= 399;
+    if (!redirect) headers_.stop();
     if (!redirect && reply_->header(QNetworkRequest::ContentLengthHeader).isValid()) begin();
   }
 
@@ -250,6 +257,7 @@ class NetworkTransfer::Job {
     if (done_) return;
     done_ = true;
     idle_.stop();
+    headers_.stop();
     batch_.stop();
     outcome.bytes = received_;
     outcome_ = std::move(outcome);
@@ -276,7 +284,8 @@ class NetworkTransfer::Job {
   QNetworkReply* reply_ = nullptr;
   QEventLoop loop_;
   QTimer idle_;
-  QTimer batch_;  // takes what has waited
+  QTimer headers_;  // runs out at kHeaderDeadline after each request
+  QTimer batch_;    // takes what has waited
   std::vector<char> buffer_;
   bool resuming_ = false;
   bool begun_ = false;

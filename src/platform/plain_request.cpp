@@ -12,4 +12,8 @@ QNetworkRequest plainRequest(const QUrl& url) {
   return request;
 }
 
+std::string lateHeadersText(const std::string& url) {
+  return "the server's headers did not arrive within " + std::to_string(kHeaderDeadline.count()) + " s (" + url + ")";
+}
+
 }  // namespace zelvarin

@@ -363,6 +363,7 @@ struct BrokenCase {
   const char* name;
   std::string body;
   std::string told;  // after "1: ", before the feed's address
+  int status = 200;
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
@@ -382,7 +383,7 @@ std::string billionLaughs() {
 class CliBrokenFeedTest : public CliFeedsTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(CliBrokenFeedTest, ListsNothingAndSaysWhy) {
-  server.serve("/feed.xml", GetParam().body);
+  server.serve("/feed.xml", GetParam().body, GetParam().status);
   setFeeds({{1, "/feed.xml"}});
   QElapsedTimer clock;
   clock.start();
@@ -399,8 +400,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"notXml", "Ne trovita.\n", "not a podcast feed: syntax error at line 1"},
                       BrokenCase{"cutShort", rss({{"a.mp3", "Mon, 17 Feb 2025"}}).substr(0, 200),
                                  "not a podcast feed: no element found at line 5"},
-                      BrokenCase{"noAudio", rss({}), "the feed has no audio enclosures"}),
+                      BrokenCase{"noAudio", rss({}), "the feed has no audio enclosures"},
+                      BrokenCase{"notFound", "<h1>Not Found</h1>", "HTTP 404 Not Found", 404},
+                      BrokenCase{"goneWithAFeedBody", rss({{"a.mp3", "Mon, 17 Feb 2025"}}), "HTTP 410 Gone", 410},
+                      BrokenCase{"serverErrorWithAFeedBody", rss({{"a.mp3", "Mon, 17 Feb 2025"}}),
+                                 "HTTP 500 Internal Server Error", 500}),
     testing::NamedCase());
+
+// The status that counts is the one of the answer the redirects end at,
+// told with that answer's address.
+TEST_F(CliFeedsTest, AFeedRedirectedToAnErrorIsToldWithTheLastStatusAndAddress) {
+  server.redirect("/feed.xml", "/elsewhere.xml");
+  server.serve("/elsewhere.xml", rss({{"a.mp3", "Mon, 17 Feb 2025"}}), 404);
+  setFeeds({{1, "/feed.xml"}});
+  const test::CliRun listed = cli({QStringLiteral("list")});
+  EXPECT_EQ(listed.exitCode, 1);
+  EXPECT_THAT(listed.out, IsEmpty());
+  EXPECT_THAT(listed.err, ElementsAre("1: HTTP 404 Not Found (" + server.url("/elsewhere.xml") + ")"));
+}
 
 TEST_F(CliFeedsTest, AFeedOverSixteenMebibytesIsRefusedLikeAPage) {
   server.serveGenerated("/feed.xml", 16 * kMiB + 1, false);

@@ -84,7 +84,9 @@ TEST(CliPass, GetReadsOnlyItsOwnStationsPages) {
 // page of the pass ends at its 60 s, told in station order with the page
 // and the limit, and the pass as a whole ends then too.
 TEST(CliPass, EveryPageOfAPassEndsWithinSixtySecondsWhateverTheHosts) {
-  DeadHost dead(DeadHost::Kind::NeverAnswers);
+  // Hosts that never take the connection: one that takes it and never
+  // answers fails sooner, at the header deadline.
+  DeadHost dead(DeadHost::Kind::NeverAccepts);
   testing::TempFolder home;
   test::writeCliSettings(home, home.str() + "/saved", test::allHostsAt(dead.hostPort()));
   QElapsedTimer clock;

@@ -76,6 +76,13 @@ struct FeedPass {
 
 FetchResult page(std::string body) { return FetchResult{true, std::move(body), {}}; }
 
+FetchResult answered(int status, std::string reason, std::string body) {
+  FetchResult result = page(std::move(body));
+  result.status = status;
+  result.reason = std::move(reason);
+  return result;
+}
+
 // A station's feed as its naming rule lists it, marks from the download
 // folder included.
 struct NamingCase {
@@ -184,17 +191,39 @@ TEST_P(FeedFailureTest, ListsNothingAndTellsWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Feeds, FeedFailureTest,
-    ::testing::Values(FailureCase{"unreachable", FetchResult{false, {}, "Connection refused"}, "Connection refused"},
-                      FailureCase{"notXml", page("Ne trovita\n"),
-                                  std::string("not a podcast feed: syntax error at line 1 (") + kFeed + ")"},
-                      FailureCase{
-                          "neitherRssNorAtom", page("<?xml version=\"1.0\"?><opml/>"),
-                          std::string("not a podcast feed: the document is neither RSS nor Atom (") + kFeed + ")"},
-                      FailureCase{"entityDeclaration", page("<!DOCTYPE rss [<!ENTITY a \"b\">]>" + rss(item("a.mp3"))),
-                                  std::string("not a podcast feed: entity declarations are not read (") + kFeed + ")"},
-                      FailureCase{"noAudio", page(rss("<item><title>Teksto</title></item>")),
-                                  std::string("the feed has no audio enclosures (") + kFeed + ")"}),
+    ::testing::Values(
+        FailureCase{"unreachable", FetchResult{false, {}, "Connection refused"}, "Connection refused"},
+        FailureCase{"notXml", page("Ne trovita\n"),
+                    std::string("not a podcast feed: syntax error at line 1 (") + kFeed + ")"},
+        FailureCase{"neitherRssNorAtom", page("<?xml version=\"1.0\"?><opml/>"),
+                    std::string("not a podcast feed: the document is neither RSS nor Atom (") + kFeed + ")"},
+        FailureCase{"entityDeclaration", page("<!DOCTYPE rss [<!ENTITY a \"b\">]>" + rss(item("a.mp3"))),
+                    std::string("not a podcast feed: entity declarations are not read (") + kFeed + ")"},
+        FailureCase{"noAudio", page(rss("<item><title>Teksto</title></item>")),
+                    std::string("the feed has no audio enclosures (") + kFeed + ")"},
+        // The body of an error status is never read as the feed,
+        // however much it looks like one.
+        FailureCase{"notFound", answered(404, "Not Found", "<h1>Not Found</h1>"),
+                    std::string("HTTP 404 Not Found (") + kFeed + ")"},
+        FailureCase{"goneWithAFeedBody", answered(410, "Gone", rss(item("a.mp3"))),
+                    std::string("HTTP 410 Gone (") + kFeed + ")"},
+        FailureCase{"serverErrorWithAFeedBody", answered(500, "Internal Server Error", rss(item("a.mp3"))),
+                    std::string("HTTP 500 Internal Server Error (") + kFeed + ")"},
+        FailureCase{"redirectNotFollowed", answered(302, "Found", rss(item("a.mp3"))),
+                    std::string("HTTP 302 Found (") + kFeed + ")"},
+        FailureCase{"withoutReason", answered(503, "", rss(item("a.mp3"))), std::string("HTTP 503 (") + kFeed + ")"}),
     testing::NamedCase());
+
+// A success, and a 304 (the feed unchanged since a conditional request),
+// read the body as the feed.
+TEST(FeedListerTest, ASuccessOrNotModifiedIsReadAsTheFeed) {
+  for (const int status : {200, 203, 299, 304}) {
+    FeedPass pass(9, answered(status, "", rss(item("https://cdn.test/a.mp3"))));
+    pass.list();
+    EXPECT_THAT(pass.fake.prompter.messages, IsEmpty()) << status;
+    EXPECT_THAT(pass.shown(), ElementsAre("a")) << status;
+  }
+}
 
 FetchResult movedPage(const std::string& to) {
   FetchResult result = page(rss(item("https://cdn.test/a.mp3")));

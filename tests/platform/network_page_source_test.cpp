@@ -19,6 +19,7 @@
 #include "platform/plain_request.h"
 #include "support/case_names.h"
 #include "support/dead_host.h"
+#include "support/raw_server.h"
 #include "support/test_server.h"
 
 namespace zelvarin {
@@ -101,6 +102,7 @@ void waitFor(std::chrono::milliseconds span) {
 struct StatusCase {
   int status;
   const char* body;
+  const char* reason;  // as the test server gives it
 };
 
 class PageBodyTest : public NetworkPageSourceTest, public ::testing::WithParamInterface<StatusCase> {};
@@ -110,13 +112,18 @@ TEST_P(PageBodyTest, BodyIsThePageWhateverTheStatus) {
   const FetchResult result = fetch("/page");
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.body, GetParam().body);
+  EXPECT_EQ(result.status, GetParam().status);
+  EXPECT_EQ(result.reason, GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, PageBodyTest,
-                         ::testing::Values(StatusCase{200, "<a href=\"x.mp3\">"}, StatusCase{200, ""},
-                                           StatusCase{400, "bad"}, StatusCase{401, "who?"},
-                                           StatusCase{404, "<h1>Not Found</h1>"}, StatusCase{500, "oops"},
-                                           StatusCase{503, "later"}),
+                         ::testing::Values(StatusCase{200, "<a href=\"x.mp3\">", "OK"}, StatusCase{200, "", "OK"},
+                                           StatusCase{400, "bad", "Bad Request"},
+                                           StatusCase{401, "who?", "Unauthorized"},
+                                           StatusCase{404, "<h1>Not Found</h1>", "Not Found"},
+                                           StatusCase{410, "<rss/>", "Gone"},
+                                           StatusCase{500, "oops", "Internal Server Error"},
+                                           StatusCase{503, "later", "Service Unavailable"}),
                          [](const auto& info) {
                            return "Http" + std::to_string(info.param.status) + (*info.param.body ? "" : "EmptyBody");
                          });
@@ -134,6 +141,7 @@ TEST_F(NetworkPageSourceTest, RedirectsAreFollowed) {
   const FetchResult result = fetch("/older");
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.body, "moved here");
+  EXPECT_EQ(result.status, 200) << "the status of the answer the redirects end at";
 }
 
 // A chain of redirects, each hop (path, status) pointing at the next path
@@ -471,6 +479,85 @@ TEST_F(NetworkPageSourceTest, CancelAllEndsTheWaitingFetchAndEveryLaterOne) {
   }
   EXPECT_EQ(server.hits("/other"), 0);
 }
+
+// An answer written by hand: these headers, then `body`.
+std::string answer(const std::vector<std::string>& headers, const std::string& body) {
+  std::vector<std::string> all = headers;
+  all.push_back("Content-Length: " + std::to_string(body.size()));
+  return test::answerHead("HTTP/1.1 200 OK", all) + body;
+}
+
+struct CompressedCase {
+  const char* name;
+  std::string body;  // gzip
+  std::string told;  // after "the server's compressed answer could not be read: ", "" when read whole
+};
+
+void PrintTo(const CompressedCase& c, std::ostream* os) { *os << c.name; }
+
+class CompressedAnswerTest : public ::testing::TestWithParam<CompressedCase> {};
+
+// A compressed answer counts against the body's cap as it inflates, and
+// one that inflates past it, however far, fails at once with a reason.
+TEST_P(CompressedAnswerTest, InflatesWithinTheCapOrFailsAtOnceSayingWhy) {
+  const CompressedCase& c = GetParam();
+  test::RawServer raw({{answer({"Content-Type: application/rss+xml", "Content-Encoding: gzip"}, c.body)}});
+  QNetworkAccessManager manager;
+  NetworkPageSource pages(manager);  // the real deadline, which must not be what ends it
+  QElapsedTimer clock;
+  clock.start();
+  const FetchResult result = pages.fetch(raw.url("/feed"));
+  EXPECT_LT(clock.elapsed(), 20'000) << "a generous bound, far below the deadline";
+  if (c.told.empty()) {
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.body, std::string(12 * 1024 * 1024, '\0'));
+    return;
+  }
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error,
+            "the server's compressed answer could not be read: " + c.told + " (" + raw.url("/feed") + ")");
+}
+
+std::string damaged(std::string gzip) {
+  for (std::size_t i = 20; i < gzip.size(); i += 7) gzip[i] = static_cast<char>(gzip[i] ^ 0x5a);
+  return gzip;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bombs, CompressedAnswerTest,
+    ::testing::Values(CompressedCase{"aThousandfoldToOneGibibyte", test::gzipOfZeros(1024),
+                                     "it inflates to more than 16 MiB"},
+                      CompressedCase{"toSixtyFourMebibytes", test::gzipOfZeros(64), "it inflates to more than 16 MiB"},
+                      CompressedCase{"justPastTheCap", test::gzipOfZeros(17), "it inflates to more than 16 MiB"},
+                      // Far more than Qt's own guard lets through, but within the cap.
+                      CompressedCase{"aThousandfoldWithinTheCap", test::gzipOfZeros(12), ""},
+                      CompressedCase{"damaged", damaged(test::gzipOfZeros(2)), "its data is damaged"}),
+    testing::NamedCase());
+
+// However the header block trickles in (line after line, or one endless
+// line), a page whose headers are not whole 10 s after its request fails
+// then, long before its deadline.
+class LateHeadersTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LateHeadersTest, APageWhoseHeadersAreNotWholeAfterTenSecondsFails) {
+  std::vector<test::RawServer::Piece> script{{"HTTP/1.1 200 OK\r\n"}};
+  if (GetParam())
+    for (int i = 0; i < 60; ++i) script.push_back({"X-Line-" + std::to_string(i) + ": x\r\n", 500ms});
+  else
+    for (int i = 0; i < 60; ++i) script.push_back({(i == 0 ? "X-Long: " : "") + std::string(32 * 1024, 'x'), 500ms});
+  test::RawServer raw(std::move(script), test::RawServer::End::Hold);
+  QNetworkAccessManager manager;
+  NetworkPageSource pages(manager);
+  QElapsedTimer clock;
+  clock.start();
+  const FetchResult result = pages.fetch(raw.url("/feed"));
+  EXPECT_LT(clock.elapsed(), 25'000) << "a generous bound: the deadline is 60 s";
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "the server's headers did not arrive within 10 s (" + raw.url("/feed") + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(Trickles, LateHeadersTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LineByLine" : "OneLongLine"; });
 
 }  // namespace
 }  // namespace zelvarin

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "fakes/fakes.h"
+#include "support/raw_server.h"
 #include "support/test_server.h"
 
 namespace zelvarin {
@@ -183,6 +185,28 @@ TEST_F(NetworkTransferTest, CancelAbandonsThisDownloadAndEveryLaterOne) {
   server.serveGenerated("/a.mp3", 1000, true);
   EXPECT_EQ(get("/a.mp3").status, Status::Cancelled);
   EXPECT_EQ(server.hits("/a.mp3"), 0);
+}
+
+// A server that sends its header block a line at a time, never quiet for
+// long, must not hold a download for the idle time.
+TEST(NetworkTransferHeaders, AHeaderBlockNotWholeTenSecondsAfterTheRequestIsRefused) {
+  std::vector<test::RawServer::Piece> script{{"HTTP/1.1 200 OK\r\n"}};
+  for (int i = 0; i < 60; ++i)
+    script.push_back({"X-Line-" + std::to_string(i) + ": x\r\n", std::chrono::milliseconds(500)});
+  test::RawServer raw(std::move(script), test::RawServer::End::Hold);
+  QNetworkAccessManager manager;
+  NetworkTransfer transfer(manager);
+  MemorySink sink;
+  TransferRequest request;
+  request.sink = &sink;
+  request.url = raw.url("/a.mp3");
+  QElapsedTimer clock;
+  clock.start();
+  const TransferOutcome outcome = transfer.download(request);
+  EXPECT_LT(clock.elapsed(), 25'000) << "a generous bound: the idle time is 600 s";
+  EXPECT_EQ(outcome.status, Status::Failed);
+  EXPECT_EQ(outcome.error, "the server's headers did not arrive within 10 s (" + request.url + ")");
+  EXPECT_TRUE(sink.starts.empty() && sink.body.empty());
 }
 
 }  // namespace
