@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/content_length.h"
 #include "platform/plain_request.h"
 
 namespace zelvarin {
@@ -274,11 +275,13 @@ void NetworkPageSource::checkAnnouncedLength(const RequestPtr& request) {
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status >= 300 && status < 400) return;  // a redirect's own body is never read
   request->headers.stop();
-  const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
-  if (announced > kMaxBodyBytes)
+  const auto announced = readContentLength(reply.rawHeader("Content-Length").toStdString());
+  if (!announced)
+    complete(request, failure(announced.error() + " (" + request->url + ")"));
+  else if (announced->value_or(0) > kMaxBodyBytes)
     complete(request, failure(tooLargeText(request->url)));
-  else if (announced > 0)
-    request->body.reserve(static_cast<std::size_t>(announced));
+  else if (announced->value_or(0) > 0)
+    request->body.reserve(static_cast<std::size_t>(**announced));
 }
 
 void NetworkPageSource::receive(const RequestPtr& request) {

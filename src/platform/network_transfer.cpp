@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/content_length.h"
 #include "platform/plain_request.h"
 
 namespace zelvarin {
@@ -141,7 +142,7 @@ class NetworkTransfer::Job {
     const int code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool redirect = code >= 300 && code <= 399;
     if (!redirect) headers_.stop();
-    if (!redirect && reply_->header(QNetworkRequest::ContentLengthHeader).isValid()) begin();
+    if (!redirect && !reply_->rawHeader("Content-Length").isEmpty()) begin();
   }
 
   // Headers are in: a success status that the body can be written for, or
@@ -170,8 +171,14 @@ class NetworkTransfer::Job {
       end(failed("The server sent the file with Content-Encoding: " + coding.toStdString() + ", from " + request_.url));
       return false;
     }
-    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    expected_ = length.isValid() ? length.toLongLong() : -1;
+    // A length that cannot be read leaves the body without an end: nothing
+    // of it is taken, and a partial file held before stays as it was.
+    const auto length = readContentLength(reply_->rawHeader("Content-Length").toStdString());
+    if (!length) {
+      end(failed(length.error() + ", from " + request_.url));
+      return false;
+    }
+    expected_ = length->value_or(-1);
     offset_ = 0;
     total_ = expected_;
     if (code == 206) {

@@ -10,19 +10,19 @@ namespace zelvarin {
 
 const std::array<Lister, kStationCount>& stationListers() {
   static const std::array<Lister, kStationCount> listers{{
-      {StationIndex{0}, chinaRadioPages, listChinaRadio},
-      {StationIndex{1}, polaRadioPages, listPolaRadio},
-      {StationIndex{2}, radio3zzzPages, listRadio3zzz},
-      {StationIndex{3}, boaNovaPages, listBoaNova},
-      {StationIndex{4}, vatikanaPages, listVatikana},
-      {StationIndex{5}, havanoKuboPages, listHavanoKubo},
-      {StationIndex{6}, retradioPages, listRetradio},
-      {StationIndex{7}, radioVerdaPages, listRadioVerda},
-      {StationIndex{8}, varsoviaVentoPages, listVarsoviaVento},
-      {StationIndex{9}, radioEsperantoPages, listRadioEsperanto},
-      {StationIndex{10}, radioAktivaPages, listRadioAktiva},
-      {StationIndex{11}, vocxojElJapanioPages, listVocxojElJapanio},
-      {StationIndex{12}, radioCxerizoPages, listRadioCxerizo},
+      {StationIndex::of(0), chinaRadioPages, listChinaRadio},
+      {StationIndex::of(1), polaRadioPages, listPolaRadio},
+      {StationIndex::of(2), radio3zzzPages, listRadio3zzz},
+      {StationIndex::of(3), boaNovaPages, listBoaNova},
+      {StationIndex::of(4), vatikanaPages, listVatikana},
+      {StationIndex::of(5), havanoKuboPages, listHavanoKubo},
+      {StationIndex::of(6), retradioPages, listRetradio},
+      {StationIndex::of(7), radioVerdaPages, listRadioVerda},
+      {StationIndex::of(8), varsoviaVentoPages, listVarsoviaVento},
+      {StationIndex::of(9), radioEsperantoPages, listRadioEsperanto},
+      {StationIndex::of(10), radioAktivaPages, listRadioAktiva},
+      {StationIndex::of(11), vocxojElJapanioPages, listVocxojElJapanio},
+      {StationIndex::of(12), radioCxerizoPages, listRadioCxerizo},
   }};
   return listers;
 }

@@ -16,6 +16,7 @@
 #include "downloads/partial_paths.h"
 #include "platform/network_transfer.h"
 #include "support/case_names.h"
+#include "support/raw_server.h"
 #include "support/test_server.h"
 
 namespace zelvarin {
@@ -247,6 +248,51 @@ TEST(ResumableTransferCap, AnEndlessBodyStopsAtTheCapAndNothingIsLeft) {
   EXPECT_LE(partial->size(), kCap);
   EXPECT_FALSE(std::filesystem::exists(partialPathFor(target)));
   EXPECT_FALSE(std::filesystem::exists(resumeRecordPathFor(target)));
+}
+
+// An answer whose Content-Length cannot be read is refused before its body:
+// the partial file and the record an earlier try left stay as they were,
+// ready for a try that can resume.
+TEST(ResumableTransferFraming, ALengthThatCannotBeReadLeavesTheEarlierPartialAsItWas) {
+  // The first try gets kBreak bytes of a resumable answer, then the server
+  // stalls until the idle time ends it.
+  const std::string kept(kBreak, 'y');
+  test::RawServer raw(
+      {{test::answerHead("HTTP/1.1 200 OK", {"ETag: \"v1\"", "Content-Length: " + std::to_string(kSize)}) + kept}},
+      test::RawServer::End::Hold);
+  QNetworkAccessManager manager;
+  NetworkTransfer transfer{manager};
+  DownloadFixture f{&transfer};
+  const std::string url = raw.url("/a.mp3");
+  const std::string target = f.inFolder("esp-a.mp3");
+  const auto tryOnce = [&] {
+    PartialFile::Opened how{};
+    int error = 0;
+    const auto partial = PartialFile::open(target, url, how, error);
+    EXPECT_EQ(how, PartialFile::Opened::Held);
+    TransferRequest request;
+    request.url = url;
+    request.idleTimeoutSeconds = 1;
+    return transferInto(f.app, *partial, f.folder.str(), std::move(request));
+  };
+  const auto bytesOf = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  ASSERT_EQ(tryOnce().status, TransferOutcome::Status::Failed);
+  // Compared whole, never printed: they are megabytes.
+  ASSERT_TRUE(bytesOf(partialPathFor(target)) == kept);
+  const std::string recordBefore = bytesOf(resumeRecordPathFor(target));
+  ASSERT_FALSE(recordBefore.empty());
+
+  raw.setScript({{test::answerHead("HTTP/1.1 200 OK", {"ETag: \"v1\"", "Content-Length: 300000, 300007"}) +
+                  std::string(300000, 'x')}});
+  const TransferOutcome refused = tryOnce();
+
+  EXPECT_EQ(refused.status, TransferOutcome::Status::Failed);
+  EXPECT_EQ(refused.error, "the server's Content-Length header is not one length in bytes, from " + url);
+  EXPECT_TRUE(bytesOf(partialPathFor(target)) == kept) << "the partial file changed";
+  EXPECT_EQ(bytesOf(resumeRecordPathFor(target)), recordBefore);
 }
 
 }  // namespace

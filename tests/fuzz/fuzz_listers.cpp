@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zelvarin;
   using namespace zelvarin::fuzz;
   if (size < 2) return 0;
-  const StationIndex k = data[0] % kStationCount;
+  const StationIndex k = StationIndex::of(data[0] % kStationCount);
   const SavedFiles saved = data[1] == 0 ? SavedFiles::None : data[1] == 1 ? SavedFiles::All : SavedFiles::OddLength;
   const auto pages = splitInput(data + 2, size - 2);
 

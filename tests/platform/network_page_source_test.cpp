@@ -19,6 +19,7 @@
 #include "platform/plain_request.h"
 #include "support/case_names.h"
 #include "support/dead_host.h"
+#include "support/framing_cases.h"
 #include "support/raw_server.h"
 #include "support/test_server.h"
 
@@ -558,6 +559,29 @@ TEST_P(LateHeadersTest, APageWhoseHeadersAreNotWholeAfterTenSecondsFails) {
 
 INSTANTIATE_TEST_SUITE_P(Trickles, LateHeadersTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "LineByLine" : "OneLongLine"; });
+
+class PageFramingTest : public ::testing::TestWithParam<test::FramingCase> {};
+
+// A page whose Content-Length cannot be read has no known end: it is a
+// failure that names the header, never a body taken up to where the
+// connection happened to close.
+TEST_P(PageFramingTest, APageWithALengthThatCannotBeReadFails) {
+  const test::FramingCase& c = GetParam();
+  test::RawServer raw({{test::framedAnswer(c)}});
+  QNetworkAccessManager manager;
+  NetworkPageSource pages(manager);
+  const FetchResult result = pages.fetch(raw.url("/page"));
+  if (c.taken) {
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.body, std::string(60000, 'f'));
+    return;
+  }
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(result.body.empty());
+  EXPECT_EQ(result.error, "the server's Content-Length header is not one length in bytes (" + raw.url("/page") + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, PageFramingTest, ::testing::ValuesIn(test::framingCases()), testing::NamedCase());
 
 }  // namespace
 }  // namespace zelvarin

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fakes/fakes.h"
+#include "support/framing_cases.h"
 #include "support/raw_server.h"
 #include "support/test_server.h"
 
@@ -208,6 +209,35 @@ TEST(NetworkTransferHeaders, AHeaderBlockNotWholeTenSecondsAfterTheRequestIsRefu
   EXPECT_EQ(outcome.error, "the server's headers did not arrive within 10 s (" + request.url + ")");
   EXPECT_TRUE(sink.starts.empty() && sink.body.empty());
 }
+
+class DownloadFramingTest : public ::testing::TestWithParam<test::FramingCase> {};
+
+// A download whose Content-Length cannot be read is refused on its headers:
+// its sink is never begun, so nothing is written and a partial file held
+// from before is left as it was.
+TEST_P(DownloadFramingTest, ALengthThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
+  const test::FramingCase& c = GetParam();
+  test::RawServer raw({{test::framedAnswer(c)}});
+  QNetworkAccessManager manager;
+  NetworkTransfer transfer(manager);
+  MemorySink sink;
+  TransferRequest request;
+  request.sink = &sink;
+  request.url = raw.url("/a.mp3");
+  const TransferOutcome outcome = transfer.download(request);
+  if (c.taken) {
+    EXPECT_EQ(outcome.status, Status::Done) << outcome.error;
+    EXPECT_EQ(sink.body, std::string(60000, 'f'));
+    return;
+  }
+  EXPECT_EQ(outcome.status, Status::Failed);
+  EXPECT_EQ(outcome.error, "the server's Content-Length header is not one length in bytes, from " + request.url);
+  EXPECT_TRUE(sink.starts.empty());
+  EXPECT_TRUE(sink.body.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, DownloadFramingTest, ::testing::ValuesIn(test::framingCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelvarin

@@ -61,12 +61,14 @@ struct RawServer::State {
       head.append(buffer, static_cast<std::size_t>(n));
     }
     if (head.find("\r\n\r\n") != std::string::npos) {
+      std::vector<Piece> answerScript;
       {
         std::lock_guard lock(mutex);
         ++requests;
+        answerScript = script;
       }
       bool sent = true;
-      for (const Piece& piece : script) {
+      for (const Piece& piece : answerScript) {
         if (waitOrStop(piece.pauseBefore)) {
           sent = false;
           break;
@@ -91,6 +93,11 @@ struct RawServer::State {
     ::close(client);
   }
 };
+
+void RawServer::setScript(std::vector<Piece> script) {
+  std::lock_guard lock(state_->mutex);
+  state_->script = std::move(script);
+}
 
 RawServer::RawServer(std::vector<Piece> script, End end) : state_(std::make_unique<State>()) {
   State& s = *state_;

@@ -31,6 +31,8 @@ class RawServer {
   std::string url(const std::string& path) const;
   // Requests whose head has arrived so far.
   int requests() const;
+  // The script for the requests whose head arrives from now on.
+  void setScript(std::vector<Piece> script);
 
  private:
   struct State;
