@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds ZelVarin and runs every test twice (installing what is missing):
 # a normal build, then one with -fsanitize=address,undefined. Warnings are
-# errors in both. Then makes the Debian package from a Release build and
+# errors in both. Between them clang-tidy reads src/ with the checks of
+# .clang-tidy, which fail it. Then makes the Debian package from a Release build and
 # runs the packaging tests on it (the fortified calls need the optimiser).
 # Then builds the fuzz targets with clang and runs each briefly from its
 # seeds (clang at RelWithDebInfo, so that every program builds optimised
@@ -38,7 +39,10 @@ run_suite() {
 }
 
 echo "== normal build ==" >&2
-run_suite "$here/build/test"
+run_suite "$here/build/test" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+echo "== clang-tidy over src/ (the checks of .clang-tidy) ==" >&2
+run-clang-tidy -p "$here/build/test" -j "$jobs" -quiet -extra-arg=-Wno-unknown-warning-option "$here/src/" >"$here/build/test/clang-tidy.log" 2>&1 ||
+  { grep -E 'error:|warning:' -A3 "$here/build/test/clang-tidy.log" >&2; echo "clang-tidy found faults" >&2; exit 1; }
 echo "== sanitized build (address, undefined) ==" >&2
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_stack_use_after_return=1 \
   run_suite "$here/build/asan" -DZELVARIN_SANITIZE=ON

@@ -72,6 +72,7 @@ void adviseLargePages(std::string& body) {
   const auto from =
       (reinterpret_cast<std::uintptr_t>(body.data() + body.size()) + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
   const auto to = reinterpret_cast<std::uintptr_t>(body.data() + body.capacity()) & ~(kLargePageBytes - 1);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): madvise takes the page-aligned address made above.
   if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
