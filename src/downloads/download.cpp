@@ -94,14 +94,18 @@ Download::Ending Download::transfer(AppContext& app, MainView& view) {
   if (!isDownloadAddress(url_))
     return Ending::failure(texts.translate("downloads", "Ne elsxutas \"") + url_ +
                            texts.translate("downloads", "\": nur adresoj http kaj https elsxutigxas."));
-  PartialFile::Opened how = PartialFile::Opened::Held;
-  int error = 0;
-  partial_ = PartialFile::open(target_, url_, how, error);
-  if (!partial_) {
-    if (how == PartialFile::Opened::Busy) return Ending::success(DownloadResult::HeldElsewhere);
-    if (how == PartialFile::Opened::Folder) return Ending::failure(folderInTheWay(texts, partialPathFor(target_)));
-    writeError_ = systemReason(error);
-    return Ending::success(DownloadResult::NotWritten);
+  PartialFile::Opening opened = PartialFile::open(target_, url_);
+  switch (opened.how) {
+    case PartialFile::Opened::Held:
+      partial_ = std::move(opened.file);
+      break;
+    case PartialFile::Opened::Busy:
+      return Ending::success(DownloadResult::HeldElsewhere);
+    case PartialFile::Opened::Folder:
+      return Ending::failure(folderInTheWay(texts, partialPathFor(target_)));
+    case PartialFile::Opened::CannotOpen:
+      writeError_ = systemReason(opened.error);
+      return Ending::success(DownloadResult::NotWritten);
   }
   // Another download (a second zelvarin-cli sync) may have saved the file
   // since this one was chosen; holding the lock, no other can now.

@@ -48,35 +48,28 @@ void unlinkIfFileOrLink(const std::string& path) {
 }
 }  // namespace
 
-std::unique_ptr<PartialFile> PartialFile::open(const std::string& target, const std::string& url, Opened& how,
-                                               int& error, PartialFileSteps steps) {
+PartialFile::Opening PartialFile::open(const std::string& target, const std::string& url, PartialFileSteps steps) {
   const std::string partial = partialPathFor(target);
   // A download that ends renames or removes its file while it holds it: a
   // file opened just before that is no longer the one at the path, and is
   // let go for a fresh one.
-  error = EAGAIN;  // five files in a row let go
   for (int attempt = 0; attempt < 5; ++attempt) {
     const int fd = openOwnFile(partial);
     if (fd < 0) {
-      error = errno;
-      how = error == EISDIR ? Opened::Folder : Opened::CannotOpen;
-      return nullptr;
+      const int error = errno;
+      return {nullptr, error == EISDIR ? Opened::Folder : Opened::CannotOpen, error};
     }
     steps.betweenOpenAndLock();
     if (!lockNow(fd)) {
-      error = errno;
+      const int error = errno;
       ::close(fd);
-      how = error == EWOULDBLOCK ? Opened::Busy : Opened::CannotOpen;
-      return nullptr;
+      return {nullptr, error == EWOULDBLOCK ? Opened::Busy : Opened::CannotOpen, error};
     }
-    if (namesOpenFile(fd, partial)) {
-      how = Opened::Held;
-      return std::unique_ptr<PartialFile>(new PartialFile(fd, target, url, std::move(steps)));
-    }
+    if (namesOpenFile(fd, partial))
+      return {std::unique_ptr<PartialFile>(new PartialFile(fd, target, url, std::move(steps))), Opened::Held, 0};
     ::close(fd);
   }
-  how = Opened::CannotOpen;
-  return nullptr;
+  return {nullptr, Opened::CannotOpen, EAGAIN};  // five files in a row let go
 }
 
 void PartialFile::removeIfUnheld(const std::string& target) {

@@ -37,15 +37,19 @@ class PartialFile final : public DownloadSink {
     CannotOpen,  // it cannot be created or opened
   };
 
+  // What opening found: the file held, or why not.
+  struct Opening {
+    std::unique_ptr<PartialFile> file;  // open and locked when `how` is Held; nothing otherwise
+    Opened how = Opened::CannotOpen;
+    int error = 0;  // the system's error number, read the moment the call failed
+  };
+
   // Opens (creating it if need be) and locks the partial file of `target`
   // for a download from `url`. It and its record are files of our own
   // (openOwnFile): whatever else is at their names (a link, a FIFO, a
   // device, a file with a second name) is unlinked and the download starts
-  // afresh, so that nothing is ever written outside them. When it cannot
-  // open it, `error` is the system's error number, read the moment the
-  // call failed.
-  static std::unique_ptr<PartialFile> open(const std::string& target, const std::string& url, Opened& how, int& error,
-                                           PartialFileSteps steps = {});
+  // afresh, so that nothing is ever written outside them.
+  static Opening open(const std::string& target, const std::string& url, PartialFileSteps steps = {});
   // Removes the partial file and the record of `target` unless a download
   // holds them: only regular files and links (the links themselves), never
   // what a link points at.

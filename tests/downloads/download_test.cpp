@@ -153,10 +153,9 @@ TEST_F(DownloadAndOpenTest, AFolderAtTheRecordsNameIsToldAndTheDownloadGoesOn) {
 // and tells nothing itself; the window's choice says it in its own words.
 TEST_F(DownloadAndOpenTest, ATargetHeldByAnotherProcessIsLeftToItAndWordedByTheWindow) {
   f.fakeTransfer.serve(kUrl, std::string(60'000, 'm'));
-  PartialFile::Opened how = PartialFile::Opened::Held;
-  int error = 0;
-  const std::unique_ptr<PartialFile> held = PartialFile::open(target, kUrl, how, error);
-  ASSERT_TRUE(held) << error;
+  auto opened = PartialFile::open(target, kUrl);
+  const std::unique_ptr<PartialFile> held = std::move(opened.file);
+  ASSERT_TRUE(held) << opened.error;
 
   chooseBroadcast(f.app, f.view, 1, n);
   EXPECT_EQ(f.prompter.messages, std::vector<std::string>{"La elsendo jam elsxutigxas: " + target});
@@ -410,10 +409,9 @@ TEST(PartialFiles, StartUpRemovesOnlyOurUnheldPartialsOlderThanAWeek) {
   aged(working, "temp.mp3.zelvarin-part", 8);
   aged(working, "pola-1.mp3.zelvarin-part", 8);
   aged(working, "mytemp.mp3.zelvarin-part", 8);
-  PartialFile::Opened how{};
-  int error = 0;
-  const auto held = PartialFile::open(download.str() + "/vento-y.mp3", "http://radio.test/y.mp3", how, error);
-  ASSERT_EQ(how, PartialFile::Opened::Held);
+  auto opened = PartialFile::open(download.str() + "/vento-y.mp3", "http://radio.test/y.mp3");
+  const auto held = std::move(opened.file);
+  ASSERT_EQ(opened.how, PartialFile::Opened::Held);
   std::filesystem::last_write_time(download.path() / "vento-y.mp3.zelvarin-part", now - std::chrono::hours(24 * 8));
 
   removeStalePartials(state, working.str());

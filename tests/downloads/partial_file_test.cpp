@@ -72,10 +72,9 @@ class KeptPartial {
   }
 
   std::unique_ptr<PartialFile> open(const std::string& url) const {
-    PartialFile::Opened how{};
-    int error = 0;
-    auto file = PartialFile::open(target, url, how, error);
-    EXPECT_EQ(how, PartialFile::Opened::Held);
+    auto opened = PartialFile::open(target, url);
+    auto file = std::move(opened.file);
+    EXPECT_EQ(opened.how, PartialFile::Opened::Held);
     return file;
   }
 
@@ -214,10 +213,9 @@ TEST(PartialFileCheckpoints, EveryRecordFollowsTheSyncOfTheBytesItCounts) {
     ++syncs;
     return result;
   };
-  PartialFile::Opened how{};
-  int error = 0;
-  const auto file = PartialFile::open(target, kA, how, error, steps);
-  ASSERT_EQ(how, PartialFile::Opened::Held);
+  auto opened = PartialFile::open(target, kA, steps);
+  const auto file = std::move(opened.file);
+  ASSERT_EQ(opened.how, PartialFile::Opened::Held);
   ASSERT_TRUE(file->begin({0, kBody, "v1"}));
   for (std::int64_t at = 0; at < kBody; at += kPiece) {
     ASSERT_TRUE(file->write(bytesOf(1, at, kPiece).data(), static_cast<std::size_t>(kPiece)));
@@ -244,10 +242,9 @@ TEST(PartialFileCheckpoints, NoRecordIsMadeBeforeTheFirstCheckpoint) {
     ++syncs;
     return ::fdatasync(fd);
   };
-  PartialFile::Opened how{};
-  int error = 0;
-  const auto file = PartialFile::open(target, kA, how, error, steps);
-  ASSERT_EQ(how, PartialFile::Opened::Held);
+  auto opened = PartialFile::open(target, kA, steps);
+  const auto file = std::move(opened.file);
+  ASSERT_EQ(opened.how, PartialFile::Opened::Held);
   EXPECT_FALSE(std::filesystem::exists(record)) << "a record made at the opening";
   ASSERT_TRUE(file->begin({0, 8 * kMiB, "v1"}));
   EXPECT_FALSE(std::filesystem::exists(record)) << "a record made when the body began";
@@ -273,9 +270,8 @@ TEST(PartialFileCheckpoints, ADownloadKilledShortOfOneMiBLeavesNoRecord) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::close(pipe[0]);
-    PartialFile::Opened how{};
-    int error = 0;
-    const auto file = PartialFile::open(target, kA, how, error);
+    auto opened = PartialFile::open(target, kA);
+    const auto file = std::move(opened.file);
     const std::string body = bytesOf(1, 0, kMiB - 1);
     const bool written = file && file->begin({0, kTotal, "v1"}) && file->write(body.data(), body.size());
     if (!written || ::write(pipe[1], "w", 1) != 1) ::_exit(1);
@@ -312,10 +308,9 @@ TEST(PartialFileOpening, AFileRenamedAwayBeforeItIsLockedIsLetGo) {
   steps.betweenOpenAndLock = [&] {
     if (!std::exchange(renamed, true)) std::filesystem::rename(partialPathFor(target), target);
   };
-  PartialFile::Opened how{};
-  int error = 0;
-  const auto file = PartialFile::open(target, kA, how, error, steps);
-  ASSERT_EQ(how, PartialFile::Opened::Held);
+  auto opened = PartialFile::open(target, kA, steps);
+  const auto file = std::move(opened.file);
+  ASSERT_EQ(opened.how, PartialFile::Opened::Held);
   ASSERT_TRUE(renamed);
   const std::string body = bytesOf(2, 0, 60'000);
   f.fakeTransfer.serve(kA, body);

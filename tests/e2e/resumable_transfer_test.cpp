@@ -140,10 +140,9 @@ const Case kCases[] = {
 class ResumableTransferTest : public ::testing::TestWithParam<Case> {
  protected:
   TransferOutcome attempt(const std::string& url) {
-    PartialFile::Opened how{};
-    int error = 0;
-    const auto partial = PartialFile::open(target, url, how, error);
-    EXPECT_EQ(how, PartialFile::Opened::Held);
+    auto opened = PartialFile::open(target, url);
+    const auto partial = std::move(opened.file);
+    EXPECT_EQ(opened.how, PartialFile::Opened::Held);
     if (!partial) return {};
     TransferRequest request;
     request.url = url;
@@ -151,9 +150,8 @@ class ResumableTransferTest : public ::testing::TestWithParam<Case> {
     return transferInto(f.app, *partial, f.folder.str(), std::move(request));
   }
   ResumeRecord resumePoint(const std::string& url) {
-    PartialFile::Opened how{};
-    int error = 0;
-    return PartialFile::open(target, url, how, error)->resumePointFor(url);
+    auto opened = PartialFile::open(target, url);
+    return std::move(opened.file)->resumePointFor(url);
   }
 
   std::unique_ptr<TestServer> server = std::make_unique<TestServer>();
@@ -230,10 +228,9 @@ TEST(ResumableTransferCap, AnEndlessBodyStopsAtTheCapAndNothingIsLeft) {
   NetworkTransfer transfer{manager};
   DownloadFixture f{&transfer};
   const std::string target = f.inFolder("esp-a.mp3");
-  PartialFile::Opened how{};
-  int error = 0;
-  const auto partial = PartialFile::open(target, server.url("/live.mp3"), how, error);
-  ASSERT_EQ(how, PartialFile::Opened::Held);
+  auto opened = PartialFile::open(target, server.url("/live.mp3"));
+  const auto partial = std::move(opened.file);
+  ASSERT_EQ(opened.how, PartialFile::Opened::Held);
   TransferRequest request;
   request.url = server.url("/live.mp3");
   // A cap not kept would read for ever: a generous bound ends it.
@@ -266,10 +263,9 @@ TEST(ResumableTransferFraming, ALengthThatCannotBeReadLeavesTheEarlierPartialAsI
   const std::string url = raw.url("/a.mp3");
   const std::string target = f.inFolder("esp-a.mp3");
   const auto tryOnce = [&] {
-    PartialFile::Opened how{};
-    int error = 0;
-    const auto partial = PartialFile::open(target, url, how, error);
-    EXPECT_EQ(how, PartialFile::Opened::Held);
+    auto opened = PartialFile::open(target, url);
+    const auto partial = std::move(opened.file);
+    EXPECT_EQ(opened.how, PartialFile::Opened::Held);
     TransferRequest request;
     request.url = url;
     request.idleTimeoutSeconds = 1;
