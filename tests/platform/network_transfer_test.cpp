@@ -188,6 +188,16 @@ TEST_F(NetworkTransferTest, CancelAbandonsThisDownloadAndEveryLaterOne) {
   EXPECT_EQ(server.hits("/a.mp3"), 0);
 }
 
+// One download from `url` into `sink` over a fresh access manager.
+TransferOutcome downloadInto(MemorySink& sink, const std::string& url) {
+  QNetworkAccessManager manager;
+  NetworkTransfer transfer(manager);
+  TransferRequest request;
+  request.sink = &sink;
+  request.url = url;
+  return transfer.download(request);
+}
+
 // A server that sends its header block a line at a time, never quiet for
 // long, must not hold a download for the idle time.
 TEST(NetworkTransferHeaders, AHeaderBlockNotWholeTenSecondsAfterTheRequestIsRefused) {
@@ -195,18 +205,13 @@ TEST(NetworkTransferHeaders, AHeaderBlockNotWholeTenSecondsAfterTheRequestIsRefu
   for (int i = 0; i < 60; ++i)
     script.push_back({"X-Line-" + std::to_string(i) + ": x\r\n", std::chrono::milliseconds(500)});
   test::RawServer raw(std::move(script), test::RawServer::End::Hold);
-  QNetworkAccessManager manager;
-  NetworkTransfer transfer(manager);
   MemorySink sink;
-  TransferRequest request;
-  request.sink = &sink;
-  request.url = raw.url("/a.mp3");
   QElapsedTimer clock;
   clock.start();
-  const TransferOutcome outcome = transfer.download(request);
+  const TransferOutcome outcome = downloadInto(sink, raw.url("/a.mp3"));
   EXPECT_LT(clock.elapsed(), 25'000) << "a generous bound: the idle time is 600 s";
   EXPECT_EQ(outcome.status, Status::Failed);
-  EXPECT_EQ(outcome.error, "the server's headers did not arrive within 10 s (" + request.url + ")");
+  EXPECT_EQ(outcome.error, "the server's headers did not arrive within 10 s (" + raw.url("/a.mp3") + ")");
   EXPECT_TRUE(sink.starts.empty() && sink.body.empty());
 }
 
@@ -218,20 +223,15 @@ class DownloadFramingTest : public ::testing::TestWithParam<test::FramingCase> {
 TEST_P(DownloadFramingTest, ALengthThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
   const test::FramingCase& c = GetParam();
   test::RawServer raw({{test::framedAnswer(c)}});
-  QNetworkAccessManager manager;
-  NetworkTransfer transfer(manager);
   MemorySink sink;
-  TransferRequest request;
-  request.sink = &sink;
-  request.url = raw.url("/a.mp3");
-  const TransferOutcome outcome = transfer.download(request);
+  const TransferOutcome outcome = downloadInto(sink, raw.url("/a.mp3"));
   if (c.taken) {
     EXPECT_EQ(outcome.status, Status::Done) << outcome.error;
     EXPECT_EQ(sink.body, std::string(60000, 'f'));
     return;
   }
   EXPECT_EQ(outcome.status, Status::Failed);
-  EXPECT_EQ(outcome.error, "the server's Content-Length header is not one length in bytes, from " + request.url);
+  EXPECT_EQ(outcome.error, "the server's Content-Length header is not one length in bytes, from " + raw.url("/a.mp3"));
   EXPECT_TRUE(sink.starts.empty());
   EXPECT_TRUE(sink.body.empty());
 }
