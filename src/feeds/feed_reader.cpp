@@ -62,12 +62,12 @@ class FeedParser final : public XmlHandler {
     FeedReading out;
     if (maxItems_ == 0) return out;
     const Result<> read = stream_.read(document);
-    out.isFeed = root_ != Root::Other;
     out.title = std::string(trimmedSpace(title_));
     if (!read) {
       out.outcome = Result<>::failure(std::string(kNotAFeed) + read.error());
       return out;
     }
+    out.isFeed = true;
     if (items_.empty()) out.outcome = Result<>::failure("the feed has no audio enclosures");
     out.items = std::move(items_);
     return out;

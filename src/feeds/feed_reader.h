@@ -22,7 +22,8 @@ struct FeedItem {
 struct FeedReading {
   Result<> outcome = Result<>::success();
   std::vector<FeedItem> items;  // in the feed's order
-  // True when the document is RSS or Atom, whatever else was wrong in it.
+  // True when the document is RSS or Atom read without fault, audio
+  // enclosures or none.
   bool isFeed = false;
   // The feed's own title (the RSS channel's, the Atom feed's), as written,
   // up to kFeedTitleBytes.
