@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eo_001">
 <context>
+    <name>FeedsDialog</name>
+    <message>
+        <source>Podkastaj fluoj</source>
+        <translation>Podkastaj fluoj</translation>
+    </message>
+    <message>
+        <source>malsxaltita</source>
+        <translation>malŝaltita</translation>
+    </message>
+    <message>
+        <source>Kontrolu</source>
+        <translation>Kontrolu</translation>
+    </message>
+    <message>
+        <source>Adreso de la fluo: %1</source>
+        <translation>Adreso de la fluo: %1</translation>
+    </message>
+    <message>
+        <source>%1 malsxaltita</source>
+        <translation>%1 malŝaltita</translation>
+    </message>
+    <message>
+        <source>Kontrolu la adreson: %1</source>
+        <translation>Kontrolu la adreson: %1</translation>
+    </message>
+    <message>
+        <source>Importu OPML(&amp;I)...</source>
+        <translation>Importu OPML(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Eksportu OPML(&amp;E)...</source>
+        <translation>Eksportu OPML(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Bone</source>
+        <translation>Bone</translation>
+    </message>
+    <message>
+        <source>Nuligu</source>
+        <translation>Nuligu</translation>
+    </message>
+    <message>
+        <source>Stato</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>La sxangxoj validos post la venonta starto.</source>
+        <translation>La ŝanĝoj validos post la venonta starto.</translation>
+    </message>
+    <message>
+        <source>La sxangxoj validos ekde la venonta listigo.</source>
+        <translation>La ŝanĝoj validos ekde la venonta listigo.</translation>
+    </message>
+    <message>
+        <source>Ne estas http- aux https-adreso: </source>
+        <translation>Ne estas http- aŭ https-adreso: </translation>
+    </message>
+    <message>
+        <source>Legas </source>
+        <translation>Legas </translation>
+    </message>
+    <message>
+        <source>Neniu fluo: </source>
+        <translation>Neniu fluo: </translation>
+    </message>
+    <message>
+        <source>sonaj eroj: %1</source>
+        <translation>sonaj eroj: %1</translation>
+    </message>
+    <message>
+        <source>ankaux: </source>
+        <translation>ankaŭ: </translation>
+    </message>
+    <message>
+        <source>Importu OPML</source>
+        <translation>Importu OPML</translation>
+    </message>
+    <message>
+        <source>Ne povas legi </source>
+        <translation>Ne povas legi </translation>
+    </message>
+    <message>
+        <source>restas: </source>
+        <translation>restas: </translation>
+    </message>
+    <message>
+        <source>ne stacio: </source>
+        <translation>ne stacio: </translation>
+    </message>
+    <message>
+        <source>Eksportu OPML</source>
+        <translation>Eksportu OPML</translation>
+    </message>
+    <message>
+        <source>Ne povas skribi </source>
+        <translation>Ne povas skribi </translation>
+    </message>
+    <message>
+        <source>Skribita: </source>
+        <translation>Skribita: </translation>
+    </message>
+</context>
+<context>
     <name>FileManagerWindow</name>
     <message>
         <source>ZelVarin</source>
@@ -165,6 +268,10 @@
     <message>
         <source>Unikodaj literoj(&amp;U)</source>
         <translation>Unikodaj literoj(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Podkastaj fluoj(&amp;S)...</source>
+        <translation>Podkastaj fluoj(&amp;S)...</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 
 #include "app/version.h"
 #include "cli/cli_context.h"
+#include "cli/feeds_command.h"
 #include "cli/get_command.h"
 #include "cli/list_command.h"
 #include "cli/standard_output.h"
@@ -82,6 +83,25 @@ constexpr CommandInfo kCommands[] = {
      "prefix TAB host key TAB address, the host key being the HOSTS key that\n"
      "sets the address's host (\"-\" for none). Fetches nothing.",
      runStations},
+    {"feeds",
+     "[list | set K ADDRESS [--no-check] | off K | reset K | export [FILE] |\n"
+     "       import FILE [--replace] [--dry-run]]",
+     "What each station reads, and changing it in section FEEDS of zelvarin.ini,\n"
+     "where every other line stays as it is. K is a station's number (0-12) or\n"
+     "its key. list (the default) prints key TAB name TAB its feed, \"off\" or\n"
+     "\"built-in pages\". set reads ADDRESS first (unless --no-check): a feed\n"
+     "(RSS or Atom) is stored as given, or at its new address when it has moved\n"
+     "for good; a web page, for the first feed its <link rel=\"alternate\">\n"
+     "elements name, the others listed; prints the feed's title and how many\n"
+     "audio items it lists. off turns the station off; reset takes its key\n"
+     "away, back to its built-in pages. export writes the feeds as OPML (to\n"
+     "stdout without FILE; stations turned off are not in it). import reads an\n"
+     "OPML file and gives each subscription to the station its address or its\n"
+     "text names, leaving a station that has another feed (--replace replaces);\n"
+     "prints each change and \"not one of the stations: TITLE (ADDRESS)\";\n"
+     "--dry-run writes nothing. Exit status 1 when the address gives no feed,\n"
+     "a file cannot be read or written, or zelvarin.ini is refused.",
+     runFeeds, true},
     {"help", "[COMMAND]", "Prints this help, or the help of one command.", nullptr},
 };
 

@@ -24,13 +24,23 @@ std::optional<StationIndex> stationNamed(const std::string& word, bool& number) 
   return std::nullopt;
 }
 
-std::string downloadStationKeys() {
+std::string stationKeys(bool downloadsOnly) {
   std::string keys;
   for (StationIndex k = 0; k < kStationCount; ++k)
-    if (!stationInfo(k).opensRemotely) keys += (keys.empty() ? "" : ", ") + feedKeyOf(k);
+    if (!downloadsOnly || !stationInfo(k).opensRemotely) keys += (keys.empty() ? "" : ", ") + feedKeyOf(k);
   return keys;
 }
 }  // namespace
+
+Result<StationIndex> stationArgument(const std::string& word) {
+  bool number = false;
+  const std::optional<StationIndex> k = stationNamed(word, number);
+  if (!k && number) return Result<StationIndex>::failure("no station " + word + ": K runs from 0 to 12");
+  if (!k)
+    return Result<StationIndex>::failure("'" + word + "' is neither a station number from 0 to 12 nor a station key (" +
+                                         stationKeys(false) + ")");
+  return Result<StationIndex>::success(*k);
+}
 
 Result<StationIndex> downloadStationArgument(const std::string& word) {
   bool number = false;
@@ -38,7 +48,7 @@ Result<StationIndex> downloadStationArgument(const std::string& word) {
   if (!k && number) return Result<StationIndex>::failure("no station " + word + ": K runs from 1 to 12");
   if (!k)
     return Result<StationIndex>::failure("'" + word + "' is neither a station number from 1 to 12 nor a station key (" +
-                                         downloadStationKeys() + ")");
+                                         stationKeys(true) + ")");
   if (stationInfo(*k).opensRemotely)
     return Result<StationIndex>::failure("station " + word +
                                          " has nothing to download: its broadcasts are opened from their own "

@@ -15,4 +15,7 @@ namespace zelvarin {
 // failure that says what is wrong with it.
 Result<StationIndex> downloadStationArgument(const std::string& word);
 
+// Any station, 0 to 12, named by its number or its key in the same way.
+Result<StationIndex> stationArgument(const std::string& word);
+
 }  // namespace zelvarin

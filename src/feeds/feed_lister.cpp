@@ -6,25 +6,11 @@
 #include <string>
 
 #include "app/entry.h"
+#include "feeds/feed_answer.h"
 #include "feeds/feed_entries.h"
 #include "feeds/feed_reader.h"
 
 namespace zelvarin {
-
-namespace {
-
-// A feed is its answer's body only when the answer is a success; a page of
-// the built-in listers counts whatever its status. A 304 answers a
-// conditional request: the feed has not changed, which is no failure.
-bool isFeedAnswer(int status) { return status == 0 || (status >= 200 && status <= 299) || status == 304; }
-
-std::string statusText(const FetchResult& page) {
-  std::string text = "HTTP " + std::to_string(page.status);
-  if (!page.reason.empty()) text += " " + page.reason;
-  return text;
-}
-
-}  // namespace
 
 void listFeed(ListerContext& ctx) {
   const std::optional<FetchResult> page = ctx.fetched(0);

@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/feed_reader.h"
 
-#include <expat.h>
 #include <array>
-
-#include <memory>
 #include <string>
 
 #include "feeds/feed_date.h"
+#include "feeds/xml_stream.h"
 #include "text/text.h"
 #include "text/web_address.h"
 
 namespace zelvarin {
 namespace {
 
-// Element names as the parser reports them: namespace URI, this
-// separator, local name; a name without a namespace is its local name.
-constexpr char kNamespaceSeparator = ' ';
+// Element names as the parser reports them: namespace URI, a blank, local
+// name; a name without a namespace is its local name.
 constexpr std::string_view kAtom = "http://www.w3.org/2005/Atom ";
 constexpr std::string_view kDublinCore = "http://purl.org/dc/elements/1.1/ ";
 
@@ -40,7 +37,7 @@ DateField dateFieldNamed(std::string_view name) {
 
 bool isItem(std::string_view name, bool atom) { return atom ? isNamed(name, kAtom, "entry") : name == "item"; }
 
-std::string_view attribute(const XML_Char** attributes, std::string_view name) {
+std::string_view attribute(const char** attributes, std::string_view name) {
   for (std::size_t i = 0; attributes[i] && attributes[i + 1]; i += 2)
     if (attributes[i] == name) return attributes[i + 1];
   return {};
@@ -57,80 +54,55 @@ bool isAtomEnclosureRel(std::string_view rel) {
   return equalsIgnoringCase(rel, "enclosure") || rel == "http://www.iana.org/assignments/relation/enclosure";
 }
 
-class FeedParser {
+class FeedParser final : public XmlHandler {
  public:
   FeedParser(std::string_view feedAddress, std::size_t maxItems)
-      : parser_(XML_ParserCreateNS(nullptr, kNamespaceSeparator), XML_ParserFree),
-        feedAddress_(feedAddress),
-        maxItems_(maxItems) {
-    XML_SetUserData(parser_.get(), this);
-    XML_SetElementHandler(parser_.get(), onStart, onEnd);
-    XML_SetCharacterDataHandler(parser_.get(), onText);
-    XML_SetEntityDeclHandler(parser_.get(), onEntityDeclaration);
-  }
+      : stream_(*this, true, kFeedDepth), feedAddress_(feedAddress), maxItems_(maxItems) {}
 
   FeedReading read(std::string_view document) {
     FeedReading out;
     if (maxItems_ == 0) return out;
-    const XML_Status status = parse(document);
-    if (!stopReason_.empty()) {
-      out.outcome = Result<>::failure(stopReason_);
+    const Result<> read = stream_.read(document);
+    out.title = std::string(trimmedSpace(title_));
+    if (!read) {
+      out.outcome = Result<>::failure(std::string(kNotAFeed) + read.error());
       return out;
     }
-    if (status != XML_STATUS_OK && !full()) {
-      out.outcome = Result<>::failure(std::string(kNotAFeed) + XML_ErrorString(XML_GetErrorCode(parser_.get())) +
-                                      " at line " + std::to_string(XML_GetCurrentLineNumber(parser_.get())));
-      return out;
-    }
+    out.isFeed = true;
     if (items_.empty()) out.outcome = Result<>::failure("the feed has no audio enclosures");
     out.items = std::move(items_);
     return out;
   }
 
  private:
-  // Given a whole document at once, the parser would first copy all of it
-  // into a buffer of its own: it is handed over a piece at a time.
-  static constexpr std::size_t kPieceBytes = 64 * 1024;
-
-  XML_Status parse(std::string_view document) {
-    XML_Status status = XML_STATUS_OK;
-    do {
-      const std::string_view piece = document.substr(0, kPieceBytes);
-      document.remove_prefix(piece.size());
-      status = XML_Parse(parser_.get(), piece.data(), static_cast<int>(piece.size()), document.empty());
-    } while (status == XML_STATUS_OK && !document.empty());
-    return status;
-  }
+  enum class Root { Other, Rss, Atom };
 
   bool full() const { return items_.size() >= maxItems_; }
 
-  // The parser may still report what it has read after a stop: the first
-  // reason counts, and nothing more is kept.
-  void stop(std::string reason) {
-    if (!stopReason_.empty()) return;
-    stopReason_ = std::move(reason);
-    XML_StopParser(parser_.get(), XML_FALSE);
-  }
-
-  void start(std::string_view name, const XML_Char** attributes) {
-    ++depth_;
-    if (depth_ > kFeedDepth) {
-      stop(std::string(kNotAFeed) + "elements nested deeper than " + std::to_string(kFeedDepth));
+  void start(std::string_view name, const char** attributes) override {
+    const int depth = stream_.depth();
+    titleOpen_ = false;
+    if (depth == 1) {
+      root_ = isNamed(name, kAtom, "feed") ? Root::Atom : name == "rss" ? Root::Rss : Root::Other;
+      if (root_ == Root::Other) stream_.stop("the document is neither RSS nor Atom");
       return;
     }
-    if (depth_ == 1) {
-      atom_ = isNamed(name, kAtom, "feed");
-      if (!atom_ && name != "rss") stop(std::string(kNotAFeed) + "the document is neither RSS nor Atom");
+    // The feed's own title: the channel's (RSS) or the feed's (Atom).
+    const int titleDepth = root_ == Root::Atom ? 2 : 3;
+    if (depth == titleDepth && itemDepth_ == 0 && !titleSeen_ &&
+        (root_ == Root::Atom ? isNamed(name, kAtom, "title") : name == "title")) {
+      titleOpen_ = titleSeen_ = true;
       return;
     }
+    const bool atom = root_ == Root::Atom;
     if (itemDepth_ == 0) {
-      if (isItem(name, atom_)) {
-        itemDepth_ = depth_;
+      if (isItem(name, atom)) {
+        itemDepth_ = depth;
         item_ = {};
       }
       return;
     }
-    if (depth_ != itemDepth_ + 1) return;
+    if (depth != itemDepth_ + 1) return;
     if (name == "enclosure")
       enclosure(attribute(attributes, "url"), attribute(attributes, "type"));
     else if (isNamed(name, kAtom, "link") && isAtomEnclosureRel(attribute(attributes, "rel")))
@@ -139,16 +111,20 @@ class FeedParser {
       field_ = dateFieldNamed(name);
   }
 
-  void end() {
-    if (itemDepth_ != 0 && depth_ == itemDepth_) {
+  void end() override {
+    if (itemDepth_ != 0 && stream_.depth() == itemDepth_) {
       itemDepth_ = 0;
       if (item_.enclosure) keepItem();
     }
     field_ = NoDate;
-    --depth_;
+    titleOpen_ = false;
   }
 
-  void text(std::string_view data) {
+  void text(std::string_view data) override {
+    if (titleOpen_) {
+      title_.append(data.substr(0, kFeedTitleBytes - std::min(kFeedTitleBytes, title_.size())));
+      return;
+    }
     if (field_ == NoDate) return;
     std::string& kept = item_.dates[field_];
     // Leading white space is not kept, so it cannot use up the room.
@@ -168,24 +144,12 @@ class FeedParser {
   }
 
   void keepItem() {
-    if (full() || !stopReason_.empty()) return;
+    if (full()) return;
     FeedItem kept{std::move(*item_.enclosure), std::nullopt};
     for (const std::string& date : item_.dates)
       if ((kept.date = readFeedDate(date))) break;
     items_.push_back(std::move(kept));
-    if (full()) XML_StopParser(parser_.get(), XML_FALSE);
-  }
-
-  static void onStart(void* self, const XML_Char* name, const XML_Char** attributes) {
-    static_cast<FeedParser*>(self)->start(name, attributes);
-  }
-  static void onEnd(void* self, const XML_Char*) { static_cast<FeedParser*>(self)->end(); }
-  static void onText(void* self, const XML_Char* data, int length) {
-    static_cast<FeedParser*>(self)->text(std::string_view(data, static_cast<std::size_t>(length)));
-  }
-  static void onEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
-                                  const XML_Char*, const XML_Char*, const XML_Char*) {
-    static_cast<FeedParser*>(self)->stop(std::string(kNotAFeed) + "entity declarations are not read");
+    if (full()) stream_.finish();
   }
 
   struct OpenItem {
@@ -193,12 +157,13 @@ class FeedParser {
     std::array<std::string, kDateFields> dates;
   };
 
-  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
+  XmlStream stream_;
   std::string_view feedAddress_;
   std::size_t maxItems_;
-  std::string stopReason_;
-  bool atom_ = false;
-  int depth_ = 0;
+  Root root_ = Root::Other;
+  bool titleOpen_ = false;
+  bool titleSeen_ = false;
+  std::string title_;
   int itemDepth_ = 0;  // the open item's depth; 0 outside items
   DateField field_ = NoDate;
   OpenItem item_;

@@ -22,12 +22,19 @@ struct FeedItem {
 struct FeedReading {
   Result<> outcome = Result<>::success();
   std::vector<FeedItem> items;  // in the feed's order
+  // True when the document is RSS or Atom read without fault, audio
+  // enclosures or none.
+  bool isFeed = false;
+  // The feed's own title (the RSS channel's, the Atom feed's), as written,
+  // up to kFeedTitleBytes.
+  std::string title;
 };
 
 // The most bytes of a date's text that are kept, and of an enclosure's
 // address: a longer date reads as none, a longer address as no enclosure.
 inline constexpr std::size_t kFeedDateBytes = 256;
 inline constexpr std::size_t kFeedAddressBytes = 8192;
+inline constexpr std::size_t kFeedTitleBytes = 1024;
 // The deepest elements may nest: far more than any feed needs, and so few
 // that the parser's record of each open element costs nothing.
 inline constexpr int kFeedDepth = 64;

@@ -55,4 +55,21 @@ FeedSettings readFeedSettings(std::string_view iniText) {
   return out;
 }
 
+Result<std::string> withFeedChanges(std::string_view iniText, const std::vector<FeedChange>& changes) {
+  std::string text(iniText);
+  for (const FeedChange& change : changes) {
+    const std::string key = feedKeyOf(change.station);
+    if (change.feed.kind == StationFeed::Kind::BuiltIn) {
+      if (auto removed = iniRemove(text, kFeedsSection, key)) text = std::move(*removed);
+      continue;
+    }
+    const std::string value = change.feed.kind == StationFeed::Kind::Off ? "off" : change.feed.address;
+    auto assigned = iniAssign(text, kFeedsSection, key, value);
+    if (!assigned || value.find('\0') != std::string::npos)
+      return Result<std::string>::failure("the address for " + key + " is not one line of text: " + value);
+    text = std::move(*assigned);
+  }
+  return Result<std::string>::success(std::move(text));
+}
+
 }  // namespace zelvarin

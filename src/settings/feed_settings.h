@@ -2,8 +2,11 @@
 // Section FEEDS of the settings: which stations read a current feed, or none.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/result.h"
 #include "app/station_feeds.h"
 
 namespace zelvarin {
@@ -17,5 +20,19 @@ inline constexpr std::string_view kFeedsSection = "FEEDS";
 // named one letter away from FEEDS (such as [FEED]) are problems; a station
 // with another value is not read this run, as if it were "off".
 FeedSettings readFeedSettings(std::string_view iniText);
+
+// What a station is to read from now on.
+struct FeedChange {
+  StationIndex station;
+  StationFeed feed;  // BuiltIn takes its FEEDS key away
+};
+
+// `iniText` with each change made in section FEEDS, in order, and every
+// other byte as it was: a station's key is set where the reader takes it
+// (iniAssign: a new key at the end of the first FEEDS section, a new
+// section at the end), to its feed's address or "off"; a station back on
+// its built-in pages loses every copy of its key. Fails for an address the
+// settings could not hold as one line.
+Result<std::string> withFeedChanges(std::string_view iniText, const std::vector<FeedChange>& changes);
 
 }  // namespace zelvarin

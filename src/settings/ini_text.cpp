@@ -38,6 +38,14 @@ std::string_view lineBreakOf(std::string_view text) {
   return nl != std::string_view::npos && nl > 0 && text[nl - 1] == '\r' ? "\r\n" : "\n";
 }
 
+// The line break of the line that ends at `pos`, so that a line put there
+// ends as its neighbour does; the first line's when no complete line ends
+// there.
+std::string_view lineBreakBefore(std::string_view text, std::size_t pos) {
+  if (pos == 0 || text[pos - 1] != '\n') return lineBreakOf(text);
+  return pos > 1 && text[pos - 2] == '\r' ? "\r\n" : "\n";
+}
+
 // Walks the lines of a text without copying it.
 class LineCursor {
  public:
@@ -65,6 +73,11 @@ std::optional<std::string_view> sectionHeader(std::string_view line) {
   const auto close = t.find(']');
   if (close == std::string_view::npos) return std::nullopt;
   return trimmed(t.substr(1, close - 1));
+}
+
+bool isComment(std::string_view line) {
+  const auto t = trimmed(line);
+  return !t.empty() && (t.front() == ';' || t.front() == '#');
 }
 
 bool isKeyLine(std::string_view line, std::string_view key, std::string_view* value) {
@@ -145,7 +158,6 @@ std::optional<std::string> iniAssign(std::string_view text, std::string_view sec
                                      std::string_view value) {
   if (value.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
   value = value.substr(0, value.find('\0'));
-  const std::string_view lineBreak = lineBreakOf(text);
   std::string newLine(key);
   newLine += '=';
   newLine += value;
@@ -170,29 +182,54 @@ std::optional<std::string> iniAssign(std::string_view text, std::string_view sec
       out += text.substr(line.end);
       return out;
     }
-    if (!firstSectionDone && !trimmed(content).empty()) insertAt = line.next;
+    // A comment after the section's last setting most often speaks of
+    // what follows it.
+    if (!firstSectionDone && !trimmed(content).empty() && !isComment(content)) insertAt = line.next;
   }
 
   // A last line without a line feed gets a line break before anything is
   // added; after a CR a line feed completes it, so the line reads as before.
   const bool openLastLine = text.size() > firstLineStart(text) && text.back() != '\n';
-  const std::string_view closing = text.ends_with('\r') ? "\n" : lineBreak;
+  const bool endsInCr = text.ends_with('\r');
+  const std::string_view closing = endsInCr ? "\n" : lineBreakOf(text);
+  const std::string_view lastBreak =
+      openLastLine ? (endsInCr ? "\r\n" : lineBreakOf(text)) : lineBreakBefore(text, text.size());
   std::string out(text);
-  if (insertAt) {
-    std::string insert;
-    if (*insertAt == text.size() && openLastLine) insert += closing;
-    insert += newLine;
-    insert += lineBreak;
-    out.insert(*insertAt, insert);
-    return out;
+  if (openLastLine && (!insertAt || *insertAt == text.size())) out += closing;
+  std::string added;
+  if (!insertAt) {
+    added += '[';
+    added += section;
+    added += ']';
+    added += lastBreak;
   }
-  if (openLastLine) out += closing;
-  out += '[';
-  out += section;
-  out += ']';
-  out += lineBreak;
-  out += newLine;
-  out += lineBreak;
+  const std::string_view lineBreak =
+      !insertAt || *insertAt == text.size() ? lastBreak : lineBreakBefore(text, *insertAt);
+  added += newLine;
+  added += lineBreak;
+  out.insert(insertAt && *insertAt < text.size() ? *insertAt : out.size(), added);
+  return out;
+}
+
+std::optional<std::string> iniRemove(std::string_view text, std::string_view section, std::string_view key) {
+  std::string out;
+  out.reserve(text.size());
+  out += text.substr(0, firstLineStart(text));
+  LineCursor cursor(text);
+  Line line{};
+  bool inSection = false;
+  bool removed = false;
+  while (cursor.next(line)) {
+    const auto content = text.substr(line.begin, line.end - line.begin);
+    if (const auto header = sectionHeader(content)) {
+      inSection = equalsIgnoringCase(*header, section);
+    } else if (inSection && isKeyLine(content, key, nullptr)) {
+      removed = true;
+      continue;
+    }
+    out += text.substr(line.begin, line.next - line.begin);
+  }
+  if (!removed) return std::nullopt;
   return out;
 }
 
@@ -200,8 +237,7 @@ std::vector<std::string> iniLinesWithoutValue(std::string_view text, std::string
   std::vector<std::string> lines;
   forEachSectionLine(text, section, [&](std::string_view content) {
     const std::string_view line = trimmed(content);
-    if (!line.empty() && line.front() != ';' && line.front() != '#' && line.find('=') == std::string_view::npos)
-      lines.emplace_back(line);
+    if (!line.empty() && !isComment(line) && line.find('=') == std::string_view::npos) lines.emplace_back(line);
     return true;
   });
   return lines;

@@ -37,14 +37,20 @@ std::vector<std::string> iniKeys(std::string_view text, std::string_view section
 std::vector<std::string> iniSections(std::string_view text);
 
 // `text` with `key` of `section` set to `value`: the first matching key line
-// is replaced, or a new line goes at the end of the section, or the section
-// is appended. Every other line stays byte for byte, a byte-order mark
-// included; the lines added end as the text's first line does ("\r\n" or
-// "\n"). The value is written up to its first NUL, as the profile routines
+// is replaced, or a new line goes after the last line of the first copy of
+// the section that is neither blank nor a comment, or the section
+// is appended at the end of the text. Every other line stays byte for byte,
+// a byte-order mark included; the lines added end as the line before them
+// does ("\r\n" or "\n"; a last line without a line break is given the
+// first line's, and the added lines take it too). The value is written up to its first NUL, as the profile routines
 // take it. Nothing when the value holds a CR or LF: it would write lines of
 // its own into the text.
 std::optional<std::string> iniAssign(std::string_view text, std::string_view section, std::string_view key,
                                      std::string_view value);
+
+// `text` without any line of `key` in any copy of `section`, each with its
+// line break; every other byte stays. Nothing when there was no such line.
+std::optional<std::string> iniRemove(std::string_view text, std::string_view section, std::string_view key);
 
 // The lines of `section` that the reader passes over although they are
 // neither blank nor a comment (";" or "#" first): lines without "=",

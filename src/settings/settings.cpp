@@ -31,6 +31,15 @@ Result<> Settings::writeSetting(std::string_view key, std::string_view value) {
   return replaced ? store_.save(*replaced) : Result<>::success();
 }
 
+Result<> Settings::writeFeeds(const std::vector<FeedChange>& changes) {
+  // A file that could not be loaded is refused by save() too: nothing is
+  // written over what was not read.
+  const auto text = store_.load();
+  const auto changed = withFeedChanges(text ? *text : std::string(), changes);
+  if (!changed) return changed.failed();
+  return store_.save(*changed);
+}
+
 namespace {
 
 // What is wrong with a HOSTS value, after "key=value"; nothing when it is

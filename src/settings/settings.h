@@ -70,6 +70,10 @@ class Settings {
 
   // Section FEEDS, and what was wrong in it (readFeedSettings).
   FeedSettings readFeeds() const;
+  // Makes the changes in section FEEDS (withFeedChanges) and saves the file
+  // once; a refused file is left as it is, and the failure says why with
+  // its path.
+  Result<> writeFeeds(const std::vector<FeedChange>& changes);
 
  private:
   SettingsStore& store_;

@@ -108,6 +108,28 @@ TEST_P(FeedReaderTest, ReadsTheItemsWithAudio) {
   EXPECT_EQ(itemsOf(reading), c.items);
 }
 
+struct TitleCase {
+  std::string document;
+  std::string title;
+  bool isFeed;
+};
+
+TEST(FeedReaderTitle, IsTheFeedsOwnNotAnItemsOrAnImages) {
+  for (const TitleCase& c : {
+           TitleCase{rss(rssItem(enclosure("a.mp3"))), "Pola Retradio", true},
+           TitleCase{atom(atomEntry(atomEnclosure("a.mp3"))), "Radio Verda", true},
+           TitleCase{"<rss><channel><image><title>Emblemo</title></image><item><title>Elsendo</title></item>"
+                     "<title>\n  Radio &amp; Muziko\n</title></channel></rss>",
+                     "Radio & Muziko", true},
+           TitleCase{"<rss><channel><title>Sen elsendoj</title></channel></rss>", "Sen elsendoj", true},
+           TitleCase{"<html><head><title>Retejo</title></head></html>", "", false},
+       }) {
+    const FeedReading reading = readFeed(c.document, kFeedAddress, 10);
+    EXPECT_EQ(reading.title, c.title) << c.document;
+    EXPECT_EQ(reading.isFeed, c.isFeed) << c.document;
+  }
+}
+
 const std::string kLatin1 =
     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss version=\"2.0\"><channel>" +
     rssItem(enclosure("https://radio.test/caf\xE9.mp3") + pubDate("Fri, 1 Mar 2013 20:00 GMT")) + "</channel></rss>";
@@ -280,6 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" xmlns=\"http://purl.org/rss/1.0/\">"
                 "<item><enclosure url=\"a.mp3\" type=\"audio/mpeg\"/></item></rdf:RDF>",
                 "not a podcast feed: the document is neither RSS nor Atom"),
+        refused("otherEncodingNamed",
+                "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<rss><channel>" + rssItem(enclosure("a.mp3")) +
+                    kRssEnd,
+                "not a podcast feed: the encoding \"windows-1252\" is not read (UTF-8, UTF-16, ISO-8859-1 and "
+                "US-ASCII are)"),
         refused("entityDeclaration", kBillionLaughs, "not a podcast feed: entity declarations are not read"),
         refused("parameterEntityDeclaration", "<!DOCTYPE rss [<!ENTITY % p \"x\">]>" + rss(rssItem(enclosure("a.mp3"))),
                 "not a podcast feed: entity declarations are not read"),

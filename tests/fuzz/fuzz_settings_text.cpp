@@ -67,17 +67,17 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // `after` is `before` with one line set: a key line replaced in place, one
-// line put in, or the section and the line added at the end. Only a last
-// line without a line feed may gain a line break (the one new lines end in).
-bool oneLineSet(const std::vector<Line>& before, const std::vector<Line>& after, const Line& written) {
+// line put in, or the section and the line added at the end. A line put in
+// ends as the line before it does. Only a last line without a line feed may
+// gain a line break: `closing`, the first line's, or a line feed after a CR.
+bool oneLineSet(const std::vector<Line>& before, const std::vector<Line>& after, std::string_view written,
+                std::string_view closing) {
   const auto sameUpTo = [&](std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
       if (after[i] == before[i]) continue;
-      // The last line may be closed: with the new lines' break, or a CR
-      // at its end with a line feed.
       const bool closedLastLine =
           i + 1 == before.size() && after[i].content == before[i].content &&
-          after[i].lineBreak == (before[i].lineBreak.empty() ? written.lineBreak : std::string_view("\r\n")) &&
+          after[i].lineBreak == (before[i].lineBreak.empty() ? closing : std::string_view("\r\n")) &&
           before[i].lineBreak.find('\n') == std::string_view::npos;
       if (!closedLastLine) return false;
     }
@@ -87,21 +87,25 @@ bool oneLineSet(const std::vector<Line>& before, const std::vector<Line>& after,
     return std::equal(before.begin() + static_cast<long>(b), before.end(), after.begin() + static_cast<long>(a),
                       after.end());
   };
+  // A line put in at `d` as the text's lines end there.
+  const auto putIn = [&](std::size_t d, std::string_view content) {
+    return after[d] == Line{content, d > 0 ? after[d - 1].lineBreak : closing};
+  };
   if (after.size() == before.size()) {
     for (std::size_t d = 0; d < after.size(); ++d)
       if (!(after[d] == before[d]))
-        return after[d].content == written.content && after[d].lineBreak == before[d].lineBreak && sameUpTo(d) &&
+        return after[d].content == written && after[d].lineBreak == before[d].lineBreak && sameUpTo(d) &&
                sameFrom(d + 1, d + 1);
     return true;  // the line was already as written
   }
   if (after.size() == before.size() + 1) {
     for (std::size_t d = 0; d < after.size(); ++d)
-      if (after[d] == written && sameUpTo(d) && sameFrom(d, d + 1)) return true;
+      if (putIn(d, written) && sameUpTo(d) && sameFrom(d, d + 1)) return true;
     return false;
   }
   if (after.size() == before.size() + 2) {
     const std::size_t d = before.size();
-    return after[d] == Line{"[ZELVARIN]", written.lineBreak} && after[d + 1] == written && sameUpTo(d);
+    return putIn(d, "[ZELVARIN]") && putIn(d + 1, written) && sameUpTo(d);
   }
   return false;
 }
@@ -150,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string line(key);
   line += '=';
   line += stored;
-  FUZZ_CHECK(oneLineSet(linesOf(withoutMark(old)), linesOf(withoutMark(after)), Line{line, lineBreakOf(old)}));
+  FUZZ_CHECK(oneLineSet(linesOf(withoutMark(old)), linesOf(withoutMark(after)), line, lineBreakOf(old)));
   for (const auto other : kKeys)
     if (!equalsIgnoringCase(other, key))
       FUZZ_CHECK(iniLookup(old, kSettingsSection, other) == iniLookup(after, kSettingsSection, other));

@@ -3,6 +3,8 @@
 
 #include "ui/main/main_window.h"
 
+#include "ui/main/feeds_dialog.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -250,6 +252,14 @@ void MainWindow::showFreeSpace() {
 }
 
 void MainWindow::beep() { QApplication::beep(); }
+
+void MainWindow::onFeedsItemTriggered() {
+  // One pass a run fills the lists: after it, what the dialog writes is
+  // read at the next start.
+  const bool listed = listButton_->isHidden();
+  FeedsDialog dialog(app_, listed, this);
+  if (dialog.exec() == QDialog::Accepted && !listed) app_.state.feeds = dialog.written();
+}
 
 bool MainWindow::listingAllowed() const { return listButton_->isEnabled() && !listButton_->isHidden(); }
 

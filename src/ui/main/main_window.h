@@ -116,6 +116,7 @@ class MainWindow : public QMainWindow, public MainView {
   void onUrlLineEntered();
   void onFileManagerItemTriggered();
   void onRealLettersItemTriggered(bool on);
+  void onFeedsItemTriggered();
 
   // Station k's list; null for k outside 0..12.
   StationList* listFor(StationIndex station) const;
@@ -145,6 +146,7 @@ class MainWindow : public QMainWindow, public MainView {
   QMenu* webMenu_ = nullptr;
   QToolButton* settingsButton_ = nullptr;
   QAction* realLettersItem_ = nullptr;
+  QAction* feedsItem_ = nullptr;
   std::array<QAction*, kRealAudioCount> realAudioItems_{};
   std::array<QAction*, kStationCount> focusItems_{};
   QAction* focusListButtonItem_ = nullptr;

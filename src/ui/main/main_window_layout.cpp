@@ -232,6 +232,9 @@ void MainWindow::buildMenus() {
   realLettersItem_->setObjectName(QStringLiteral("realLettersItem"));
   realLettersItem_->setCheckable(true);
   connect(realLettersItem_, &QAction::triggered, this, &MainWindow::onRealLettersItemTriggered);
+  feedsItem_ = settingsMenu->addAction(QString());
+  feedsItem_->setObjectName(QStringLiteral("feedsItem"));
+  connect(feedsItem_, &QAction::triggered, this, &MainWindow::onFeedsItemTriggered);
   bar->setCornerWidget(settingsButton_, Qt::TopRightCorner);
 }
 

@@ -85,6 +85,7 @@ void MainWindow::retranslate() {
   settingsButton_->setText(own(ownText("MainWindow", "Agordoj(&A)")));
   realLettersItem_->setText(own(ownText("MainWindow", "Unikodaj literoj(&U)")));
   realLettersItem_->setChecked(letters_.chosen());
+  feedsItem_->setText(own(ownText("MainWindow", "Podkastaj fluoj(&S)...")));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
