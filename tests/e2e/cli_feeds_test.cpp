@@ -217,7 +217,11 @@ TEST_F(CliFeedsTest, ABrokenSyncResumesAndAFailureIsCountedAndTold) {
   const test::CliRun resumed = cli({QStringLiteral("sync"), QStringLiteral("7")});
   EXPECT_EQ(resumed.exitCode, 0) << resumed.errText;
   EXPECT_THAT(resumed.out, ElementsAre(inSaved("verda-2025-03-08.mp3")));
-  EXPECT_THAT(server.ranges("/sono/v2.mp3"), ElementsAre("", ::testing::StartsWith("bytes=")));
+  // A request Qt sends again by itself at once, with the same range, counts
+  // once: under load it repeats one whose connection closed mid-answer.
+  std::vector<std::string> ranges = server.ranges("/sono/v2.mp3");
+  ranges.erase(std::unique(ranges.begin(), ranges.end()), ranges.end());
+  EXPECT_THAT(ranges, ElementsAre("", ::testing::StartsWith("bytes=")));
   EXPECT_EQ(std::filesystem::file_size(inSaved("verda-2025-03-08.mp3")), 10 * kMiB);
   EXPECT_THAT(savedFiles(), ElementsAre("verda-2025-03-08.mp3"));
 }
