@@ -108,8 +108,8 @@ std::string opmlDocument(const std::vector<OpmlFeed>& feeds) {
       "  <body>\n";
   for (const OpmlFeed& feed : feeds) {
     const std::string text = escaped(feed.text);
-    out += "    <outline type=\"rss\" text=\"" + text + "\" title=\"" + text + "\" xmlUrl=\"" + escaped(feed.address) +
-           "\"/>\n";
+    out.append("    <outline type=\"rss\" text=\"").append(text).append("\" title=\"").append(text);
+    out.append("\" xmlUrl=\"").append(escaped(feed.address)).append("\"/>\n");
   }
   return out + "  </body>\n</opml>\n";
 }

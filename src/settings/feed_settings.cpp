@@ -66,7 +66,8 @@ Result<std::string> withFeedChanges(std::string_view iniText, const std::vector<
     const std::string value = change.feed.kind == StationFeed::Kind::Off ? "off" : change.feed.address;
     auto assigned = iniAssign(text, kFeedsSection, key, value);
     if (!assigned || value.find('\0') != std::string::npos)
-      return Result<std::string>::failure("the address for " + key + " is not one line of text: " + value);
+      return Result<std::string>::failure(
+          std::string("the address for ").append(key).append(" is not one line of text: ").append(value));
     text = std::move(*assigned);
   }
   return Result<std::string>::success(std::move(text));
