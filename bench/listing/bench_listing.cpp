@@ -73,7 +73,7 @@ void benchPass() {
   const auto sequentialStart = Clock::now();
   int failures = 0;
   for (const std::string& url : pages)
-    if (!oneByOne.fetch(url).ok) ++failures;
+    if (!oneByOne.fetch(url)) ++failures;
   const double sequential = msSince(sequentialStart);
 
   std::cout << std::fixed << std::setprecision(0) << "listing pass: " << pages.size() << " pages on " << servers.size()

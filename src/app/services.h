@@ -15,11 +15,9 @@ namespace zelvarin {
 // What the core asks of the desktop and the network. Each has a Qt
 // implementation in platform/ and a scripted fake in the tests.
 
-struct FetchResult {
-  bool ok = false;
-  std::string body;        // the page's bytes, whatever the HTTP status
-  std::string error;       // the transfer layer's description when !ok
-  bool cancelled = false;  // abandoned by cancelAll(): nothing to tell the user
+// A page as its source fetched it.
+struct Page {
+  std::string body;  // the page's bytes, whatever the HTTP status
   // Where the body came from, after the redirects followed; "" when the
   // source does not tell (the asked address, then).
   std::string address{};
@@ -36,8 +34,9 @@ struct FetchResult {
 class PageSource {
  public:
   virtual ~PageSource() = default;
-  // GET `url` and wait for the body (the window keeps handling input).
-  virtual FetchResult fetch(const std::string& url) = 0;
+  // GET `url` and wait for the page (the window keeps handling input), or a
+  // failure that says what went wrong.
+  virtual Result<Page> fetch(const std::string& url) = 0;
   // Starts fetching these pages now; a later fetch() of one of them takes
   // the result of its request. Sources that cannot work ahead ignore it.
   virtual void prefetch(const std::vector<std::string>& /*urls*/) {}
@@ -49,8 +48,11 @@ class PageSource {
   virtual void stopClocks() {}
   virtual void restartClocks() {}
   // Abandons every request still open; this and every later fetch() fails
-  // at once as cancelled.
+  // at once.
   virtual void cancelAll() {}
+  // True once cancelAll() has run: a failed fetch since is nothing to tell
+  // the user.
+  virtual bool cancelled() const { return false; }
 };
 
 struct TransferOutcome {

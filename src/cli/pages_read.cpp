@@ -5,13 +5,13 @@
 
 namespace zelvarin {
 
-FetchResult PagesRead::fetch(const std::string& url) {
-  FetchResult result = inner_.fetch(url);
-  if (result.ok) {
+Result<Page> PagesRead::fetch(const std::string& url) {
+  Result<Page> result = inner_.fetch(url);
+  if (result) {
     anyRead_ = true;
-  } else if (!result.cancelled && !anyFailed_) {
+  } else if (!inner_.cancelled() && !anyFailed_) {
     anyFailed_ = true;
-    firstError_ = result.error;
+    firstError_ = result.error();
   }
   return result;
 }

@@ -15,12 +15,13 @@ class PagesRead final : public PageSource {
  public:
   explicit PagesRead(PageSource& inner) : inner_(inner) {}
 
-  FetchResult fetch(const std::string& url) override;
+  Result<Page> fetch(const std::string& url) override;
   void prefetch(const std::vector<std::string>& urls) override { inner_.prefetch(urls); }
   void discardPrefetched() override { inner_.discardPrefetched(); }
   void stopClocks() override { inner_.stopClocks(); }
   void restartClocks() override { inner_.restartClocks(); }
   void cancelAll() override { inner_.cancelAll(); }
+  bool cancelled() const override { return inner_.cancelled(); }
 
   // True when pages were asked for, none came and one failed (not one
   // cancelled): the station could not be read at all.

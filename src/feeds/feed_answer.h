@@ -15,6 +15,6 @@ namespace zelvarin {
 bool isFeedAnswer(int status);
 
 // "HTTP 404 Not Found": the status and its reason, as the user is told.
-std::string statusText(const FetchResult& page);
+std::string statusText(const Page& page);
 
 }  // namespace zelvarin

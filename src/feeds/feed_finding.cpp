@@ -9,12 +9,10 @@ namespace {
 
 // Where a fetched document was read from: after the redirects, when the
 // source tells.
-std::string readFrom(const FetchResult& page, const std::string& asked) {
-  return page.address.empty() ? asked : page.address;
-}
+std::string readFrom(const Page& page, const std::string& asked) { return page.address.empty() ? asked : page.address; }
 
 // The feed at `address` once fetched, when it is one.
-std::optional<FoundFeed> asFeed(const FetchResult& page, const std::string& address, std::size_t maxItems) {
+std::optional<FoundFeed> asFeed(const Page& page, const std::string& address, std::size_t maxItems) {
   const FeedReading reading = readFeed(page.body, readFrom(page, address), maxItems);
   if (!reading.isFeed) return std::nullopt;
   FoundFeed found;
@@ -27,8 +25,9 @@ std::optional<FoundFeed> asFeed(const FetchResult& page, const std::string& addr
 }  // namespace
 
 Result<FoundFeed> findFeed(PageSource& pages, const std::string& address, std::size_t maxItems) {
-  const FetchResult page = pages.fetch(address);
-  if (!page.ok) return Result<FoundFeed>::failure("cannot read " + address + ": " + page.error);
+  const Result<Page> fetched = pages.fetch(address);
+  if (!fetched) return Result<FoundFeed>::failure("cannot read " + address + ": " + fetched.error());
+  const Page& page = *fetched;
   if (!isFeedAnswer(page.status)) return Result<FoundFeed>::failure("cannot read " + address + ": " + statusText(page));
   if (auto feed = asFeed(page, address, maxItems)) return Result<FoundFeed>::success(std::move(*feed));
 
@@ -36,10 +35,11 @@ Result<FoundFeed> findFeed(PageSource& pages, const std::string& address, std::s
   if (links.empty())
     return Result<FoundFeed>::failure(address + " is neither an RSS or Atom feed nor a web page that names one");
   const std::string named = links.front().address;
-  const FetchResult linked = pages.fetch(named);
-  if (!linked.ok || !isFeedAnswer(linked.status))
-    return Result<FoundFeed>::failure("the page names the feed " + named +
-                                      ", which cannot be read: " + (linked.ok ? statusText(linked) : linked.error));
+  const Result<Page> fetchedLink = pages.fetch(named);
+  if (!fetchedLink || !isFeedAnswer(fetchedLink->status))
+    return Result<FoundFeed>::failure("the page names the feed " + named + ", which cannot be read: " +
+                                      (fetchedLink ? statusText(*fetchedLink) : fetchedLink.error()));
+  const Page& linked = *fetchedLink;
   auto feed = asFeed(linked, named, maxItems);
   if (!feed) {
     const FeedReading reading = readFeed(linked.body, readFrom(linked, named), maxItems);

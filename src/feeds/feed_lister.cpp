@@ -13,7 +13,7 @@
 namespace zelvarin {
 
 void listFeed(ListerContext& ctx) {
-  const std::optional<FetchResult> page = ctx.fetched(0);
+  const std::optional<Page> page = ctx.fetched(0);
   if (!page) return;
   if (!page->movedTo.empty()) ctx.feedMoved(page->movedTo);
   // Addresses in the feed are read against the address it came from, after

@@ -29,18 +29,18 @@ class ClocksStopped {
 }  // namespace
 
 std::string ListerContext::page(std::size_t i) {
-  std::optional<FetchResult> result = fetched(i);
+  std::optional<Page> result = fetched(i);
   return result ? std::move(result->body) : std::string();
 }
 
-std::optional<FetchResult> ListerContext::fetched(std::size_t i) {
+std::optional<Page> ListerContext::fetched(std::size_t i) {
   if (i >= pageUrls_.size()) return std::nullopt;
-  FetchResult result = pages_.fetch(pageUrls_[i]);
-  if (result.ok) return result;
-  if (result.cancelled)
+  Result<Page> result = pages_.fetch(pageUrls_[i]);
+  if (result) return std::move(result).value();
+  if (pages_.cancelled())
     cancelled_ = true;
   else
-    tell(result.error);
+    tell(result.error());
   return std::nullopt;
 }
 

@@ -36,9 +36,9 @@ class ListerContext {
 
   // The i-th of the pages the lister declared; "" for an index beyond them.
   std::string page(std::size_t i);
-  // The same page with where it came from (FetchResult); nothing after a
-  // failure, which is told, or a cancel, or for an index beyond them.
-  std::optional<FetchResult> fetched(std::size_t i);
+  // The same page with where it came from; nothing after a failure, which
+  // is told, or a cancel, or for an index beyond them.
+  std::optional<Page> fetched(std::size_t i);
   // The address the lister declared as its i-th page.
   const std::string& pageUrl(std::size_t i) const { return pageUrls_.at(i); }
   std::size_t pageCount() const { return pageUrls_.size(); }

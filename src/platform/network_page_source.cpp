@@ -29,13 +29,13 @@ struct NetworkPageSource::Request {
   bool taken = false;  // a fetch() has it: always read
   bool held = false;   // not read, for the budget
   bool done = false;
-  bool advised = false;  // its body's room is in large pages
-  FetchResult result;
-  QEventLoop* waiter = nullptr;       // the loop of the fetch() that waits for it
-  QTimer clock;                       // runs out at the deadline
-  QTimer headers;                     // runs out at kHeaderDeadline after each request
-  std::chrono::milliseconds left{0};  // of the deadline, while the clock stands
-  std::string movedTo;                // the target of the permanent redirects so far
+  bool advised = false;                                        // its body's room is in large pages
+  Result<Page> result = Result<Page>::failure("not fetched");  // its end, once done
+  QEventLoop* waiter = nullptr;                                // the loop of the fetch() that waits for it
+  QTimer clock;                                                // runs out at the deadline
+  QTimer headers;                                              // runs out at kHeaderDeadline after each request
+  std::chrono::milliseconds left{0};                           // of the deadline, while the clock stands
+  std::string movedTo;                                         // the target of the permanent redirects so far
   bool onlyPermanentRedirects = true;
 };
 
@@ -76,9 +76,11 @@ void adviseLargePages(std::string& body) {
   if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
-FetchResult failure(std::string description) { return FetchResult{false, {}, std::move(description), false}; }
+Result<Page> failure(std::string description) { return Result<Page>::failure(std::move(description)); }
 
-FetchResult cancelledResult() { return FetchResult{false, {}, "Cancelled", true}; }
+// What every fetch ends in once cancelAll() has run, which the caller tells
+// by cancelled().
+Result<Page> cancelledResult() { return failure("Cancelled"); }
 
 std::string deadlineText(const std::string& url, std::chrono::milliseconds deadline) {
   const auto ms = deadline.count();
@@ -108,18 +110,13 @@ std::string inflateFailure(const QNetworkReply& reply) {
   return reason.isEmpty() ? "its data is damaged" : reason.toStdString();
 }
 
-FetchResult resultOf(const QNetworkReply& reply, const std::string& url, std::string body, std::string movedTo) {
+Result<Page> resultOf(const QNetworkReply& reply, const std::string& url, std::string body, std::string movedTo) {
   const QNetworkReply::NetworkError error = reply.error();
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (error == QNetworkReply::NoError || isStatusError(error, status))
-    return FetchResult{true,
-                       std::move(body),
-                       {},
-                       false,
-                       reply.url().toString(QUrl::FullyEncoded).toStdString(),
-                       std::move(movedTo),
-                       status,
-                       reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed().toStdString()};
+    return Result<Page>::success(
+        Page{std::move(body), reply.url().toString(QUrl::FullyEncoded).toStdString(), std::move(movedTo), status,
+             reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed().toStdString()});
   if (isCompressed(reply) && reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
     return failure(compressedText(url, inflateFailure(reply)));
   return failure(reply.errorString().toStdString());
@@ -142,7 +139,7 @@ NetworkPageSource::~NetworkPageSource() {
   for (const RequestPtr& request : open) complete(request, cancelledResult());
 }
 
-FetchResult NetworkPageSource::fetch(const std::string& url) {
+Result<Page> NetworkPageSource::fetch(const std::string& url) {
   if (cancelled_) return cancelledResult();
   RequestPtr request;
   const auto found =
@@ -320,10 +317,10 @@ bool NetworkPageSource::read(const RequestPtr& request) {
 }
 
 std::int64_t NetworkPageSource::untakenBytes() const {
-  return std::accumulate(prefetched_.begin(), prefetched_.end(), std::int64_t{0},
-                         [](std::int64_t sum, const RequestPtr& r) {
-                           return sum + static_cast<std::int64_t>(r->done ? r->result.body.size() : r->body.size());
-                         });
+  return std::accumulate(
+      prefetched_.begin(), prefetched_.end(), std::int64_t{0}, [](std::int64_t sum, const RequestPtr& r) {
+        return sum + static_cast<std::int64_t>(r->done ? (r->result ? r->result->body.size() : 0) : r->body.size());
+      });
 }
 
 // Holds back the untaken pages still being read while they hold the
@@ -353,7 +350,7 @@ void NetworkPageSource::updateClock(Request& request) {
   }
 }
 
-void NetworkPageSource::complete(const RequestPtr& request, FetchResult result) {
+void NetworkPageSource::complete(const RequestPtr& request, Result<Page> result) {
   if (request->done) return;
   Request& r = *request;
   if (r.reply) {

@@ -48,10 +48,11 @@ class NetworkPageSource : public PageSource {
   NetworkPageSource(const NetworkPageSource&) = delete;
   NetworkPageSource& operator=(const NetworkPageSource&) = delete;
 
-  FetchResult fetch(const std::string& url) override;
+  Result<Page> fetch(const std::string& url) override;
   void prefetch(const std::vector<std::string>& urls) override;
   void discardPrefetched() override;
   void cancelAll() override;
+  bool cancelled() const override { return cancelled_; }
   void stopClocks() override;
   void restartClocks() override;
 
@@ -74,7 +75,7 @@ class NetworkPageSource : public PageSource {
   bool read(const RequestPtr& request);
   void rebalance();
   void updateClock(Request& request);
-  void complete(const RequestPtr& request, FetchResult result);
+  void complete(const RequestPtr& request, Result<Page> result);
 
   QNetworkAccessManager& manager_;
   std::chrono::milliseconds deadline_;

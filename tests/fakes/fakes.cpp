@@ -8,10 +8,10 @@
 
 namespace zelvarin::testing {
 
-FetchResult FakePageSource::fetch(const std::string& url) {
+Result<Page> FakePageSource::fetch(const std::string& url) {
   fetched.push_back(url);
   if (auto it = pages_.find(url); it != pages_.end()) return it->second;
-  return FetchResult{false, {}, "no page: " + url};
+  return Result<Page>::failure("no page: " + url);
 }
 
 void FakePageSource::prefetch(const std::vector<std::string>& urls) {

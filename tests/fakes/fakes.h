@@ -20,18 +20,22 @@ namespace zelvarin::testing {
 // Pages by URL; a URL not scripted fails with "no page: URL".
 class FakePageSource : public PageSource {
  public:
-  void page(const std::string& url, std::string body) { pages_[url] = FetchResult{true, std::move(body), {}}; }
-  void fail(const std::string& url, std::string error) { pages_[url] = FetchResult{false, {}, std::move(error)}; }
+  void page(const std::string& url, std::string body) {
+    pages_.insert_or_assign(url, Result<Page>::success(Page{std::move(body)}));
+  }
+  void fail(const std::string& url, std::string error) {
+    pages_.insert_or_assign(url, Result<Page>::failure(std::move(error)));
+  }
   // The whole answer, its address after redirects and a move included.
-  void answer(const std::string& url, FetchResult result) { pages_[url] = std::move(result); }
-  FetchResult fetch(const std::string& url) override;
+  void answer(const std::string& url, Result<Page> result) { pages_.insert_or_assign(url, std::move(result)); }
+  Result<Page> fetch(const std::string& url) override;
   void prefetch(const std::vector<std::string>& urls) override;
 
   std::vector<std::string> fetched;     // every fetch, in order
   std::vector<std::string> prefetched;  // every prefetch request, in order
 
  private:
-  std::map<std::string, FetchResult> pages_;
+  std::map<std::string, Result<Page>> pages_;
 };
 
 // Downloads by URL: writes the scripted body to the request's path, or

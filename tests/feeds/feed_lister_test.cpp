@@ -45,7 +45,7 @@ FeedSettings feedsOnly(const std::vector<std::pair<int, std::string>>& feeds) {
 // A pass in which station k reads its FEEDS address (answered so) and every
 // other station is turned off, over fake pages and a real download folder.
 struct FeedPass {
-  explicit FeedPass(StationIndex k, std::optional<FetchResult> answer = std::nullopt) : station(k) {
+  explicit FeedPass(StationIndex k, std::optional<Result<Page>> answer = std::nullopt) : station(k) {
     fake.state.downloadFolder = folder.str();
     fake.state.feeds = feedsOnly({{k, kFeed}});
     if (answer) fake.pages.answer(kFeed, *answer);
@@ -66,6 +66,7 @@ struct FeedPass {
     for (const Entry& e : fake.state.station(station).entries()) out.push_back(saveFileNameFor(fake.state, station, e));
     return out;
   }
+  FeedPass(StationIndex k, Page answer) : FeedPass(k, Result<Page>::success(std::move(answer))) {}
   void list(const ListerEvents& events = {}) { runListingCommand(fake.app, view, events); }
 
   StationIndex station;
@@ -74,13 +75,14 @@ struct FeedPass {
   testing::FakeMainView view;
 };
 
-FetchResult page(std::string body) { return FetchResult{true, std::move(body), {}}; }
+Page page(std::string body) { return Page{std::move(body)}; }
+Result<Page> fetchedPage(std::string body) { return Result<Page>::success(page(std::move(body))); }
 
-FetchResult answered(int status, std::string reason, std::string body) {
-  FetchResult result = page(std::move(body));
-  result.status = status;
-  result.reason = std::move(reason);
-  return result;
+Result<Page> answered(int status, std::string reason, std::string body) {
+  Page answer = page(std::move(body));
+  answer.status = status;
+  answer.reason = std::move(reason);
+  return Result<Page>::success(std::move(answer));
 }
 
 // A station's feed as its naming rule lists it, marks from the download
@@ -165,7 +167,7 @@ TEST(FeedListerTest, AtMostTheStationsUrlSlots) {
 }
 
 TEST(FeedListerTest, AddressesAreReadAgainstWhereTheFeedCameFrom) {
-  FetchResult moved = page(rss(item("sono/a.mp3")));
+  Page moved = page(rss(item("sono/a.mp3")));
   moved.address = "https://new.test/radio/feed.xml";
   FeedPass pass(9, moved);
   pass.list();
@@ -174,7 +176,7 @@ TEST(FeedListerTest, AddressesAreReadAgainstWhereTheFeedCameFrom) {
 
 struct FailureCase {
   const char* name;
-  FetchResult answer;
+  Result<Page> answer;
   std::string told;
 };
 
@@ -192,14 +194,14 @@ TEST_P(FeedFailureTest, ListsNothingAndTellsWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Feeds, FeedFailureTest,
     ::testing::Values(
-        FailureCase{"unreachable", FetchResult{false, {}, "Connection refused"}, "Connection refused"},
-        FailureCase{"notXml", page("Ne trovita\n"),
+        FailureCase{"unreachable", Result<Page>::failure("Connection refused"), "Connection refused"},
+        FailureCase{"notXml", fetchedPage("Ne trovita\n"),
                     std::string("not a podcast feed: syntax error at line 1 (") + kFeed + ")"},
-        FailureCase{"neitherRssNorAtom", page("<?xml version=\"1.0\"?><opml/>"),
+        FailureCase{"neitherRssNorAtom", fetchedPage("<?xml version=\"1.0\"?><opml/>"),
                     std::string("not a podcast feed: the document is neither RSS nor Atom (") + kFeed + ")"},
-        FailureCase{"entityDeclaration", page("<!DOCTYPE rss [<!ENTITY a \"b\">]>" + rss(item("a.mp3"))),
+        FailureCase{"entityDeclaration", fetchedPage("<!DOCTYPE rss [<!ENTITY a \"b\">]>" + rss(item("a.mp3"))),
                     std::string("not a podcast feed: entity declarations are not read (") + kFeed + ")"},
-        FailureCase{"noAudio", page(rss("<item><title>Teksto</title></item>")),
+        FailureCase{"noAudio", fetchedPage(rss("<item><title>Teksto</title></item>")),
                     std::string("the feed has no audio enclosures (") + kFeed + ")"},
         // The body of an error status is never read as the feed,
         // however much it looks like one.
@@ -225,8 +227,8 @@ TEST(FeedListerTest, ASuccessOrNotModifiedIsReadAsTheFeed) {
   }
 }
 
-FetchResult movedPage(const std::string& to) {
-  FetchResult result = page(rss(item("https://cdn.test/a.mp3")));
+Page movedPage(const std::string& to) {
+  Page result = page(rss(item("https://cdn.test/a.mp3")));
   result.address = to;
   result.movedTo = to;
   return result;
@@ -235,9 +237,9 @@ FetchResult movedPage(const std::string& to) {
 TEST(FeedListerTest, AMovedFeedIsReadAndToldInOneMessageAfterThePass) {
   FeedPass pass(7, movedPage("https://new.test/verda.xml"));
   pass.fake.state.feeds = feedsOnly({{7, kFeed}, {9, "https://e.test/feed"}});
-  FetchResult esp = page(rss(item("https://cdn.test/b.mp3")));
+  Page esp = page(rss(item("https://cdn.test/b.mp3")));
   esp.movedTo = esp.address = "https://e2.test/feed";
-  pass.fake.pages.answer("https://e.test/feed", esp);
+  pass.fake.pages.answer("https://e.test/feed", Result<Page>::success(esp));
   pass.list();
   EXPECT_THAT(pass.shown(), ElementsAre("a"));
   EXPECT_THAT(pass.fake.prompter.messages,

@@ -27,9 +27,9 @@ constexpr std::string_view kDownloadFolder = "/fuzz/ZelVarin";
 class InputPages final : public PageSource {
  public:
   explicit InputPages(std::vector<std::string_view> pages) : pages_(std::move(pages)) {}
-  FetchResult fetch(const std::string& url) override {
-    if (next_ >= pages_.size()) return FetchResult{false, {}, "no page: " + url};
-    return FetchResult{true, std::string(pages_[next_++]), {}};
+  Result<Page> fetch(const std::string& url) override {
+    if (next_ >= pages_.size()) return Result<Page>::failure("no page: " + url);
+    return Result<Page>::success(Page{std::string(pages_[next_++])});
   }
 
  private:

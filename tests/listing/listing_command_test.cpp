@@ -51,18 +51,19 @@ std::array<Lister, kStationCount> lineListers(std::index_sequence<K...>) {
 // cancelled, as the window's close does. `onFetch` runs at each fetch.
 class ScriptedPages : public FakePageSource {
  public:
-  FetchResult fetch(const std::string& url) override {
+  Result<Page> fetch(const std::string& url) override {
     if (onFetch) onFetch(url);
-    if (cancelled) return FetchResult{false, {}, "cancelled", true};
+    if (isCancelled) return Result<Page>::failure("cancelled");
     return FakePageSource::fetch(url);
   }
   void discardPrefetched() override { ++discards; }
-  void cancelAll() override { cancelled = true; }
+  void cancelAll() override { isCancelled = true; }
+  bool cancelled() const override { return isCancelled; }
   void stopClocks() override { ++clocksStopped; }
   void restartClocks() override { --clocksStopped; }
 
   std::function<void(const std::string&)> onFetch;
-  bool cancelled = false;
+  bool isCancelled = false;
   int discards = 0;
   int clocksStopped = 0;
 };

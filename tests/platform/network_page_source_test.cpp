@@ -90,7 +90,7 @@ class NetworkPageSourceTest : public ::testing::Test {
   QNetworkAccessManager manager;
   NetworkPageSource pages{manager, 2s};
 
-  FetchResult fetch(const std::string& path) { return pages.fetch(server.url(path)); }
+  Result<Page> fetch(const std::string& path) { return pages.fetch(server.url(path)); }
 };
 
 // Runs the event loop for `span`, as a message box does.
@@ -110,11 +110,11 @@ class PageBodyTest : public NetworkPageSourceTest, public ::testing::WithParamIn
 
 TEST_P(PageBodyTest, BodyIsThePageWhateverTheStatus) {
   server.serve("/page", GetParam().body, GetParam().status);
-  const FetchResult result = fetch("/page");
-  EXPECT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(result.body, GetParam().body);
-  EXPECT_EQ(result.status, GetParam().status);
-  EXPECT_EQ(result.reason, GetParam().reason);
+  const Result<Page> result = fetch("/page");
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->body, GetParam().body);
+  EXPECT_EQ(result->status, GetParam().status);
+  EXPECT_EQ(result->reason, GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, PageBodyTest,
@@ -132,17 +132,17 @@ INSTANTIATE_TEST_SUITE_P(Statuses, PageBodyTest,
 TEST_F(NetworkPageSourceTest, BytesComeAsTheyWere) {
   const std::string bytes("a\0b\xff\xfe\r\n\xc4\x89", 9);
   server.serve("/bin", bytes);
-  EXPECT_EQ(fetch("/bin").body, bytes);
+  EXPECT_EQ(fetch("/bin")->body, bytes);
 }
 
 TEST_F(NetworkPageSourceTest, RedirectsAreFollowed) {
   server.serve("/new", "moved here");
   server.redirect("/old", "/new", 301);
   server.redirect("/older", server.url("/old"), 302);
-  const FetchResult result = fetch("/older");
-  EXPECT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(result.body, "moved here");
-  EXPECT_EQ(result.status, 200) << "the status of the answer the redirects end at";
+  const Result<Page> result = fetch("/older");
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->body, "moved here");
+  EXPECT_EQ(result->status, 200) << "the status of the answer the redirects end at";
 }
 
 // A chain of redirects, each hop (path, status) pointing at the next path
@@ -167,11 +167,11 @@ TEST_P(PageMoveTest, TellsWhereAPageHasMovedForGood) {
   // Prefetched or not, a page tells the same.
   for (bool prefetched : {false, true}) {
     if (prefetched) pages.prefetch({server.url(first)});
-    const FetchResult result = fetch(first);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.body, "<rss/>");
-    EXPECT_EQ(result.address, server.url("/feed"));
-    EXPECT_EQ(result.movedTo, c.moved.empty() ? "" : server.url(c.moved)) << "prefetched: " << prefetched;
+    const Result<Page> result = fetch(first);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result->body, "<rss/>");
+    EXPECT_EQ(result->address, server.url("/feed"));
+    EXPECT_EQ(result->movedTo, c.moved.empty() ? "" : server.url(c.moved)) << "prefetched: " << prefetched;
   }
 }
 
@@ -188,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NetworkPageSourceTest, RedirectLoopFails) {
   server.redirect("/a", "/b");
   server.redirect("/b", "/a");
-  const FetchResult result = fetch("/a");
-  EXPECT_FALSE(result.ok);
-  EXPECT_FALSE(result.error.empty());
+  const Result<Page> result = fetch("/a");
+  EXPECT_FALSE(result.ok());
+  EXPECT_FALSE(result.error().empty());
 }
 
 TEST(PlainRequest, NeverRedirectsToALessSafeSchemeNorSendsStoredCredentials) {
@@ -206,10 +206,10 @@ TEST_F(NetworkPageSourceTest, RefusedConnectionFailsWithItsDescription) {
     TestServer gone;
     url = gone.url("/page");
   }
-  const FetchResult result = pages.fetch(url);
-  EXPECT_FALSE(result.ok);
-  EXPECT_FALSE(result.cancelled);
-  EXPECT_NE(result.error.find("refused"), std::string::npos) << result.error;
+  const Result<Page> result = pages.fetch(url);
+  EXPECT_FALSE(result.ok());
+  EXPECT_FALSE(pages.cancelled());
+  EXPECT_NE(result.error().find("refused"), std::string::npos) << result.error();
 }
 
 // The moment each page ends must lie within the deadline of the moment the
@@ -249,10 +249,10 @@ TEST_P(DeadlineTest, EveryPageEndsWithinTheDeadlineOfBeingAskedFor) {
     clock.start();
     pages.prefetch(urls);
     for (const std::string& url : urls) {
-      const FetchResult result = pages.fetch(url);
-      EXPECT_FALSE(result.ok);
-      EXPECT_FALSE(result.cancelled);
-      EXPECT_EQ(result.error, "Timed out: the page " + url + " did not arrive within " + GetParam().said + ".");
+      const Result<Page> result = pages.fetch(url);
+      EXPECT_FALSE(result.ok());
+      EXPECT_FALSE(pages.cancelled());
+      EXPECT_EQ(result.error(), "Timed out: the page " + url + " did not arrive within " + GetParam().said + ".");
     }
     // Pages that waited for a free connection behind others count their
     // wait: the last of them ends about one deadline after the pass began,
@@ -281,9 +281,9 @@ TEST_F(NetworkPageSourceTest, APageArrivingWhileTheClocksStandIsNotLate) {
   impatient.stopClocks();
   waitFor(900ms);
   impatient.restartClocks();
-  const FetchResult result = impatient.fetch(server.url("/late"));
-  EXPECT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(result.body, "late but welcome");
+  const Result<Page> result = impatient.fetch(server.url("/late"));
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->body, "late but welcome");
 }
 
 // Pages nobody has taken stop being read at the budget and wait without
@@ -299,10 +299,10 @@ TEST_F(NetworkPageSourceTest, PagesHeldBackForTheBudgetWaitAndComeWhole) {
   frugal.prefetch(urls);
   waitFor(900ms);
   for (const std::string& url : urls) {
-    const FetchResult result = frugal.fetch(url);
-    ASSERT_TRUE(result.ok) << url << ": " << result.error;
-    ASSERT_EQ(result.body.size(), kSize) << url;
-    EXPECT_EQ(firstWrongByte(result.body), kSize) << url;
+    const Result<Page> result = frugal.fetch(url);
+    ASSERT_TRUE(result.ok()) << url << ": " << result.error();
+    ASSERT_EQ(result->body.size(), kSize) << url;
+    EXPECT_EQ(firstWrongByte(result->body), kSize) << url;
   }
 }
 
@@ -317,10 +317,9 @@ class BrokenBodyTest : public NetworkPageSourceTest, public ::testing::WithParam
 TEST_P(BrokenBodyTest, Fails) {
   const QtWarnings warnings;
   GetParam().script(server);
-  const FetchResult result = fetch("/page");
-  EXPECT_FALSE(result.ok);
-  EXPECT_TRUE(result.body.empty());
-  EXPECT_EQ(result.error.find("larger than 16 MiB") != std::string::npos, GetParam().tooLarge) << result.error;
+  const Result<Page> result = fetch("/page");
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.error().find("larger than 16 MiB") != std::string::npos, GetParam().tooLarge) << result.error();
   EXPECT_EQ(warnings.seen(), "");
 }
 
@@ -342,10 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NetworkPageSourceTest, BodyOfExactlyTheLimitIsRead) {
   for (const bool announced : {false, true}) {
     server.serveGenerated("/page", kLimit, announced);
-    const FetchResult result = fetch("/page");
-    ASSERT_TRUE(result.ok) << announced << ": " << result.error;
-    ASSERT_EQ(result.body.size(), kLimit) << announced;
-    EXPECT_EQ(firstWrongByte(result.body), kLimit) << announced;
+    const Result<Page> result = fetch("/page");
+    ASSERT_TRUE(result.ok()) << announced << ": " << result.error();
+    ASSERT_EQ(result->body.size(), kLimit) << announced;
+    EXPECT_EQ(firstWrongByte(result->body), kLimit) << announced;
   }
 }
 
@@ -359,9 +358,9 @@ TEST_F(NetworkPageSourceTest, PrefetchedPagesAreAskedAtOnceAndTakenInAnyOrder) {
   }
   pages.prefetch(urls);
   for (const std::string path : {"/b", "/a", "/d", "/c"}) {
-    const FetchResult result = fetch(path);
-    EXPECT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.body, "page " + path);
+    const Result<Page> result = fetch(path);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result->body, "page " + path);
   }
   EXPECT_EQ(server.peakInFlight(), 4);
   for (const std::string& path : paths) EXPECT_EQ(server.hits(path), 1) << path;
@@ -376,7 +375,8 @@ TEST_F(NetworkPageSourceTest, AtMostSixRequestsToOneHost) {
     urls.push_back(server.url(path));
   }
   pages.prefetch(urls);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(pages.fetch(urls[static_cast<std::size_t>(i)]).body, "/p" + std::to_string(i));
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(pages.fetch(urls[static_cast<std::size_t>(i)])->body, "/p" + std::to_string(i));
   EXPECT_EQ(server.peakInFlight(), NetworkPageSource::kRequestsPerHost);
 }
 
@@ -397,9 +397,9 @@ TEST_F(NetworkPageSourceTest, AtMostSixLiveRequestsToOneHostAndAnUrgentPageGoesF
   }
   server.serve("/urgent", "now");
   source.prefetch(urls);
-  EXPECT_EQ(source.fetch(server.url("/urgent")).body, "now");
+  EXPECT_EQ(source.fetch(server.url("/urgent"))->body, "now");
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(source.fetch(urls[static_cast<std::size_t>(i)]).body, "/p" + std::to_string(i));
+    EXPECT_EQ(source.fetch(urls[static_cast<std::size_t>(i)])->body, "/p" + std::to_string(i));
 
   EXPECT_EQ(watching.peakLive(), NetworkPageSource::kRequestsPerHost);
   const std::vector<std::string>& asked = watching.asked();
@@ -432,19 +432,19 @@ TEST_F(NetworkPageSourceTest, UntakenPagesHoldTheBudgetAndAtMostOneReadMore) {
   constexpr std::int64_t kOneRead = 256 * 1024;
   EXPECT_LE(most, kBudget + kOneRead) << "past the budget by " << most - kBudget;
   for (const std::string& url : urls) {
-    const FetchResult result = frugal.fetch(url);
-    ASSERT_TRUE(result.ok) << url << ": " << result.error;
-    ASSERT_EQ(result.body.size(), kSize) << url;
-    EXPECT_EQ(result.body[kSize - 1], TestServer::patternByte(kSize - 1)) << url;
+    const Result<Page> result = frugal.fetch(url);
+    ASSERT_TRUE(result.ok()) << url << ": " << result.error();
+    ASSERT_EQ(result->body.size(), kSize) << url;
+    EXPECT_EQ(result->body[kSize - 1], TestServer::patternByte(kSize - 1)) << url;
   }
 }
 
 TEST_F(NetworkPageSourceTest, APageTakenOnceIsAskedForAgain) {
   server.serve("/page", "first");
   pages.prefetch({server.url("/page")});
-  EXPECT_EQ(fetch("/page").body, "first");
+  EXPECT_EQ(fetch("/page")->body, "first");
   server.serve("/page", "second");
-  EXPECT_EQ(fetch("/page").body, "second");
+  EXPECT_EQ(fetch("/page")->body, "second");
   EXPECT_EQ(server.hits("/page"), 2);
 }
 
@@ -458,7 +458,7 @@ TEST_F(NetworkPageSourceTest, DiscardedPrefetchIsNotServedLater) {
   QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
   server.serve("/page", "new");
   pages.discardPrefetched();
-  EXPECT_EQ(fetch("/page").body, "new");
+  EXPECT_EQ(fetch("/page")->body, "new");
 }
 
 TEST_F(NetworkPageSourceTest, CancelAllEndsTheWaitingFetchAndEveryLaterOne) {
@@ -469,14 +469,14 @@ TEST_F(NetworkPageSourceTest, CancelAllEndsTheWaitingFetchAndEveryLaterOne) {
   QTimer::singleShot(100ms, [this] { pages.cancelAll(); });
   QElapsedTimer clock;
   clock.start();
-  const FetchResult waited = fetch("/slow");
+  const Result<Page> waited = fetch("/slow");
   EXPECT_LT(clock.elapsed(), 5000);
-  EXPECT_FALSE(waited.ok);
-  EXPECT_TRUE(waited.cancelled);
+  EXPECT_FALSE(waited.ok());
+  EXPECT_TRUE(pages.cancelled());
   for (const std::string path : {"/fast", "/other"}) {
-    const FetchResult later = fetch(path);
-    EXPECT_FALSE(later.ok);
-    EXPECT_TRUE(later.cancelled);
+    const Result<Page> later = fetch(path);
+    EXPECT_FALSE(later.ok());
+    EXPECT_EQ(later.error(), "Cancelled");
   }
   EXPECT_EQ(server.hits("/other"), 0);
 }
@@ -507,15 +507,15 @@ TEST_P(CompressedAnswerTest, InflatesWithinTheCapOrFailsAtOnceSayingWhy) {
   NetworkPageSource pages(manager);  // the real deadline, which must not be what ends it
   QElapsedTimer clock;
   clock.start();
-  const FetchResult result = pages.fetch(raw.url("/feed"));
+  const Result<Page> result = pages.fetch(raw.url("/feed"));
   EXPECT_LT(clock.elapsed(), 20'000) << "a generous bound, far below the deadline";
   if (c.told.empty()) {
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.body, std::string(12 * 1024 * 1024, '\0'));
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result->body, std::string(12 * 1024 * 1024, '\0'));
     return;
   }
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error,
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.error(),
             "the server's compressed answer could not be read: " + c.told + " (" + raw.url("/feed") + ")");
 }
 
@@ -551,10 +551,10 @@ TEST_P(LateHeadersTest, APageWhoseHeadersAreNotWholeAfterTenSecondsFails) {
   NetworkPageSource pages(manager);
   QElapsedTimer clock;
   clock.start();
-  const FetchResult result = pages.fetch(raw.url("/feed"));
+  const Result<Page> result = pages.fetch(raw.url("/feed"));
   EXPECT_LT(clock.elapsed(), 25'000) << "a generous bound: the deadline is 60 s";
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error, "the server's headers did not arrive within 10 s (" + raw.url("/feed") + ")");
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), "the server's headers did not arrive within 10 s (" + raw.url("/feed") + ")");
 }
 
 INSTANTIATE_TEST_SUITE_P(Trickles, LateHeadersTest, ::testing::Bool(),
@@ -570,15 +570,14 @@ TEST_P(PageFramingTest, APageWithALengthThatCannotBeReadFails) {
   test::RawServer raw({{test::framedAnswer(c)}});
   QNetworkAccessManager manager;
   NetworkPageSource pages(manager);
-  const FetchResult result = pages.fetch(raw.url("/page"));
+  const Result<Page> result = pages.fetch(raw.url("/page"));
   if (c.taken) {
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.body, std::string(60000, 'f'));
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result->body, std::string(60000, 'f'));
     return;
   }
-  EXPECT_FALSE(result.ok);
-  EXPECT_TRUE(result.body.empty());
-  EXPECT_EQ(result.error, "the server's Content-Length header is not one length in bytes (" + raw.url("/page") + ")");
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), "the server's Content-Length header is not one length in bytes (" + raw.url("/page") + ")");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, PageFramingTest, ::testing::ValuesIn(test::framingCases()), testing::NamedCase());

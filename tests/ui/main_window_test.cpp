@@ -57,19 +57,18 @@ struct World {
   struct LoggingPages : FakePageSource {
     std::vector<std::string>* log = nullptr;
     std::function<void()> during;
-    bool cancelled = false;
-    FetchResult fetch(const std::string& url) override {
+    bool isCancelled = false;
+    Result<Page> fetch(const std::string& url) override {
       if (auto once = std::exchange(during, nullptr)) once();
-      if (!cancelled) return FakePageSource::fetch(url);
+      if (!isCancelled) return FakePageSource::fetch(url);
       fetched.push_back(url);
-      FetchResult result;
-      result.cancelled = true;
-      return result;
+      return Result<Page>::failure("cancelled");
     }
     void cancelAll() override {
-      cancelled = true;
+      isCancelled = true;
       log->push_back("cancel pages");
     }
+    bool cancelled() const override { return isCancelled; }
   };
   struct LoggingTransfer : FakeTransfer {
     std::vector<std::string>* log = nullptr;
