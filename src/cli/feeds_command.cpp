@@ -95,7 +95,7 @@ bool has(const Words& words, std::string_view option) {
 
 int set(CliContext& cli, StationIndex k, const std::string& given, bool check) {
   const auto address = isHttpAddress(given) ? resolveHttpAddress({}, given) : std::nullopt;
-  if (!address) return usage("'" + given + "' is not an http or https address");
+  if (!address) return usage("'" + given + "' is no http or https address");
   AppContext& app = cli.app();
   if (!check) {
     std::cout << stationText(k) << ": " << terminalText(*address) << " (not read)\n";
