@@ -18,7 +18,9 @@ namespace zelvarin {
 CliContext::CliContext()
     : store_(settingsFilePath()),
       settings_(store_),
-      app_{state_, settings_, network_.pages, network_.transfer, desktop_, prompter_, disk_, clock_},
+      history_(stdPath(historyFilePath()), state_.feeds),
+      app_{state_,    settings_, network_.pages, network_.transfer,   desktop_,
+           prompter_, disk_,     clock_,         untranslatedTexts(), &history_},
       stop_({SIGINT, SIGTERM, SIGHUP}, [this](int) {
         network_.pages.cancelAll();
         network_.transfer.cancel();

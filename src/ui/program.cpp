@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include "downloads/stale_partials.h"
+#include "feeds/feed_history.h"
 #include "platform/file_settings_store.h"
 #include "platform/locations.h"
 #include "platform/path_text.h"
@@ -40,6 +41,8 @@ int runProgram(QApplication& application) {
 
   DesktopServices services;
   AppContext app = services.contextFor(state, settings);
+  HistoryFile history(stdPath(historyFilePath()), state.feeds);
+  app.had = &history;
 
   SplashWindow splash;
   const StartedProgram started = runStartup(app, splash, stdPath(ownFolder()), instance.anotherInstanceRuns());

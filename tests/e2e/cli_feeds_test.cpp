@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,6 +86,12 @@ class CliFeedsTest : public ::testing::Test {
   }
   test::CliRun cli(const QStringList& args) { return test::runCli(home, args); }
   std::string saved() const { return home.str() + "/saved"; }
+  std::string historyPath() const { return home.str() + "/.local/state/zelvarin/history"; }
+  std::string historyText() const { return textOf(historyPath()); }
+  static std::string textOf(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  }
   std::string inSaved(const std::string& name) const { return saved() + "/" + name; }
   std::vector<std::string> savedFiles() const {
     std::vector<std::string> out;
@@ -188,13 +196,19 @@ TEST_F(CliFeedsTest, SyncSavesTheNewestThenOnlyWhatIsNewerAndNeverFetchesASavedO
   EXPECT_THAT(second.out, ElementsAre(inSaved("3zzz-2025-03-03.mp3"), inSaved("3zzz-2025-03-10.mp3")));
   EXPECT_THAT(second.err, ElementsAre("2 saved; 1 more new on 3zzz, left by --max 2"));
 
+  // What --max left is new still, whatever its date; what the first sync
+  // passed over was recorded as heard.
   const test::CliRun third = cli({QStringLiteral("sync")});
   EXPECT_EQ(third.exitCode, 0) << third.errText;
-  EXPECT_THAT(third.out, IsEmpty());
-  EXPECT_THAT(third.err, ElementsAre("0 saved"));
-  EXPECT_EQ(server.hits("/f/a.mp3"), 0) << "older than the newest saved: not wanted";
-  for (const char* file : {"/f/c.mp3", "/f/d.mp3", "/f/e.mp3"}) EXPECT_EQ(server.hits(file), 1) << file;
-  EXPECT_THAT(savedFiles(), ElementsAre("3zzz-2025-02-17.mp3", "3zzz-2025-03-03.mp3", "3zzz-2025-03-10.mp3"));
+  EXPECT_THAT(third.out, ElementsAre(inSaved("3zzz-2025-02-24.mp3")));
+  EXPECT_THAT(third.err, ElementsAre("1 saved"));
+  const test::CliRun fourth = cli({QStringLiteral("sync")});
+  EXPECT_THAT(fourth.out, IsEmpty());
+  EXPECT_THAT(fourth.err, ElementsAre("0 saved"));
+  EXPECT_EQ(server.hits("/f/b.mp3"), 0) << "heard at the first sync: not wanted";
+  for (const char* file : {"/f/a.mp3", "/f/c.mp3", "/f/d.mp3", "/f/e.mp3"}) EXPECT_EQ(server.hits(file), 1) << file;
+  EXPECT_THAT(savedFiles(),
+              ElementsAre("3zzz-2025-02-17.mp3", "3zzz-2025-02-24.mp3", "3zzz-2025-03-03.mp3", "3zzz-2025-03-10.mp3"));
 }
 
 TEST_F(CliFeedsTest, ABrokenSyncResumesAndAFailureIsCountedAndTold) {
@@ -441,6 +455,147 @@ TEST_F(CliFeedsTest, SyncWithoutFeedsOrWithAWrongCommandLine) {
     EXPECT_THAT(run.errText, HasSubstr("Try 'zelvarin-cli sync --help'."));
   }
 }
+
+}  // namespace
+}  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+TEST_F(CliFeedsTest, ADeletedBroadcastIsNotFetchedAgainButGetStillDownloadsIt) {
+  server.serve("/feed.rss", rss({{"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  server.serveGenerated("/f/a.mp3", 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  const test::CliRun first = cli({QStringLiteral("sync")});
+  EXPECT_THAT(first.out, ElementsAre(inSaved("3zzz-2025-02-17.mp3"))) << first.errText;
+  std::filesystem::remove(inSaved("3zzz-2025-02-17.mp3"));
+
+  const test::CliRun again = cli({QStringLiteral("sync")});
+  EXPECT_EQ(again.exitCode, 0) << again.errText;
+  EXPECT_THAT(again.out, IsEmpty());
+  EXPECT_THAT(again.err, ElementsAre("0 saved"));
+  EXPECT_EQ(server.hits("/f/a.mp3"), 1) << "the listener deleted it: had, not new";
+
+  const test::CliRun got = cli({QStringLiteral("get"), QStringLiteral("2"), QStringLiteral("2025-02-17")});
+  EXPECT_EQ(got.exitCode, 0) << got.errText;
+  EXPECT_EQ(server.hits("/f/a.mp3"), 2) << "asked for by name: downloaded";
+}
+
+TEST_F(CliFeedsTest, AnItemDatedFarAheadHoldsBackNoNewOne) {
+  std::vector<Item> items{{"/f/typo.mp3", "Fri, 01 Jan 9999 00:00:00 +0000"},
+                          {"/f/old.mp3", "Mon, 10 Feb 2025 19:00:00 +1100"}};
+  server.serve("/feed.rss", rss(items));
+  for (const char* file : {"/f/typo.mp3", "/f/old.mp3", "/f/new.mp3"}) server.serveGenerated(file, 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  const test::CliRun first = cli({QStringLiteral("sync")});
+  EXPECT_THAT(first.out, ElementsAre(inSaved("3zzz-9999-01-01.mp3"))) << first.errText;
+
+  items.insert(items.begin() + 1, {"/f/new.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"});
+  server.serve("/feed.rss", rss(items));
+  const test::CliRun second = cli({QStringLiteral("sync")});
+  EXPECT_EQ(second.exitCode, 0) << second.errText;
+  EXPECT_THAT(second.out, ElementsAre(inSaved("3zzz-2025-02-17.mp3")));
+  EXPECT_EQ(server.hits("/f/old.mp3"), 0);
+}
+
+TEST_F(CliFeedsTest, CatchUpRecordsAllAsHeardThenOnlyANewItemIsFetched) {
+  std::vector<Item> items{{"/f/c.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"},
+                          {"/f/b.mp3", "Mon, 10 Feb 2025 19:00:00 +1100"},
+                          {"/f/a.mp3", "Mon, 03 Feb 2025 19:00:00 +1100"}};
+  server.serve("/feed.rss", rss(items));
+  for (const char* file : {"/f/a.mp3", "/f/b.mp3", "/f/c.mp3", "/f/d.mp3"}) server.serveGenerated(file, 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+
+  const test::CliRun dry = cli({QStringLiteral("sync"), QStringLiteral("--catch-up"), QStringLiteral("--dry-run")});
+  EXPECT_THAT(dry.out, ElementsAre(inSaved("3zzz-2025-02-17.mp3"))) << "what would be fetched";
+  EXPECT_FALSE(std::filesystem::exists(historyPath())) << "a dry run records nothing";
+
+  const test::CliRun caught = cli({QStringLiteral("sync"), QStringLiteral("--catch-up"), QStringLiteral("3zzz")});
+  EXPECT_EQ(caught.exitCode, 0) << caught.errText;
+  EXPECT_THAT(caught.out, IsEmpty());
+  EXPECT_THAT(caught.err, ElementsAre("0 saved, 3 recorded as heard"));
+
+  items.insert(items.begin(), {"/f/d.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"});
+  server.serve("/feed.rss", rss(items));
+  const test::CliRun next = cli({QStringLiteral("sync")});
+  EXPECT_EQ(next.exitCode, 0) << next.errText;
+  EXPECT_THAT(next.out, ElementsAre(inSaved("3zzz-2025-02-24.mp3")));
+  for (const char* file : {"/f/a.mp3", "/f/b.mp3", "/f/c.mp3"}) EXPECT_EQ(server.hits(file), 0) << file;
+}
+
+TEST_F(CliFeedsTest, ANewFeedAddressIsAFirstSyncAgain) {
+  server.serve("/feed.rss", rss({{"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  server.serve("/moved.rss",
+               rss({{"/f/c.mp3", "Mon, 03 Mar 2025 19:00:00 +1100"}, {"/f/b.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"}}));
+  for (const char* file : {"/f/a.mp3", "/f/b.mp3", "/f/c.mp3"}) server.serveGenerated(file, 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  EXPECT_THAT(cli({QStringLiteral("sync")}).out, ElementsAre(inSaved("3zzz-2025-02-17.mp3")));
+  setFeeds({{2, "/moved.rss"}});
+  // Nothing it lists is saved: its newest alone, the rest heard, as on the
+  // first sync of a station.
+  EXPECT_THAT(cli({QStringLiteral("sync")}).out, ElementsAre(inSaved("3zzz-2025-03-03.mp3")));
+  EXPECT_THAT(cli({QStringLiteral("sync")}).out, IsEmpty());
+  EXPECT_EQ(server.hits("/f/b.mp3"), 0);
+}
+
+// What stands at the history's name before a sync, and what the sync then
+// fetches of a feed of two items, "a" had before and "b" new.
+struct HistoryCase {
+  const char* name;
+  std::function<void(const std::string& path, const std::string& aLine, const std::string& bLine)> prepare;
+  std::vector<std::string> fetched;  // the paths fetched
+};
+
+void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.name; }
+
+class CliHistoryFileTest : public CliFeedsTest, public ::testing::WithParamInterface<HistoryCase> {};
+
+TEST_P(CliHistoryFileTest, IsReadTolerantlyAndNeverThroughSomethingElse) {
+  server.serve("/feed.rss",
+               rss({{"/f/b.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"}, {"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  for (const char* file : {"/f/a.mp3", "/f/b.mp3"}) server.serveGenerated(file, 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  std::filesystem::create_directories(std::filesystem::path(historyPath()).parent_path());
+  home.write("elsewhere", "not the history\n");
+  const std::string line = "3zzz\t" + server.url("/feed.rss") + "\t";
+  GetParam().prepare(historyPath(), line + server.url("/f/a.mp3") + "\n", line + server.url("/f/b.mp3") + "\n");
+
+  const test::CliRun run = cli({QStringLiteral("sync")});
+  EXPECT_EQ(run.exitCode, 0) << run.errText;
+  std::vector<std::string> fetched;
+  for (const char* file : {"/f/a.mp3", "/f/b.mp3"})
+    if (server.hits(file) > 0) fetched.push_back(file);
+  EXPECT_EQ(fetched, GetParam().fetched);
+  EXPECT_EQ(textOf(home.str() + "/elsewhere"), "not the history\n") << "nothing was written through a link";
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(historyPath())));
+  // Whatever was there, the next sync finds both had.
+  const test::CliRun next = cli({QStringLiteral("sync")});
+  EXPECT_THAT(next.out, IsEmpty()) << historyText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliHistoryFileTest,
+    ::testing::Values(HistoryCase{"cutMidLine",
+                                  [](const std::string& path, const std::string& a, const std::string& b) {
+                                    std::ofstream(path) << a << b.substr(0, b.size() - 5);
+                                  },
+                                  {"/f/b.mp3"}},
+                      HistoryCase{"aLink",
+                                  [](const std::string& path, const std::string&, const std::string&) {
+                                    std::filesystem::create_symlink("../../../elsewhere", path);
+                                  },
+                                  {"/f/b.mp3"}},
+                      HistoryCase{"aFifo",
+                                  [](const std::string& path, const std::string&, const std::string&) {
+                                    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                                  },
+                                  {"/f/b.mp3"}},
+                      HistoryCase{"bothHad",
+                                  [](const std::string& path, const std::string& a, const std::string& b) {
+                                    std::ofstream(path) << a << b;
+                                  },
+                                  {}}),
+    testing::NamedCase());
 
 }  // namespace
 }  // namespace zelvarin

@@ -51,7 +51,12 @@ class FeedEntriesTest : public ::testing::TestWithParam<EntriesCase> {};
 TEST_P(FeedEntriesTest, NamesByTheStationsRule) {
   const auto& c = GetParam();
   std::vector<FeedItem> items;
-  for (const In& in : c.items) items.push_back({in.enclosure, in.date.empty() ? std::nullopt : parseDate(in.date)});
+  for (const In& in : c.items) {
+    FeedItem item;
+    item.enclosure = in.enclosure;
+    item.date = in.date.empty() ? std::nullopt : parseDate(in.date);
+    items.push_back(std::move(item));
+  }
   const auto entries = feedEntries(items, c.naming);
   std::vector<Out> got;
   for (const FeedEntry& e : entries) got.push_back({e.text, e.namePart});
