@@ -177,12 +177,16 @@ Result<> HistoryFile::record(const std::vector<HadLine>& lines) {
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
   // A trim by another program renames a new file into place while this one
   // waits for the lock: the file locked must still be the one at the name.
-  for (int attempt = 0;; ++attempt) {
+  // Each new try means another program has recorded meanwhile, so a
+  // generous bound ends only a name something else keeps replacing.
+  constexpr int kTries = 1000;
+  for (int attempt = 1;; ++attempt) {
     OpenFile file{openOwnFile(path_, steps_)};
-    if (file.fd < 0) return cannotRecord(path_, errno);
+    if (file.fd < 0 && (errno != EAGAIN || attempt == kTries)) return cannotRecord(path_, errno);
+    if (file.fd < 0) continue;
     if (::flock(file.fd, LOCK_EX) != 0) return cannotRecord(path_, errno);
     if (!namesOpenFile(file.fd, path_)) {
-      if (attempt < 8) continue;
+      if (attempt < kTries) continue;
       return cannotRecord(path_, EAGAIN);
     }
     const Result<std::string> text = readAll(file.fd, path_);
@@ -190,8 +194,13 @@ Result<> HistoryFile::record(const std::vector<HadLine>& lines) {
     std::vector<HadLine> all = readHistoryText(*text);
     std::set<std::string> known;
     for (const HadLine& line : all) known.insert(historyLineText(line));
-    // A line cut short would swallow the first one appended.
-    std::string appended = !text->empty() && text->back() != '\n' ? "\n" : "";
+    // A line cut short (by a crash, a full disk) is no line: it goes, so
+    // that the first line appended does not end it.
+    if (!text->empty() && text->back() != '\n') {
+      const std::size_t whole = text->rfind('\n') + 1;  // 0 when there is no line feed at all
+      if (::ftruncate(file.fd, static_cast<off_t>(whole)) != 0) return cannotRecord(path_, errno);
+    }
+    std::string appended;
     for (const HadLine& line : lines) {
       std::string lineText = historyLineText(line);
       if (line.station.empty() || line.feed.empty() || line.id.empty() || lineText.size() - 1 > kHistoryLineBytes ||
@@ -200,7 +209,7 @@ Result<> HistoryFile::record(const std::vector<HadLine>& lines) {
       appended += lineText;
       all.push_back(line);
     }
-    if (appended.empty() || appended == "\n") return Result<>::success();
+    if (appended.empty()) return Result<>::success();
     if (!overLimit(all)) {
       if (::lseek(file.fd, 0, SEEK_END) < 0 || !writeAll(file.fd, appended) || ::fsync(file.fd) != 0)
         return cannotRecord(path_, errno);
