@@ -63,14 +63,17 @@ constexpr CommandInfo kCommands[] = {
      "read, there is no such entry, it failed or another ZelVarin is\n"
      "downloading it.",
      runGet, true},
-    {"sync", "[K...] [--max N] [--dry-run]",
+    {"sync", "[K...] [--max N] [--dry-run] [--catch-up]",
      "Lists stations K (numbers or keys as for get; none named: every station\n"
      "with a feed in FEEDS; one FEEDS turns off is told \"K is off\"), then\n"
-     "downloads on each what is new: the entries newer than its newest saved\n"
-     "one, or its newest alone when none is saved, at most N (5), oldest\n"
-     "first, each as get does; an entry already saved is never fetched again,\n"
-     "and one another ZelVarin is downloading is skipped.\n"
-     "Prints each saved path (--dry-run: each it would save, fetching none),\n"
+     "downloads on each what is new: a feed's items neither saved nor in the\n"
+     "history of what was had (a first sync: those newer than the newest\n"
+     "saved, or the newest alone, the rest recorded as heard), at most N (5),\n"
+     "oldest first, each as get does; an entry already saved is never fetched\n"
+     "again, and one another ZelVarin is downloading is skipped. --catch-up\n"
+     "records every item listed as heard and downloads nothing.\n"
+     "Prints each saved path (--dry-run: each it would save, fetching none\n"
+     "and recording nothing),\n"
      "then \"N saved, S skipped, M failed: ...\" on stderr, and the new entries\n"
      "--max left (\"; 3 more new on pola, left by --max 2\"). Exit status 0\n"
      "when nothing failed, 1 when a station could not be read or a download\n"
