@@ -10,6 +10,7 @@
 #include "cli/terminal_desktop.h"
 #include "cli/terminal_prompter.h"
 #include "cli/terminal_view.h"
+#include "feeds/feed_cache.h"
 #include "feeds/feed_history.h"
 #include "listing/listing_command.h"
 #include "platform/file_settings_store.h"
@@ -62,6 +63,7 @@ class CliContext {
   StorageDisk disk_;
   SystemClock clock_;
   HistoryFile history_;
+  FeedCache feedCache_;
   AppContext app_;
   TerminalView view_;
   std::vector<std::string> startProblems_;

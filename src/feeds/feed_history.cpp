@@ -13,61 +13,18 @@
 #include <optional>
 #include <system_error>
 
+#include "feeds/kept_files.h"
+
 namespace zelvarin {
 namespace {
-
-constexpr char kHex[] = "0123456789ABCDEF";
-
-bool needsEscape(unsigned char c) { return c < 0x20 || c == 0x7F || c == '%'; }
-
-std::string escaped(std::string_view field) {
-  std::string out;
-  for (const char ch : field) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (needsEscape(c)) {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    } else {
-      out += ch;
-    }
-  }
-  return out;
-}
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The field as it was before escaping; nothing for a bad escape or a
-// character that should have been escaped.
-std::optional<std::string> unescaped(std::string_view field) {
-  std::string out;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    const auto c = static_cast<unsigned char>(field[i]);
-    if (c != '%') {
-      if (needsEscape(c)) return std::nullopt;
-      out += field[i];
-      continue;
-    }
-    const int high = i + 2 < field.size() ? hexDigit(field[i + 1]) : -1;
-    const int low = high >= 0 ? hexDigit(field[i + 2]) : -1;
-    if (low < 0) return std::nullopt;
-    out += static_cast<char>(high * 16 + low);
-    i += 2;
-  }
-  return out;
-}
 
 std::optional<HadLine> parseLine(std::string_view text) {
   const auto first = text.find('\t');
   const auto second = first == std::string_view::npos ? first : text.find('\t', first + 1);
   if (second == std::string_view::npos || text.find('\t', second + 1) != std::string_view::npos) return std::nullopt;
-  auto station = unescaped(text.substr(0, first));
-  auto feed = unescaped(text.substr(first + 1, second - first - 1));
-  auto id = unescaped(text.substr(second + 1));
+  auto station = unescapedField(text.substr(0, first));
+  auto feed = unescapedField(text.substr(first + 1, second - first - 1));
+  auto id = unescapedField(text.substr(second + 1));
   if (!station || !feed || !id || station->empty() || feed->empty() || id->empty()) return std::nullopt;
   return HadLine{std::move(*station), std::move(*feed), std::move(*id)};
 }
@@ -76,33 +33,6 @@ std::string reasonOf(int error) { return std::system_category().message(error); 
 
 Failure cannotRecord(const std::string& path, int error) {
   return Failure{"cannot record what was had in " + path + ": " + reasonOf(error)};
-}
-
-// The whole of the open file's text.
-Result<std::string> readAll(int fd, const std::string& path) {
-  std::string text;
-  char buffer[64 * 1024];
-  for (off_t at = 0;;) {
-    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Failure{"cannot read " + path + ": " + reasonOf(errno)};
-    if (n == 0) return Result<std::string>::success(std::move(text));
-    text.append(buffer, static_cast<std::size_t>(n));
-    at += n;
-  }
-}
-
-bool writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // Closes the descriptor whatever way the scope is left.
@@ -133,7 +63,7 @@ bool overLimit(const std::vector<HadLine>& lines) {
 }  // namespace
 
 std::string historyLineText(const HadLine& line) {
-  return escaped(line.station) + '\t' + escaped(line.feed) + '\t' + escaped(line.id) + '\n';
+  return escapedField(line.station) + '\t' + escapedField(line.feed) + '\t' + escapedField(line.id) + '\n';
 }
 
 std::vector<HadLine> readHistoryText(std::string_view text) {
@@ -166,7 +96,7 @@ Result<std::vector<HadLine>> HistoryFile::read() const {
     if (errno == ENOENT) return Result<std::vector<HadLine>>::success({});
     return Failure{"cannot read " + path_ + ": " + reasonOf(errno)};
   }
-  const Result<std::string> text = readAll(file.fd, path_);
+  const Result<std::string> text = readWholeFile(file.fd, path_);
   if (!text) return text.failed();
   return Result<std::vector<HadLine>>::success(readHistoryText(*text));
 }
@@ -189,7 +119,7 @@ Result<> HistoryFile::record(const std::vector<HadLine>& lines) {
       if (attempt < kTries) continue;
       return cannotRecord(path_, EAGAIN);
     }
-    const Result<std::string> text = readAll(file.fd, path_);
+    const Result<std::string> text = readWholeFile(file.fd, path_);
     if (!text) return text.failed();
     std::vector<HadLine> all = readHistoryText(*text);
     std::set<std::string> known;
@@ -211,18 +141,12 @@ Result<> HistoryFile::record(const std::vector<HadLine>& lines) {
     }
     if (appended.empty()) return Result<>::success();
     if (!overLimit(all)) {
-      if (::lseek(file.fd, 0, SEEK_END) < 0 || !writeAll(file.fd, appended) || ::fsync(file.fd) != 0)
+      if (::lseek(file.fd, 0, SEEK_END) < 0 || !writeWholeText(file.fd, appended) || ::fsync(file.fd) != 0)
         return cannotRecord(path_, errno);
       return Result<>::success();
     }
-    const std::string fresh = path_ + ".new";
-    const OpenFile next{openOwnFile(fresh, steps_)};
-    if (next.fd < 0 || ::ftruncate(next.fd, 0) != 0 || !writeAll(next.fd, trimmedText(all)) || ::fsync(next.fd) != 0 ||
-        ::rename(fresh.c_str(), path_.c_str()) != 0) {
-      const int error = errno;
-      ::unlink(fresh.c_str());
+    if (const int error = replaceFileWith(path_, trimmedText(all), steps_); error != 0)
       return cannotRecord(path_, error);
-    }
     return Result<>::success();
   }
 }

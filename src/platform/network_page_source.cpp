@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include <QEventLoop>
@@ -36,6 +37,7 @@ struct NetworkPageSource::Request {
   std::chrono::milliseconds left{0};  // of the deadline, while the clock stands
   std::string movedTo;                // the target of the permanent redirects so far
   bool onlyPermanentRedirects = true;
+  std::optional<KeptAnswer> kept;  // the feed's last answer, asked about
 };
 
 namespace {
@@ -233,6 +235,13 @@ void NetworkPageSource::start(const RequestPtr& request) {
   // large one stalls it until the deadline: the body's cap, counted on the
   // inflated bytes, is the guard instead.
   asked.setDecompressedSafetyCheckThreshold(-1);
+  if (cache_ && cache_->keeps(request->url)) request->kept = cache_->find(request->url);
+  if (request->kept) {
+    if (!request->kept->etag.empty())
+      asked.setRawHeader("If-None-Match", QByteArray::fromStdString(request->kept->etag));
+    if (!request->kept->lastModified.empty())
+      asked.setRawHeader("If-Modified-Since", QByteArray::fromStdString(request->kept->lastModified));
+  }
   QNetworkReply* reply = manager_.get(asked);
   request->reply = reply;
   reply->setReadBufferSize(request->taken ? kTakenReadBufferBytes : kReadBufferBytes);
@@ -253,8 +262,22 @@ void NetworkPageSource::start(const RequestPtr& request) {
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, request] {
     // Whatever is left is in the reply's buffer already: take it, held or not.
     if (!read(request)) return;
-    complete(request, resultOf(*request->reply, request->url, std::move(request->body), std::move(request->movedTo)));
+    complete(request, withKeptAnswer(*request, resultOf(*request->reply, request->url, std::move(request->body),
+                                                        std::move(request->movedTo))));
   });
+}
+
+FetchResult NetworkPageSource::withKeptAnswer(Request& request, FetchResult result) const {
+  if (!result.ok || !cache_ || !cache_->keeps(request.url)) return result;
+  if (result.status == 304 && request.kept) {
+    result.body = std::move(request.kept->body);
+    result.address = request.kept->finalAddress;
+  } else if (result.status >= 200 && result.status <= 299) {
+    const QNetworkReply& reply = *request.reply;
+    cache_->keep({request.url, result.address, reply.rawHeader("ETag").toStdString(),
+                  reply.rawHeader("Last-Modified").toStdString(), result.body});
+  }
+  return result;
 }
 
 // Qt tells a redirect's status only while it follows it: once the reply

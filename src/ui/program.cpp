@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include "downloads/stale_partials.h"
+#include "feeds/feed_cache.h"
 #include "feeds/feed_history.h"
 #include "platform/file_settings_store.h"
 #include "platform/locations.h"
@@ -43,6 +44,8 @@ int runProgram(QApplication& application) {
   AppContext app = services.contextFor(state, settings);
   HistoryFile history(stdPath(historyFilePath()), state.feeds);
   app.had = &history;
+  const FeedCache feedCache(stdPath(feedCacheFolder()), state.feeds);
+  services.network.pages.keepFeedsIn(&feedCache);
 
   SplashWindow splash;
   const StartedProgram started = runStartup(app, splash, stdPath(ownFolder()), instance.anotherInstanceRuns());

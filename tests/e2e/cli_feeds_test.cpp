@@ -599,3 +599,88 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+// Twelve feeds that tell whether they changed, as most podcast hosts do.
+class CliFeedCacheTest : public CliFeedsTest {
+ protected:
+  void serveTwelve() {
+    std::map<int, std::string> feeds;
+    for (int k = 1; k <= 12; ++k) {
+      const std::string path = "/feed" + std::to_string(k) + ".rss";
+      const std::string audio = "/f/" + std::to_string(k) + ".mp3";
+      server.serveValidated(path, rss({{audio, "Mon, 17 Feb 2025 19:00:00 +1100"}}), "\"v" + std::to_string(k) + "\"",
+                            kLastModified);
+      server.serveGenerated(audio, 60'000, true);
+      feeds[k] = path;
+    }
+    setFeeds(feeds);
+  }
+  std::uint64_t feedBytes() const {
+    std::uint64_t sum = 0;
+    for (int k = 1; k <= 12; ++k) sum += server.bytesSent("/feed" + std::to_string(k) + ".rss");
+    return sum;
+  }
+  std::string cacheFolder() const { return home.str() + "/.cache/zelvarin/feeds"; }
+  // An older form of the date, which a client must repeat as it came.
+  static constexpr const char* kLastModified = "Monday, 17-Feb-25 08:00:00 GMT";
+};
+
+TEST_F(CliFeedCacheTest, ASecondSyncOfUnchangedFeedsAsksConditionallyAndReadsNoBody) {
+  serveTwelve();
+  const test::CliRun first = cli({QStringLiteral("sync")});
+  EXPECT_EQ(first.exitCode, 0) << first.errText;
+  EXPECT_EQ(first.out.size(), 12u);
+  const test::CliRun listed = cli({QStringLiteral("list")});
+  const std::uint64_t wholeBytes = feedBytes();
+
+  const test::CliRun second = cli({QStringLiteral("sync")});
+  EXPECT_EQ(second.exitCode, 0) << second.errText;
+  EXPECT_THAT(second.err, ElementsAre("0 saved"));
+  const test::CliRun again = cli({QStringLiteral("list")});
+  EXPECT_EQ(again.out, listed.out) << "the kept bodies list the same entries";
+  EXPECT_EQ(feedBytes(), wholeBytes) << "no feed sent its body again";
+  for (int k = 1; k <= 12; ++k) {
+    const std::string path = "/feed" + std::to_string(k) + ".rss";
+    EXPECT_THAT(server.statuses(path), ElementsAre(200, 304, 304, 304)) << path;
+    EXPECT_THAT(server.requestHeaders(path, "If-None-Match"),
+                ElementsAre("", "\"v" + std::to_string(k) + "\"", "\"v" + std::to_string(k) + "\"",
+                            "\"v" + std::to_string(k) + "\""));
+    EXPECT_THAT(server.requestHeaders(path, "If-Modified-Since"),
+                ElementsAre("", kLastModified, kLastModified, kLastModified));
+  }
+  std::size_t kept = 0;
+  for (const auto& file : std::filesystem::directory_iterator(cacheFolder())) kept += file.is_regular_file();
+  EXPECT_EQ(kept, 12u) << "one kept answer a feed, nothing else";
+}
+
+TEST_F(CliFeedCacheTest, AKeptAnswerThatCannotBeReadIsDroppedAndTheFeedFetchedWhole) {
+  serveTwelve();
+  const test::CliRun first = cli({QStringLiteral("list")});
+  for (const auto& file : std::filesystem::directory_iterator(cacheFolder()))
+    std::ofstream(file.path(), std::ios::trunc) << "zelvarin-feed 1\naddr";
+  const test::CliRun second = cli({QStringLiteral("list")});
+  EXPECT_EQ(second.out, first.out) << second.errText;
+  EXPECT_THAT(second.err, IsEmpty());
+  EXPECT_THAT(server.statuses("/feed1.rss"), ElementsAre(200, 200));
+  EXPECT_THAT(server.requestHeaders("/feed1.rss", "If-None-Match"), ElementsAre("", ""));
+  const test::CliRun third = cli({QStringLiteral("list")});
+  EXPECT_THAT(server.statuses("/feed1.rss"), ElementsAre(200, 200, 304)) << "kept afresh";
+}
+
+TEST_F(CliFeedCacheTest, AChangedFeedIsReadWholeAndKeptAgain) {
+  serveTwelve();
+  cli({QStringLiteral("list")});
+  server.serveValidated("/feed3.rss", rss({{"/f/new.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"}}), "\"w3\"",
+                        "Mon, 24 Feb 2025 08:00:00 GMT");
+  const test::CliRun changed = cli({QStringLiteral("list")});
+  EXPECT_THAT(changed.out, ::testing::Contains("3\t0\tnew\t" + server.url("/f/new.mp3"))) << changed.errText;
+  cli({QStringLiteral("list")});
+  EXPECT_THAT(server.statuses("/feed3.rss"), ElementsAre(200, 200, 304));
+  EXPECT_THAT(server.requestHeaders("/feed3.rss", "If-None-Match"), ElementsAre("", "\"v3\"", "\"w3\""));
+}
+
+}  // namespace
+}  // namespace zelvarin
