@@ -51,6 +51,7 @@ void listFeed(ListerContext& ctx) {
     Entry entry;
     entry.text = entries[i].text;
     entry.namePart = entries[i].namePart;
+    entry.extension = entries[i].extension;
     const FeedItem& item = reading.items[i];
     entry.date = item.date;
     entry.feed = FeedDetails{item.id, item.title, item.published, item.type, item.length};

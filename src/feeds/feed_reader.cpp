@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/save_names.h"
 #include "feeds/feed_date.h"
 #include "text/text.h"
 #include "text/web_address.h"
@@ -208,8 +209,10 @@ class FeedParser {
     if (item_.enclosure || trimmedSpace(address).empty() || address.size() > kFeedAddressBytes) return;
     auto resolved = resolveHttpAddress(feedAddress_, address);
     if (!resolved) return;
+    const std::string_view fileName = addressFileName(*resolved);
     const bool audio = lowerAscii(trimmedSpace(type)).starts_with("audio/") ||
-                       endsWithIgnoringCase(addressFileName(*resolved), ".mp3");
+                       std::any_of(kSavedExtensions.begin(), kSavedExtensions.end(),
+                                   [fileName](std::string_view e) { return endsWithIgnoringCase(fileName, e); });
     if (!audio) return;
     item_.enclosure = std::move(*resolved);
     item_.type = wholeCharacters(trimmedSpace(type), kFeedTypeBytes);

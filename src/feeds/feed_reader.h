@@ -49,7 +49,7 @@ inline constexpr int kFeedDepth = 64;
 // Reads an RSS 2.0 or Atom feed fetched from `feedAddress` with a streaming
 // XML parser: the items with an audio enclosure (an RSS `enclosure` or an
 // Atom `link rel="enclosure"` whose type is audio/* or whose path ends in
-// ".mp3"), at most `maxItems` of them; reading stops there. Relative
+// one of kSavedExtensions: ".mp3", ".ogg", ".opus", ".m4a"), at most `maxItems` of them; reading stops there. Relative
 // addresses are read against `feedAddress`. The document's own encoding
 // (UTF-8, UTF-16, ISO-8859-1, US-ASCII) and byte-order mark are honoured.
 // Fails with "not a podcast feed: ..." for a document that is not XML (the

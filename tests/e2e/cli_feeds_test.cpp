@@ -20,6 +20,7 @@
 #include "app/hosts.h"
 #include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
+#include "file_manager/mp3_files.h"
 #include "settings/feed_settings.h"
 #include "stations/listers.h"
 #include "support/case_names.h"
@@ -680,6 +681,30 @@ TEST_F(CliFeedCacheTest, AChangedFeedIsReadWholeAndKeptAgain) {
   cli({QStringLiteral("list")});
   EXPECT_THAT(server.statuses("/feed3.rss"), ElementsAre(200, 200, 304));
   EXPECT_THAT(server.requestHeaders("/feed3.rss", "If-None-Match"), ElementsAre("", "\"v3\"", "\"w3\""));
+}
+
+}  // namespace
+}  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+TEST_F(CliFeedsTest, AnOggEnclosureIsSavedAsOggListedAsSavedAndShownByTheFileManager) {
+  server.serve("/feed.rss",
+               "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><item><title>Kanto</title>"
+               "<guid>urn:kanto</guid><enclosure url=\"/f/kanto\" type=\"audio/ogg\" length=\"60000\"/></item>"
+               "<item><enclosure url=\"/f/babilo.opus?v=2\" type=\"audio/mpeg\"/></item></channel></rss>");
+  server.serveGenerated("/f/kanto", 60'000, true);
+  server.serveGenerated("/f/babilo.opus", 60'000, true);
+  setFeeds({{9, "/feed.rss"}});
+  const test::CliRun synced = cli({QStringLiteral("sync"), QStringLiteral("--max"), QStringLiteral("2")});
+  EXPECT_THAT(synced.out, ElementsAre(inSaved("esp-kanto.ogg"))) << synced.errText;
+  const test::CliRun got = cli({QStringLiteral("get"), QStringLiteral("esp"), QStringLiteral("babilo")});
+  EXPECT_THAT(got.out, ElementsAre(inSaved("esp-babilo.opus"))) << got.errText;
+  const test::CliRun listed = cli({QStringLiteral("list")});
+  EXPECT_THAT(listed.out, ElementsAre("9\t0\tkanto*\t" + server.url("/f/kanto"),
+                                      "9\t1\tbabilo*\t" + server.url("/f/babilo.opus?v=2")));
+  EXPECT_THAT(listMp3Files(saved(), Mp3Order::ByName), ElementsAre("esp-babilo.opus", "esp-kanto.ogg"));
 }
 
 }  // namespace
