@@ -48,7 +48,8 @@ std::optional<std::string> unescapedField(std::string_view field) {
     }
     const int high = i + 2 < field.size() ? hexDigit(field[i + 1]) : -1;
     const int low = high >= 0 ? hexDigit(field[i + 2]) : -1;
-    if (low < 0) return std::nullopt;
+    // Only what needs it is escaped, so that a field has one written form.
+    if (low < 0 || !needsEscape(static_cast<unsigned char>(high * 16 + low))) return std::nullopt;
     out += static_cast<char>(high * 16 + low);
     i += 2;
   }

@@ -16,8 +16,8 @@ namespace zelvarin {
 // `field` with "%", every control character (tab and line breaks among
 // them) and DEL written as "%XX" (upper-case hex).
 std::string escapedField(std::string_view field);
-// The field as it was; nothing for a bad escape or a character that
-// escapedField would have escaped.
+// The field as it was; nothing for a bad escape, an escape of a character
+// that needs none, or a character that escapedField would have escaped.
 std::optional<std::string> unescapedField(std::string_view field);
 
 // The whole text of the open file at `fd` (named `path` in a failure).

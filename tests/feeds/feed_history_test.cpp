@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"pola", "http://r.test/f", "id-1"}}},
         ReadCase{
             "escapesReadBack", "pola\thttp://r.test/f\ta%09b%0Ac%25d\n", {{"pola", "http://r.test/f", "a\tb\nc%d"}}},
-        ReadCase{"aBadEscapeSkipsItsLineOnly", "pola\tf\ta%0\npola\tf\ta%zz\npola\tf\tok\n", {{"pola", "f", "ok"}}},
+        ReadCase{"aBadEscapeSkipsItsLineOnly",
+                 "pola\tf\ta%0\npola\tf\ta%zz\npola\tf\ta%41\npola\tf\ta%0a\npola\tf\tok\n",
+                 {{"pola", "f", "ok"}}},
         ReadCase{"aRawControlCharacterSkipsItsLine", "pola\tf\ta\rb\npola\tf\tok\n", {{"pola", "f", "ok"}}},
         ReadCase{"twoOrFourFieldsOrAnEmptyOne", "pola\tf\npola\tf\ta\tb\n\tf\ta\npola\t\ta\npola\tf\t\n", {}},
         ReadCase{"emptyLinesAndNoText", "\n\n", {}},
