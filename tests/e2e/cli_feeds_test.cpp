@@ -709,3 +709,43 @@ TEST_F(CliFeedsTest, AnOggEnclosureIsSavedAsOggListedAsSavedAndShownByTheFileMan
 
 }  // namespace
 }  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+TEST_F(CliFeedsTest, ListJsonTellsAFeedEntrysTitleDateTypeLengthIdentityAndWhetherItIsNew) {
+  const std::string first =
+      "<item><title>Novajxoj &amp; \"muziko\"</title><guid isPermaLink=\"false\"> urn:ep-1 </guid>"
+      "<pubDate>Mon, 17 Feb 2025 19:00:00 +1100</pubDate>"
+      "<enclosure url=\"/f/a.mp3\" type=\"audio/mpeg\" length=\"70000\"/></item>";
+  const std::string second =
+      "<item><dc:date xmlns:dc=\"http://purl.org/dc/elements/1.1/\">2025-02-24</dc:date>"
+      "<enclosure url=\"/f/b.ogg\" length=\"many\"/></item>";
+  const auto feed = [](const std::string& items) {
+    return "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>" + items + "</channel></rss>";
+  };
+  server.serve("/feed.rss", feed(first));
+  server.serveGenerated("/f/a.mp3", 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  ASSERT_THAT(cli({QStringLiteral("sync")}).out, ElementsAre(inSaved("3zzz-2025-02-17.mp3")));
+  server.serve("/feed.rss", feed(second + first));
+
+  const test::CliRun listed = cli({QStringLiteral("list"), QStringLiteral("--json")});
+  EXPECT_EQ(listed.exitCode, 0) << listed.errText;
+  EXPECT_THAT(listed.out,
+              ElementsAre("{\"station\":2,\"name\":\"Radio 3ZZZ\",\"index\":0,\"text\":\"2025-02-24\",\"mark\":null,"
+                          "\"url\":\"" +
+                              server.url("/f/b.ogg") +
+                              "\",\"title\":null,\"published\":\"2025-02-24\",\"type\":null,\"length\":null,"
+                              "\"id\":\"" +
+                              server.url("/f/b.ogg") + "\",\"new\":true}",
+                          "{\"station\":2,\"name\":\"Radio 3ZZZ\",\"index\":1,\"text\":\"2025-02-17\",\"mark\":"
+                          "\"saved\",\"url\":\"" +
+                              server.url("/f/a.mp3") +
+                              "\",\"title\":\"Novajxoj & \\\"muziko\\\"\",\"published\":\"Mon, 17 Feb 2025 "
+                              "19:00:00 +1100\",\"type\":\"audio/mpeg\",\"length\":70000,\"id\":\"urn:ep-1\","
+                              "\"new\":false}"));
+}
+
+}  // namespace
+}  // namespace zelvarin
