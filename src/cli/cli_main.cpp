@@ -65,7 +65,7 @@ constexpr CommandInfo kCommands[] = {
      "read, there is no such entry, it failed or another ZelVarin is\n"
      "downloading it.",
      runGet, true},
-    {"sync", "[K...] [--max N] [--dry-run] [--catch-up]",
+    {"sync", "[K...] [--max N] [--dry-run] [--catch-up] [--notify]",
      "Lists stations K (numbers or keys as for get; none named: every station\n"
      "with a feed in FEEDS; one FEEDS turns off is told \"K is off\"), then\n"
      "downloads on each what is new: a feed's items neither saved nor in the\n"
@@ -73,7 +73,8 @@ constexpr CommandInfo kCommands[] = {
      "saved, or the newest alone, the rest recorded as heard), at most N (5),\n"
      "oldest first, each as get does; an entry already saved is never fetched\n"
      "again, and one another ZelVarin is downloading is skipped. --catch-up\n"
-     "records every item listed as heard and downloads nothing.\n"
+     "records every item listed as heard and downloads nothing; --notify\n"
+     "tells the desktop what was saved in one notification.\n"
      "Prints each saved path (--dry-run: each it would save, fetching none\n"
      "and recording nothing),\n"
      "then \"N saved, S skipped, M failed: ...\" on stderr, and the new entries\n"

@@ -23,6 +23,7 @@
 #include "downloads/stale_partials.h"
 #include "downloads/sync_choice.h"
 #include "feeds/feed_history.h"
+#include "platform/desktop_notifier.h"
 #include "platform/locations.h"
 #include "platform/path_text.h"
 #include "settings/feed_settings.h"
@@ -38,6 +39,7 @@ struct SyncArguments {
   int most = kDefaultMost;
   bool dryRun = false;
   bool catchUp = false;  // every entry listed now recorded as heard, nothing downloaded
+  bool notify = false;   // a desktop notification when something was saved
 };
 
 std::optional<int> positiveNumber(const std::string& word) {
@@ -56,6 +58,8 @@ std::optional<SyncArguments> parse(const std::vector<std::string>& args) {
       out.dryRun = true;
     } else if (word == "--catch-up") {
       out.catchUp = true;
+    } else if (word == "--notify") {
+      out.notify = true;
     } else if (word == "--max") {
       const std::optional<int> most = i + 1 < args.size() ? positiveNumber(args[++i]) : std::nullopt;
       if (!most) {
@@ -171,6 +175,7 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
   listAllStations(app, listers, events);
 
   int saved = 0;
+  std::vector<std::string> savedNames;  // each saved item's title, else its file name
   int skipped = 0;
   std::size_t heard = 0;
   std::vector<LeftBehind> leftBehind;
@@ -207,6 +212,10 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
         if (!download.foundSaved()) {
           std::cout << terminalText(download.target()) << '\n' << std::flush;
           ++saved;
+          const Entry& entry = app.state.station(k).entry(n);
+          savedNames.push_back(entry.feed && !entry.feed->title.empty()
+                                   ? entry.feed->title
+                                   : std::filesystem::path(download.target()).filename().string());
         }
         continue;
       }
@@ -236,6 +245,8 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
     std::cerr << "left by --max " << arguments->most;
   }
   std::cerr << '\n';
+  // No bus or no service: nothing is told, and the status stays.
+  if (arguments->notify && !savedNames.empty()) notifySaved(savedNames);
   return failed.empty() ? kExitDone : kExitNothing;
 }
 

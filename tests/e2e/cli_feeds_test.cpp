@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QThread>
 
 #include <algorithm>
@@ -745,6 +746,119 @@ TEST_F(CliFeedsTest, ListJsonTellsAFeedEntrysTitleDateTypeLengthIdentityAndWheth
                               "\",\"title\":\"Novajxoj & \\\"muziko\\\"\",\"published\":\"Mon, 17 Feb 2025 "
                               "19:00:00 +1100\",\"type\":\"audio/mpeg\",\"length\":70000,\"id\":\"urn:ep-1\","
                               "\"new\":false}"));
+}
+
+}  // namespace
+}  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+// A session bus of the test's own, and a stand-in notification service on
+// it that writes down what it is told.
+class PrivateSessionBus {
+ public:
+  explicit PrivateSessionBus(const std::string& notesFile) {
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (daemon_.waitForReadyRead(10'000)) address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    service_.setProcessEnvironment(env);
+    service_.start(QStringLiteral(ZELVARIN_NOTIFICATION_STAND_IN_PATH), {QString::fromStdString(notesFile)});
+    if (service_.waitForReadyRead(10'000)) ready_ = service_.readLine().trimmed() == "ready";
+  }
+  ~PrivateSessionBus() {
+    for (QProcess* process : {&service_, &daemon_}) {
+      process->terminate();
+      process->waitForFinished(5'000);
+    }
+  }
+  bool ready() const { return ready_; }
+  const QString& address() const { return address_; }
+
+ private:
+  QProcess daemon_, service_;
+  QString address_;
+  bool ready_ = false;
+};
+
+class CliNotifyTest : public CliFeedsTest {
+ protected:
+  void serveTwo() {
+    server.serve("/feed.rss",
+                 "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
+                 "<item><title>Novajxoj &lt;de&gt; marto</title><guid>urn:b</guid>"
+                 "<enclosure url=\"/f/b.mp3\" type=\"audio/mpeg\"/></item>"
+                 "<item><guid>urn:a</guid><enclosure url=\"/f/a.mp3\" type=\"audio/mpeg\"/></item>"
+                 "</channel></rss>");
+    for (const char* file : {"/f/a.mp3", "/f/b.mp3"}) server.serveGenerated(file, 70'000, true);
+    setFeeds({{9, "/feed.rss"}});
+  }
+  test::CliRun syncWithBusAt(const QString& address, const QStringList& more = {}) {
+    QProcessEnvironment env = test::homeAt(home);
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    const auto running =
+        test::startCliWith(env, QStringList{QStringLiteral("sync"), QStringLiteral("--notify")} + more);
+    return test::finishCli(*running);
+  }
+  std::string notes() const { return home.str() + "/notes"; }
+};
+
+TEST_F(CliNotifyTest, OneNotificationTellsWhatWasSavedOnTheSessionBus) {
+  serveTwo();
+  const PrivateSessionBus bus(notes());
+  ASSERT_TRUE(bus.ready()) << "the stand-in service did not start";
+  // Nothing saved yet: a first sync fetches the newest only; then one more.
+  const test::CliRun first = syncWithBusAt(bus.address());
+  EXPECT_EQ(first.exitCode, 0) << first.errText;
+  EXPECT_EQ(textOf(notes()), "ZelVarin\nZelVarin: 1 broadcast saved\nNovajxoj &lt;de&gt; marto\n--\n");
+  const test::CliRun nothing = syncWithBusAt(bus.address());
+  EXPECT_THAT(nothing.err, ElementsAre("0 saved"));
+  EXPECT_EQ(textOf(notes()), "ZelVarin\nZelVarin: 1 broadcast saved\nNovajxoj &lt;de&gt; marto\n--\n")
+      << "nothing saved, nothing told";
+}
+
+TEST_F(CliNotifyTest, TitlesOrFileNamesOneALine) {
+  serveTwo();
+  std::filesystem::create_directories(saved());
+  home.write("saved/esp-x.mp3", "from before the history");
+  const PrivateSessionBus bus(notes());
+  ASSERT_TRUE(bus.ready());
+  const test::CliRun run = syncWithBusAt(bus.address(), {QStringLiteral("--catch-up")});
+  EXPECT_EQ(textOf(notes()), "") << "catching up saves nothing";
+  server.serve("/feed.rss",
+               "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
+               "<item><enclosure url=\"/f/d.mp3\"/></item><item><title>Tria</title><enclosure url=\"/f/c.mp3\"/></item>"
+               "</channel></rss>");
+  for (const char* file : {"/f/c.mp3", "/f/d.mp3"}) server.serveGenerated(file, 70'000, true);
+  const test::CliRun two = syncWithBusAt(bus.address());
+  EXPECT_EQ(two.exitCode, 0) << two.errText;
+  EXPECT_EQ(textOf(notes()), "ZelVarin\nZelVarin: 2 broadcasts saved\nTria\nesp-d.mp3\n--\n");
+}
+
+TEST_F(CliNotifyTest, WithoutABusOrAServiceNothingIsToldAndTheStatusStays) {
+  serveTwo();
+  const test::CliRun noBus =
+      syncWithBusAt(QStringLiteral("unix:path=") + QString::fromStdString(home.str()) + QStringLiteral("/no-bus"));
+  EXPECT_EQ(noBus.exitCode, 0) << noBus.errText;
+  EXPECT_THAT(noBus.err, ElementsAre("1 saved"));
+
+  // A bus with nobody to take notifications.
+  QProcess daemon;
+  daemon.start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+  ASSERT_TRUE(daemon.waitForReadyRead(10'000));
+  const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+  server.serve("/feed.rss",
+               "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
+               "<item><enclosure url=\"/f/c.mp3\"/></item></channel></rss>");
+  server.serveGenerated("/f/c.mp3", 70'000, true);
+  const test::CliRun noService = syncWithBusAt(address);
+  EXPECT_EQ(noService.exitCode, 0) << noService.errText;
+  EXPECT_THAT(noService.err, ElementsAre("1 saved"));
+  daemon.terminate();
+  daemon.waitForFinished(5'000);
 }
 
 }  // namespace
