@@ -155,6 +155,7 @@ Result<> HistoryFile::recordHad(StationIndex station, const std::vector<std::str
   const StationFeed& feed = feeds_.of(station);
   if (feed.kind != StationFeed::Kind::Feed) return Result<>::success();
   std::vector<HadLine> lines;
+  lines.reserve(ids.size());
   for (const std::string& id : ids) lines.push_back({feedKeyOf(station), feed.address, id});
   return record(lines);
 }
