@@ -187,12 +187,14 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
     if (sync.allNew > chosen.size()) leftBehind.push_back({k, sync.allNew - chosen.size()});
     if (const std::vector<std::string> ids = idsOf(app.state.station(k), sync.heard);
         !ids.empty() && !arguments->dryRun) {
+      // Not recorded, they are a first sync's again next time: told and
+      // counted, and what is new is downloaded all the same.
       if (const Result<> recorded = cli.history().recordHad(k, ids); !recorded) {
         cli.prompter().message(recorded.error());
         failed.push_back(std::to_string(k) + " (not recorded)");
-        continue;
+      } else if (arguments->catchUp) {
+        heard += ids.size();
       }
-      if (arguments->catchUp) heard += ids.size();
     }
     for (int n : chosen) {
       if (cli.stopSignal() != 0) break;

@@ -863,3 +863,32 @@ TEST_F(CliNotifyTest, WithoutABusOrAServiceNothingIsToldAndTheStatusStays) {
 
 }  // namespace
 }  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+// As an unprivileged user when the tests run as root: a state folder that
+// user cannot write in.
+TEST_F(CliFeedsTest, AHistoryThatCannotBeWrittenIsToldAndTheSyncStillSaves) {
+  namespace fs = std::filesystem;
+  server.serve("/feed.rss",
+               rss({{"/f/b.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"}, {"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  server.serveGenerated("/f/b.mp3", 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  fs::create_directories(saved());
+  fs::create_directories(home.path() / ".local/state/zelvarin");
+  fs::create_directories(home.path() / ".cache/zelvarin");
+  fs::permissions(home.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  for (const char* open : {".cache", ".cache/zelvarin", "saved"}) fs::permissions(home.path() / open, fs::perms::all);
+  fs::permissions(home.path() / ".local/state/zelvarin",
+                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+
+  const test::CliRun run = test::runCliUnprivileged(home, {QStringLiteral("sync")});
+  EXPECT_EQ(run.exitCode, 1) << run.errText;
+  EXPECT_THAT(run.out, ElementsAre(inSaved("3zzz-2025-02-24.mp3")));
+  EXPECT_THAT(run.errText, HasSubstr("2: cannot record what was had in " + historyPath() + ": Permission denied"));
+  EXPECT_EQ(run.err.back(), "1 saved, 1 failed: 2 (not recorded)");
+}
+
+}  // namespace
+}  // namespace zelvarin
