@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
 dir="$here/build/bench"
 cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$dir" --target bench_listing bench_pass_curl bench_download bench_window bench_file_list \
+cmake --build "$dir" --target bench_listing bench_pass_curl bench_download bench_second_sync bench_window bench_file_list \
   zelvarin zelvarin-cli
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 run() {
@@ -21,6 +21,7 @@ export QT_QPA_PLATFORM=offscreen
 run listing/bench_listing
 run listing/bench_pass_curl ${1:+"$1"}
 run download/bench_download ${1:+"$1"}
+run sync/bench_second_sync ${1:+"$1"}
 run filemanager/bench_file_list
 # On a private X server of its own.
 QT_QPA_PLATFORM= run window/bench_window ${1:+"$1"}

@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2 fonts-ipafont-gothic fonts-urw-base35
   xdg-utils
   curl
+  gpodder
   espeak-ng lame
   desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-dev clang-format clang-tidy

@@ -10,6 +10,7 @@ namespace zelvarin {
 // The settings sit a floor above the state they are read into: whoever
 // reads or writes them includes settings/settings.h.
 class Settings;
+class HadItems;
 
 // Everything a front end hands to the core: the shared state, the settings,
 // the services of the desktop and the network, and the texts the windows
@@ -24,6 +25,8 @@ struct AppContext {
   Disk& disk;
   Clock& clock;
   const Texts& texts = untranslatedTexts();
+  // Where what the listener had is recorded; nothing is where none is kept.
+  HadItems* had = nullptr;
 };
 
 }  // namespace zelvarin

@@ -3,6 +3,7 @@
 // is saved under, and the marks the program has set on it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,14 +19,28 @@ enum class Mark {
   Downloading,  // its download is under way
 };
 
+// What a feed tells of its item beyond its enclosure's address and date.
+struct FeedDetails {
+  std::string id;                      // the item's identity in its feed (never empty)
+  std::string title;                   // "" when the feed gives none
+  std::string published;               // its date as the feed writes it; "" for none
+  std::string type;                    // the enclosure's type as written; "" for none
+  std::optional<std::int64_t> length;  // the enclosure's length as the feed gives it
+};
+
 struct Entry {
   std::string text;         // what the lister found; never ends in a mark's symbol
   int urlSlot = -1;         // the station's URL slot that holds its address
-  std::string namePart;     // saved as the station's prefix + namePart + ".mp3"
+  std::string namePart;     // saved as the station's prefix + namePart + extension
   std::vector<Mark> marks;  // in the order they were set, repeats included
   // The day it was broadcast, where the lister read one apart from the text
   // (a feed's item); the date stations' texts start with theirs.
   std::optional<Date> date;
+  // Only on an entry a feed's item gave.
+  std::optional<FeedDetails> feed;
+  // What the file it is saved as ends in: one of kSavedExtensions (a feed's
+  // Ogg, Opus or M4A enclosure), else ".mp3".
+  std::string extension = ".mp3";
 
   // The mark set last, which says what the entry is now; none when unmarked.
   std::optional<Mark> lastMark() const;

@@ -24,7 +24,7 @@ std::string namePartFor(StationIndex k, const Entry& entry) {
 
 std::string saveFileNameFor(const SharedState& state, StationIndex k, const Entry& entry) {
   if (k < 0 || k >= kStationCount) return {};
-  return saveFileName(state.stationPrefix[static_cast<std::size_t>(k)], entry.namePart);
+  return saveFileName(state.stationPrefix[static_cast<std::size_t>(k)], entry.namePart, entry.extension);
 }
 
 std::string saveNameFor(const SharedState& state, StationIndex k, int n) {
@@ -38,8 +38,7 @@ std::string entryAddress(const SharedState& state, StationIndex k, int n) {
   return stationInfo(k).trimsUrl ? trimBlanks(url) : url;
 }
 
-std::string saveFileName(std::string_view prefix, std::string_view namePart) {
-  constexpr std::string_view extension = ".mp3";
+std::string saveFileName(std::string_view prefix, std::string_view namePart, std::string_view extension) {
   constexpr std::size_t maxName = 255;
   const std::size_t room = maxName > prefix.size() + extension.size() ? maxName - prefix.size() - extension.size() : 0;
   std::string out(prefix);
@@ -53,8 +52,9 @@ std::string saveFileName(std::string_view prefix, std::string_view namePart) {
   return out;
 }
 
-std::string savePath(std::string_view downloadFolder, std::string_view prefix, std::string_view namePart) {
-  return withTrailingSeparator(downloadFolder) + saveFileName(prefix, namePart);
+std::string savePath(std::string_view downloadFolder, std::string_view prefix, std::string_view namePart,
+                     std::string_view extension) {
+  return withTrailingSeparator(downloadFolder) + saveFileName(prefix, namePart, extension);
 }
 
 }  // namespace zelvarin

@@ -2,6 +2,7 @@
 // The names broadcasts are saved under.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,10 @@
 #include "app/shared_state.h"
 
 namespace zelvarin {
+
+// What the files the program saves end in: MP3 first (every built-in
+// lister's), then the kinds of audio feeds carry.
+inline constexpr std::array<std::string_view, 4> kSavedExtensions = {".mp3", ".ogg", ".opus", ".m4a"};
 
 // The name part a listed entry is saved under, by the station's naming rule:
 // for the date stations the first ten characters of the entry as the list
@@ -25,12 +30,13 @@ std::string saveNameFor(const SharedState& state, StationIndex station, int entr
 // station's are; empty for a station outside 0..12.
 std::string entryAddress(const SharedState& state, StationIndex station, int entry);
 
-// The save file name of a name part: prefix + name + ".mp3", made safe as a
-// whole (so the name is cut, never the ".mp3", and no join makes "..").
-std::string saveFileName(std::string_view prefix, std::string_view namePart);
+// The save file name of a name part: prefix + name + extension, made safe as
+// a whole (so the name is cut, never the extension, and no join makes "..").
+std::string saveFileName(std::string_view prefix, std::string_view namePart, std::string_view extension = ".mp3");
 
-// withTrailingSeparator(folder) + saveFileName(prefix, namePart).
-std::string savePath(std::string_view downloadFolder, std::string_view prefix, std::string_view namePart);
+// withTrailingSeparator(folder) + saveFileName(prefix, namePart, extension).
+std::string savePath(std::string_view downloadFolder, std::string_view prefix, std::string_view namePart,
+                     std::string_view extension = ".mp3");
 
 // The save file name alone (no folder) of an entry of `station`, as the
 // marks look it up.

@@ -18,7 +18,10 @@ namespace zelvarin {
 CliContext::CliContext()
     : store_(settingsFilePath()),
       settings_(store_),
-      app_{state_, settings_, network_.pages, network_.transfer, desktop_, prompter_, disk_, clock_},
+      history_(stdPath(historyFilePath()), state_.feeds),
+      feedCache_(stdPath(feedCacheFolder()), state_.feeds),
+      app_{state_,    settings_, network_.pages, network_.transfer,   desktop_,
+           prompter_, disk_,     clock_,         untranslatedTexts(), &history_},
       stop_({SIGINT, SIGTERM, SIGHUP}, [this](int) {
         network_.pages.cancelAll();
         network_.transfer.cancel();
@@ -33,6 +36,7 @@ CliContext::CliContext()
   for (const std::string& problem : startup.settingsProblems)
     startProblems_.push_back(settingsProblemText(stdPath(store_.path()), problem));
   if (!working) startProblems_.push_back(working.error());
+  network_.pages.keepFeedsIn(&feedCache_);
 }
 
 ListerEvents CliContext::listerEvents(std::function<void(StationIndex)> finished) {

@@ -10,6 +10,8 @@
 #include "cli/terminal_desktop.h"
 #include "cli/terminal_prompter.h"
 #include "cli/terminal_view.h"
+#include "feeds/feed_cache.h"
+#include "feeds/feed_history.h"
 #include "listing/listing_command.h"
 #include "platform/file_settings_store.h"
 #include "platform/network_services.h"
@@ -41,6 +43,8 @@ class CliContext {
   // The settings file's full path, for messages that send the user there.
   std::string settingsPath() const;
   TerminalPrompter& prompter() { return prompter_; }
+  // The history of what was had.
+  HistoryFile& history() { return history_; }
   // A pass as the terminal tells it: what each lister tells names its
   // station ("K: ..."), a moved feed is told as its lister ends, and
   // `finished` follows each lister.
@@ -58,6 +62,8 @@ class CliContext {
   TerminalPrompter prompter_;
   StorageDisk disk_;
   SystemClock clock_;
+  HistoryFile history_;
+  FeedCache feedCache_;
   AppContext app_;
   TerminalView view_;
   std::vector<std::string> startProblems_;

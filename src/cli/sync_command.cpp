@@ -22,6 +22,8 @@
 #include "downloads/download.h"
 #include "downloads/stale_partials.h"
 #include "downloads/sync_choice.h"
+#include "feeds/feed_history.h"
+#include "platform/desktop_notifier.h"
 #include "platform/locations.h"
 #include "platform/path_text.h"
 #include "settings/feed_settings.h"
@@ -36,6 +38,8 @@ struct SyncArguments {
   std::map<StationIndex, std::string> stations;  // as named; none: every station with a feed
   int most = kDefaultMost;
   bool dryRun = false;
+  bool catchUp = false;  // every entry listed now recorded as heard, nothing downloaded
+  bool notify = false;   // a desktop notification when something was saved
 };
 
 std::optional<int> positiveNumber(const std::string& word) {
@@ -52,6 +56,10 @@ std::optional<SyncArguments> parse(const std::vector<std::string>& args) {
     const std::string& word = args[i];
     if (word == "--dry-run") {
       out.dryRun = true;
+    } else if (word == "--catch-up") {
+      out.catchUp = true;
+    } else if (word == "--notify") {
+      out.notify = true;
     } else if (word == "--max") {
       const std::optional<int> most = i + 1 < args.size() ? positiveNumber(args[++i]) : std::nullopt;
       if (!most) {
@@ -99,6 +107,43 @@ std::set<StationIndex> stationsWithFeeds(const FeedSettings& feeds) {
   return out;
 }
 
+// The identities of these entries of `station` that a feed gave.
+std::vector<std::string> idsOf(const EpisodeList& list, const std::vector<int>& entries) {
+  std::vector<std::string> out;
+  for (int n : entries)
+    if (const Entry& entry = list.entry(n); entry.feed) out.push_back(entry.feed->id);
+  return out;
+}
+
+// What to download of one station, and what to record as heard first.
+struct StationSync {
+  std::vector<int> fetch;
+  std::size_t allNew = 0;
+  std::vector<int> heard;
+};
+
+StationSync stationSync(const SharedState& state, StationIndex k, const SyncArguments& arguments,
+                        const std::vector<HadLine>& history) {
+  const StationFeed& feed = state.feeds.of(k);
+  StationSync out;
+  if (feed.kind != StationFeed::Kind::Feed) {
+    // Built-in pages give no identities: newer than the newest saved.
+    out.fetch = entriesToSync(state, k, arguments.most);
+    out.allNew = entriesToSync(state, k, std::numeric_limits<int>::max()).size();
+    return out;
+  }
+  const StationHad had = stationHad(history, feedKeyOf(k), feed.address);
+  const FeedSyncChoice choice = feedEntriesToSync(state, k, arguments.most, had.known, had.ids);
+  if (arguments.catchUp && !arguments.dryRun) {
+    for (int n = 0; n < state.station(k).size(); ++n) out.heard.push_back(n);
+    return out;
+  }
+  out.fetch = choice.fetch;
+  out.allNew = choice.fresh.size();
+  out.heard = choice.heard;
+  return out;
+}
+
 }  // namespace
 
 int runSync(CliContext& cli, const std::vector<std::string>& args) {
@@ -113,6 +158,11 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
               << "; name the stations to sync\n";
     return kExitNothing;
   }
+  const Result<std::vector<HadLine>> history = cli.history().read();
+  if (!history) {
+    std::cerr << "zelvarin-cli sync: " << terminalText(history.error()) << '\n';
+    return kExitNothing;
+  }
   removeStalePartials(app.state, stdPath(workingFolder()));
 
   // The stations are listed in one pass, their pages asked for at once.
@@ -125,14 +175,27 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
   listAllStations(app, listers, events);
 
   int saved = 0;
+  std::vector<std::string> savedNames;  // each saved item's title, else its file name
   int skipped = 0;
+  std::size_t heard = 0;
   std::vector<LeftBehind> leftBehind;
   ProgressBarView view(cli.view(), std::cerr, ::isatty(STDERR_FILENO) == 1);
   for (StationIndex k : stations) {
     cli.prompter().setStation(k);
-    const std::vector<int> chosen = entriesToSync(app.state, k, arguments->most);
-    const std::size_t allNew = entriesToSync(app.state, k, std::numeric_limits<int>::max()).size();
-    if (allNew > chosen.size()) leftBehind.push_back({k, allNew - chosen.size()});
+    const StationSync sync = stationSync(app.state, k, *arguments, *history);
+    const std::vector<int>& chosen = sync.fetch;
+    if (sync.allNew > chosen.size()) leftBehind.push_back({k, sync.allNew - chosen.size()});
+    if (const std::vector<std::string> ids = idsOf(app.state.station(k), sync.heard);
+        !ids.empty() && !arguments->dryRun) {
+      // Not recorded, they are a first sync's again next time: told and
+      // counted, and what is new is downloaded all the same.
+      if (const Result<> recorded = cli.history().recordHad(k, ids); !recorded) {
+        cli.prompter().message(recorded.error());
+        failed.push_back(std::to_string(k) + " (not recorded)");
+      } else if (arguments->catchUp) {
+        heard += ids.size();
+      }
+    }
     for (int n : chosen) {
       if (cli.stopSignal() != 0) break;
       Download download = Download::toSaveName(app.state, k, n);
@@ -151,6 +214,10 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
         if (!download.foundSaved()) {
           std::cout << terminalText(download.target()) << '\n' << std::flush;
           ++saved;
+          const Entry& entry = app.state.station(k).entry(n);
+          savedNames.push_back(entry.feed && !entry.feed->title.empty()
+                                   ? entry.feed->title
+                                   : std::filesystem::path(download.target()).filename().string());
         }
         continue;
       }
@@ -167,6 +234,7 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
   cli.prompter().setStation(std::nullopt);
 
   std::cerr << (arguments->dryRun ? "would save " : "") << saved << (arguments->dryRun ? "" : " saved");
+  if (arguments->catchUp && !arguments->dryRun) std::cerr << ", " << heard << " recorded as heard";
   if (skipped > 0) std::cerr << ", " << skipped << " skipped";
   if (!failed.empty()) {
     std::cerr << ", " << failed.size() << " failed: ";
@@ -179,6 +247,8 @@ int runSync(CliContext& cli, const std::vector<std::string>& args) {
     std::cerr << "left by --max " << arguments->most;
   }
   std::cerr << '\n';
+  // No bus or no service: nothing is told, and the status stays.
+  if (arguments->notify && !savedNames.empty()) notifySaved(savedNames);
   return failed.empty() ? kExitDone : kExitNothing;
 }
 

@@ -10,6 +10,7 @@
 #include "app/save_names.h"
 #include "downloads/download.h"
 #include "downloads/download_queue.h"
+#include "downloads/had_entry.h"
 #include "downloads/open_on_desktop.h"
 #include "text/own_text.h"
 
@@ -41,6 +42,8 @@ void chooseBroadcast(AppContext& app, MainView& view, StationIndex k, int n) {
   }
   switch (state.downloadMode) {
     case DownloadMode::OpenRemotely:
+      // Heard from its address: had, as a saved one is.
+      recordHadEntry(app, k, state.station(k).entry(n));
       return openAddress(app, view, entryAddress(state, k, n));
     case DownloadMode::TempFile:
       if (idle) return downloadThenQueue(app, view, Download::toTempFile(state, k, n), AfterSaving::Open);

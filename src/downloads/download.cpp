@@ -11,6 +11,7 @@
 
 #include "app/save_names.h"
 #include "downloads/broadcast_address.h"
+#include "downloads/had_entry.h"
 #include "downloads/open_on_desktop.h"
 #include "downloads/partial_paths.h"
 #include "downloads/resumable_transfer.h"
@@ -178,6 +179,9 @@ DownloadResult Download::end(AppContext& app, MainView& view, const Ending& endi
     else
       entry_.unmarkSaved();
   }
+  // Saved under its own name or to the temporary file to be heard: had
+  // either way, so that no sync fetches it again.
+  if (result == DownloadResult::Saved) recordHadEntry(app, k_, entry_);
   // Whatever S, Space or "marku  # " did to it meanwhile, the entry ends as
   // the download leaves it.
   state.station(k_).replace(n_, entry_);

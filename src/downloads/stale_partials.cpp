@@ -5,9 +5,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
+#include "app/save_names.h"
 #include "app/shared_state.h"
 #include "app/station_table.h"
 #include "downloads/partial_file.h"
@@ -53,11 +55,13 @@ void removeStalePartials(const std::string& folder, const std::function<bool(std
 
 void removeStalePartials(const SharedState& state, const std::string& workingFolder) {
   removeStalePartials(state.downloadFolder, [&state](std::string_view name) {
-    if (!name.ends_with(".mp3")) return false;
+    const auto extension = std::find_if(kSavedExtensions.begin(), kSavedExtensions.end(),
+                                        [name](std::string_view e) { return name.ends_with(e); });
+    if (extension == kSavedExtensions.end()) return false;
     for (const StationIndex k : allStations()) {
       if (stationInfo(k).naming == NamingRule::None) continue;  // never saves a file
       const std::string& prefix = state.stationPrefix[static_cast<std::size_t>(k)];
-      if (!prefix.empty() && name.size() > prefix.size() + 4 && name.starts_with(prefix)) return true;
+      if (!prefix.empty() && name.size() > prefix.size() + extension->size() && name.starts_with(prefix)) return true;
     }
     return false;
   });

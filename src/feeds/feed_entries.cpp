@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/feed_entries.h"
 
+#include <initializer_list>
 #include <set>
 
 #include "app/entry.h"
@@ -72,6 +73,7 @@ std::string_view lastSegment(std::string_view address) {
 FeedEntry plainEntry(const FeedItem& item, const FeedNaming& naming) {
   FeedEntry entry;
   entry.url = item.enclosure;
+  entry.extension = savedExtensionOf(item.enclosure, item.type);
   const std::string fileName = shownFileName(item.enclosure);
   if (naming.rule == NamingRule::None) {
     entry.text = entryTextOf(fileName);
@@ -88,7 +90,38 @@ FeedEntry plainEntry(const FeedItem& item, const FeedNaming& naming) {
   return entry;
 }
 
+// The extension an address's file name ends in, lower case; "" for none.
+std::string pathExtension(std::string_view address) {
+  const std::string_view name = addressFileName(address);
+  const auto dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string() : lowerAscii(name.substr(dot));
+}
+
 }  // namespace
+
+std::string_view savedExtensionOf(std::string_view address, std::string_view type) {
+  struct Kind {
+    std::string_view extension;
+    std::initializer_list<std::string_view> paths, types;
+  };
+  static const Kind kinds[] = {
+      {".mp3", {".mp3"}, {"audio/mpeg", "audio/mp3", "audio/mpeg3", "audio/x-mp3", "audio/x-mpeg"}},
+      {".opus", {".opus"}, {"audio/opus", "audio/ogg; codecs=opus", "audio/ogg;codecs=opus"}},
+      {".ogg", {".ogg", ".oga"}, {"audio/ogg", "audio/vorbis", "audio/x-vorbis+ogg", "application/ogg"}},
+      {".m4a",
+       {".m4a", ".m4b", ".mp4", ".aac"},
+       {"audio/mp4", "audio/x-m4a", "audio/m4a", "audio/aac", "audio/aacp", "audio/x-aac"}},
+  };
+  const std::string path = pathExtension(address);
+  for (const Kind& kind : kinds)
+    for (const std::string_view known : kind.paths)
+      if (path == known) return kind.extension;
+  const std::string written = lowerAscii(trimBlanks(type));
+  for (const Kind& kind : kinds)
+    for (const std::string_view known : kind.types)
+      if (written == known) return kind.extension;
+  return ".mp3";
+}
 
 std::string shownFileName(std::string_view address) {
   const std::string_view raw = lastSegment(address);
@@ -98,20 +131,21 @@ std::string shownFileName(std::string_view address) {
 
 std::vector<FeedEntry> feedEntries(const std::vector<FeedItem>& items, const FeedNaming& naming) {
   // Room for the name part in a save name, less what " (511)" takes.
-  constexpr std::size_t kMaxFileName = 255, kExtension = 4, kRepeatSuffix = 8;
-  const std::size_t used = naming.prefix.size() + kExtension + kRepeatSuffix;
-  const std::size_t room = kMaxFileName > used ? kMaxFileName - used : 0;
+  constexpr std::size_t kMaxFileName = 255, kRepeatSuffix = 8;
 
   std::vector<FeedEntry> out;
   std::set<std::string> texts, files;
   for (const FeedItem& item : items) {
     FeedEntry entry = plainEntry(item, naming);
+    const std::size_t used = naming.prefix.size() + entry.extension.size() + kRepeatSuffix;
+    const std::size_t room = kMaxFileName > used ? kMaxFileName - used : 0;
     const std::string base = entry.namePart.empty() ? std::string() : safeFileName(entry.namePart, room);
     for (int n = 1;; ++n) {
       const std::string suffix = n == 1 ? std::string() : " (" + std::to_string(n) + ")";
       std::string text = entry.text + suffix;
       std::string namePart = base.empty() ? std::string() : base + suffix;
-      const std::string file = namePart.empty() ? std::string() : saveFileName(naming.prefix, namePart);
+      const std::string file =
+          namePart.empty() ? std::string() : saveFileName(naming.prefix, namePart, entry.extension);
       if (texts.count(text) || (!file.empty() && files.count(file))) continue;
       texts.insert(text);
       if (!file.empty()) files.insert(file);

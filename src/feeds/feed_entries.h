@@ -25,7 +25,13 @@ struct FeedEntry {
   std::string text;      // the display text, no mark
   std::string namePart;  // what the save name is made of; "" for a station never saved
   std::string url;
+  std::string extension;  // what its save name ends in
 };
+
+// What an enclosure is saved as: by its path's extension first, then by its
+// type, ".mp3", ".ogg", ".opus" or ".m4a" (M4A and AAC); ".mp3" for any
+// other audio, as every broadcast was saved before.
+std::string_view savedExtensionOf(std::string_view address, std::string_view type);
 
 // The file an address names, as a list shows it: its last path segment
 // (the last one that is not empty, or the host, when the path ends in
@@ -39,7 +45,8 @@ std::string shownFileName(std::string_view address);
 //   shows its file name without the extension, and is saved under it;
 // - a name station shows the file name without its extension, saved under it;
 // - a station never saved shows the whole file name.
-// No text ends in a mark character. Where an item would repeat an earlier
+// No text ends in a mark character. Each is saved with its enclosure's
+// savedExtensionOf. Where an item would repeat an earlier
 // entry's text or save file name, the second gets " (2)" after both, the
 // third " (3)", and so on, so that every item shows and no download
 // overwrites another's file.

@@ -37,7 +37,10 @@ void listFeed(ListerContext& ctx) {
     Entry entry;
     entry.text = entries[i].text;
     entry.namePart = entries[i].namePart;
-    entry.date = reading.items[i].date;
+    entry.extension = entries[i].extension;
+    const FeedItem& item = reading.items[i];
+    entry.date = item.date;
+    entry.feed = FeedDetails{item.id, item.title, item.published, item.type, item.length};
     if (!ctx.addNamedEntry(std::move(entry), entries[i].url)) return;
   }
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/feed_reader.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 
+#include "app/save_names.h"
 #include "feeds/feed_date.h"
 #include "feeds/xml_stream.h"
 #include "text/text.h"
@@ -19,20 +22,42 @@ constexpr std::string_view kDublinCore = "http://purl.org/dc/elements/1.1/ ";
 
 constexpr std::string_view kNotAFeed = "not a podcast feed: ";
 
-// The item's dates, best first: RSS pubDate, Atom published, Atom updated,
-// Dublin Core date.
-enum DateField { PubDate, Published, Updated, DcDate, kDateFields, NoDate = kDateFields };
+// The item's texts that are kept: its dates, best first (RSS pubDate, Atom
+// published, Atom updated, Dublin Core date), then its identities (RSS guid,
+// Atom id) and its title.
+enum Field {
+  PubDate,
+  Published,
+  Updated,
+  DcDate,
+  kDateFields,
+  Guid = kDateFields,
+  AtomId,
+  Title,
+  kFields,
+  NoField = kFields
+};
+
+// The most bytes kept of each field's text: one more than an identity may
+// hold tells one that is too long, a few more than a title's cut lets it
+// end on a whole character.
+constexpr std::array<std::size_t, kFields> kFieldBytes = {kFeedDateBytes,     kFeedDateBytes,   kFeedDateBytes,
+                                                          kFeedDateBytes,     kFeedIdBytes + 1, kFeedIdBytes + 1,
+                                                          kFeedTitleBytes + 4};
 
 bool isNamed(std::string_view name, std::string_view space, std::string_view local) {
   return name.size() == space.size() + local.size() && name.starts_with(space) && name.ends_with(local);
 }
 
-DateField dateFieldNamed(std::string_view name) {
+Field fieldNamed(std::string_view name) {
   if (name == "pubDate") return PubDate;
   if (isNamed(name, kAtom, "published")) return Published;
   if (isNamed(name, kAtom, "updated")) return Updated;
   if (isNamed(name, kDublinCore, "date")) return DcDate;
-  return NoDate;
+  if (name == "guid") return Guid;
+  if (isNamed(name, kAtom, "id")) return AtomId;
+  if (name == "title" || isNamed(name, kAtom, "title")) return Title;
+  return NoField;
 }
 
 bool isItem(std::string_view name, bool atom) { return atom ? isNamed(name, kAtom, "entry") : name == "item"; }
@@ -47,6 +72,27 @@ std::string_view trimmedSpace(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// `text` cut to at most `bytes` bytes, never inside a character.
+std::string wholeCharacters(std::string_view text, std::size_t bytes) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t length = std::max<std::size_t>(1, validUtf8Length(text, end));
+    if (end + length > bytes) break;
+    end += length;
+  }
+  return std::string(text.substr(0, end));
+}
+
+// A length attribute: decimal digits only, blanks around them allowed.
+std::optional<std::int64_t> lengthOf(std::string_view text) {
+  text = trimmedSpace(text);
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
+  return value;
 }
 
 bool isAtomEnclosureRel(std::string_view rel) {
@@ -104,11 +150,11 @@ class FeedParser final : public XmlHandler {
     }
     if (depth != itemDepth_ + 1) return;
     if (name == "enclosure")
-      enclosure(attribute(attributes, "url"), attribute(attributes, "type"));
+      enclosure(attribute(attributes, "url"), attribute(attributes, "type"), attribute(attributes, "length"));
     else if (isNamed(name, kAtom, "link") && isAtomEnclosureRel(attribute(attributes, "rel")))
-      enclosure(attribute(attributes, "href"), attribute(attributes, "type"));
+      enclosure(attribute(attributes, "href"), attribute(attributes, "type"), attribute(attributes, "length"));
     else
-      field_ = dateFieldNamed(name);
+      field_ = fieldNamed(name);
   }
 
   void end() override {
@@ -116,7 +162,7 @@ class FeedParser final : public XmlHandler {
       itemDepth_ = 0;
       if (item_.enclosure) keepItem();
     }
-    field_ = NoDate;
+    field_ = NoField;
     titleOpen_ = false;
   }
 
@@ -125,36 +171,55 @@ class FeedParser final : public XmlHandler {
       title_.append(data.substr(0, kFeedTitleBytes - std::min(kFeedTitleBytes, title_.size())));
       return;
     }
-    if (field_ == NoDate) return;
-    std::string& kept = item_.dates[field_];
+    if (field_ == NoField) return;
+    std::string& kept = item_.fields[field_];
+    const std::size_t room = kFieldBytes[field_];
     // Leading white space is not kept, so it cannot use up the room.
     if (kept.empty()) data = data.substr(std::min(data.size(), data.find_first_not_of(" \t\r\n")));
-    kept.append(data.substr(0, kFeedDateBytes - std::min(kFeedDateBytes, kept.size())));
+    kept.append(data.substr(0, room - std::min(room, kept.size())));
   }
 
   // The item's first audio enclosure counts.
-  void enclosure(std::string_view address, std::string_view type) {
+  void enclosure(std::string_view address, std::string_view type, std::string_view length) {
     // An empty address would name the feed itself.
     if (item_.enclosure || trimmedSpace(address).empty() || address.size() > kFeedAddressBytes) return;
     auto resolved = resolveHttpAddress(feedAddress_, address);
     if (!resolved) return;
+    const std::string_view fileName = addressFileName(*resolved);
     const bool audio = lowerAscii(trimmedSpace(type)).starts_with("audio/") ||
-                       endsWithIgnoringCase(addressFileName(*resolved), ".mp3");
-    if (audio) item_.enclosure = std::move(*resolved);
+                       std::any_of(kSavedExtensions.begin(), kSavedExtensions.end(),
+                                   [fileName](std::string_view e) { return endsWithIgnoringCase(fileName, e); });
+    if (!audio) return;
+    item_.enclosure = std::move(*resolved);
+    item_.type = wholeCharacters(trimmedSpace(type), kFeedTypeBytes);
+    item_.length = lengthOf(length);
   }
 
   void keepItem() {
     if (full()) return;
-    FeedItem kept{std::move(*item_.enclosure), std::nullopt};
-    for (const std::string& date : item_.dates)
-      if ((kept.date = readFeedDate(date))) break;
+    FeedItem kept;
+    kept.enclosure = std::move(*item_.enclosure);
+    for (int field = 0; field < kDateFields && !kept.date; ++field) {
+      const std::string& date = item_.fields[static_cast<std::size_t>(field)];
+      if ((kept.date = readFeedDate(date))) kept.published = std::string(trimmedSpace(date));
+    }
+    for (const Field field : {Guid, AtomId}) {
+      const std::string_view id = trimmedSpace(item_.fields[field]);
+      if (kept.id.empty() && !id.empty() && id.size() <= kFeedIdBytes) kept.id = std::string(id);
+    }
+    if (kept.id.empty()) kept.id = kept.enclosure;
+    kept.title = wholeCharacters(trimmedSpace(item_.fields[Title]), kFeedTitleBytes);
+    kept.type = std::move(item_.type);
+    kept.length = item_.length;
     items_.push_back(std::move(kept));
     if (full()) stream_.finish();
   }
 
   struct OpenItem {
     std::optional<std::string> enclosure;
-    std::array<std::string, kDateFields> dates;
+    std::string type;
+    std::optional<std::int64_t> length;
+    std::array<std::string, kFields> fields;
   };
 
   XmlStream stream_;
@@ -165,7 +230,7 @@ class FeedParser final : public XmlHandler {
   bool titleSeen_ = false;
   std::string title_;
   int itemDepth_ = 0;  // the open item's depth; 0 outside items
-  DateField field_ = NoDate;
+  Field field_ = NoField;
   OpenItem item_;
   std::vector<FeedItem> items_;
 };

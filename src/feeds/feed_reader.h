@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,14 @@ namespace zelvarin {
 struct FeedItem {
   std::string enclosure;     // the enclosure's absolute http(s) address
   std::optional<Date> date;  // the day the feed writes for the item, if readable
+  // What tells the item apart from every other of its feed: the RSS guid or
+  // the Atom id as written (blanks around it dropped), else the enclosure's
+  // address.
+  std::string id;
+  std::string title;                   // the item's title, blanks around it dropped; "" for none
+  std::string published;               // the text of the date read into `date` as written; "" for none
+  std::string type;                    // the enclosure's type as written; "" for none
+  std::optional<std::int64_t> length;  // the enclosure's length in bytes, when it gives one
 };
 
 struct FeedReading {
@@ -34,7 +43,11 @@ struct FeedReading {
 // address: a longer date reads as none, a longer address as no enclosure.
 inline constexpr std::size_t kFeedDateBytes = 256;
 inline constexpr std::size_t kFeedAddressBytes = 8192;
+// An identity longer than an address is no identity (the enclosure's
+// address stands for it); a title or a type is cut to whole characters.
+inline constexpr std::size_t kFeedIdBytes = kFeedAddressBytes;
 inline constexpr std::size_t kFeedTitleBytes = 1024;
+inline constexpr std::size_t kFeedTypeBytes = 256;
 // The deepest elements may nest: far more than any feed needs, and so few
 // that the parser's record of each open element costs nothing.
 inline constexpr int kFeedDepth = 64;
@@ -42,7 +55,7 @@ inline constexpr int kFeedDepth = 64;
 // Reads an RSS 2.0 or Atom feed fetched from `feedAddress` with a streaming
 // XML parser: the items with an audio enclosure (an RSS `enclosure` or an
 // Atom `link rel="enclosure"` whose type is audio/* or whose path ends in
-// ".mp3"), at most `maxItems` of them; reading stops there. Relative
+// one of kSavedExtensions: ".mp3", ".ogg", ".opus", ".m4a"), at most `maxItems` of them; reading stops there. Relative
 // addresses are read against `feedAddress`. The document's own encoding
 // (UTF-8, UTF-16, ISO-8859-1, US-ASCII) and byte-order mark are honoured.
 // Fails with "not a podcast feed: ..." for a document that is not XML (the

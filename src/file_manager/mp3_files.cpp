@@ -18,6 +18,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/save_names.h"
 #include "text/text.h"
 
 namespace zelvarin {
@@ -38,8 +39,11 @@ struct Chunk {
   std::vector<std::int64_t> keys;  // localTimeKey of each name, or kNoFile
 };
 
+// The MP3s and the other audio the program saves.
 bool isMp3Name(std::string_view name) {
-  return endsWithIgnoringCase(name, ".mp3") || endsWithIgnoringCase(name, ".mpga");
+  return endsWithIgnoringCase(name, ".mpga") ||
+         std::any_of(kSavedExtensions.begin(), kSavedExtensions.end(),
+                     [name](std::string_view extension) { return endsWithIgnoringCase(name, extension); });
 }
 
 void statChunk(int dirFd, Chunk& chunk) {

@@ -19,8 +19,9 @@ enum class Mp3Order {
 // number order is the order of the local date and time to the second.
 std::int64_t localTimeKey(std::time_t modified);
 
-// The bare names of the files in `folder` whose names end in ".mp3" or
-// ".mpga" (letter case ignored), in `order`. Sub-folders are not listed;
+// The bare names of the files in `folder` whose names end in ".mp3",
+// ".mpga" or another of kSavedExtensions (".ogg", ".opus", ".m4a"; letter
+// case ignored), in `order`. Sub-folders are not listed;
 // a folder that cannot be read gives no names.
 std::vector<std::string> listMp3Files(const std::string& folder, Mp3Order order);
 

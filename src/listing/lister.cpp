@@ -62,7 +62,7 @@ bool ListerContext::addDatedEntry(std::string_view date, std::string url) {
 bool ListerContext::addNamedEntry(Entry entry, std::string url) {
   if (list().isFull()) return false;  // as in append: the disk is not asked
   entry.marks.clear();
-  if (isSavedAs(entry.namePart)) entry.marks.push_back(Mark::Saved);
+  if (isSavedAs(entry.namePart, entry.extension)) entry.marks.push_back(Mark::Saved);
   return list().addEpisode(std::move(entry), std::move(url));
 }
 
@@ -77,10 +77,10 @@ bool ListerContext::append(std::string text, std::string url, std::string_view s
   return list().addEpisode(std::move(entry), std::move(url));
 }
 
-bool ListerContext::isSavedAs(std::string_view namePart) const {
+bool ListerContext::isSavedAs(std::string_view namePart, std::string_view extension) const {
   const std::string& prefix = state_.stationPrefix.at(static_cast<std::size_t>(station_));
   return stationInfo(station_).naming != NamingRule::None &&
-         isSavedFile(savePath(state_.downloadFolder, prefix, namePart), state_.downloadFolder, disk_);
+         isSavedFile(savePath(state_.downloadFolder, prefix, namePart, extension), state_.downloadFolder, disk_);
 }
 
 bool ListerContext::hasEntryDated(std::string_view date) const {

@@ -91,7 +91,7 @@ class ListerContext {
  private:
   bool append(std::string text, std::string url, std::string_view savedName);
   // Whether the station's file for that name part is in the download folder.
-  bool isSavedAs(std::string_view namePart) const;
+  bool isSavedAs(std::string_view namePart, std::string_view extension = ".mp3") const;
 
   SharedState& state_;
   PageSource& pages_;

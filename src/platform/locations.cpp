@@ -39,6 +39,15 @@ QString workingFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/zelvarin");
 }
 
+QString historyFilePath() {
+  QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  // A relative value is to be ignored, as the other XDG folders' are.
+  if (!QDir::isAbsolutePath(state)) state = QDir::homePath() + QStringLiteral("/.local/state");
+  return QDir::cleanPath(state + QStringLiteral("/zelvarin/history"));
+}
+
+QString feedCacheFolder() { return workingFolder() + QStringLiteral("/feeds"); }
+
 Result<> enterWorkingFolder() {
   const std::filesystem::path folder = stdPath(workingFolder());
   std::error_code ec;

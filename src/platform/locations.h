@@ -24,6 +24,14 @@ QString instanceLockPath();
 // a desktop launcher happens to start a program in (the home folder).
 QString workingFolder();
 
+// The history of what was had: "zelvarin/history" in the user's state
+// folder ($XDG_STATE_HOME when it is an absolute path, else
+// ~/.local/state). The folder is made when something is first recorded.
+QString historyFilePath();
+
+// Where the last answer of each feed is kept: "feeds" in the working folder.
+QString feedCacheFolder();
+
 // Makes the working folder when it is missing and the process's current
 // folder, as both programs do first. On failure the current folder stays
 // and the result says what failed.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include <QEventLoop>
@@ -37,6 +38,7 @@ struct NetworkPageSource::Request {
   std::chrono::milliseconds left{0};                           // of the deadline, while the clock stands
   std::string movedTo;                                         // the target of the permanent redirects so far
   bool onlyPermanentRedirects = true;
+  std::optional<KeptAnswer> kept;  // the feed's last answer, asked about
 };
 
 namespace {
@@ -232,6 +234,13 @@ void NetworkPageSource::start(const RequestPtr& request) {
   // large one stalls it until the deadline: the body's cap, counted on the
   // inflated bytes, is the guard instead.
   asked.setDecompressedSafetyCheckThreshold(-1);
+  if (cache_ && cache_->keeps(request->url)) request->kept = cache_->find(request->url);
+  if (request->kept) {
+    if (!request->kept->etag.empty())
+      asked.setRawHeader("If-None-Match", QByteArray::fromStdString(request->kept->etag));
+    if (!request->kept->lastModified.empty())
+      asked.setRawHeader("If-Modified-Since", QByteArray::fromStdString(request->kept->lastModified));
+  }
   QNetworkReply* reply = manager_.get(asked);
   request->reply = reply;
   reply->setReadBufferSize(request->taken ? kTakenReadBufferBytes : kReadBufferBytes);
@@ -252,8 +261,23 @@ void NetworkPageSource::start(const RequestPtr& request) {
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, request] {
     // Whatever is left is in the reply's buffer already: take it, held or not.
     if (!read(request)) return;
-    complete(request, resultOf(*request->reply, request->url, std::move(request->body), std::move(request->movedTo)));
+    complete(request, withKeptAnswer(*request, resultOf(*request->reply, request->url, std::move(request->body),
+                                                        std::move(request->movedTo))));
   });
+}
+
+Result<Page> NetworkPageSource::withKeptAnswer(Request& request, Result<Page> result) const {
+  if (!result || !cache_ || !cache_->keeps(request.url)) return result;
+  Page& page = *result;
+  if (page.status == 304 && request.kept) {
+    page.body = std::move(request.kept->body);
+    page.address = request.kept->finalAddress;
+  } else if (page.status >= 200 && page.status <= 299) {
+    const QNetworkReply& reply = *request.reply;
+    cache_->keep({request.url, page.address, reply.rawHeader("ETag").toStdString(),
+                  reply.rawHeader("Last-Modified").toStdString(), page.body});
+  }
+  return result;
 }
 
 // Qt tells a redirect's status only while it follows it: once the reply

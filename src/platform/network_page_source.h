@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "app/services.h"
+#include "feeds/feed_cache.h"
 
 class QNetworkAccessManager;
 class QUrl;
@@ -35,6 +36,11 @@ namespace zelvarin {
 //
 // Redirects are followed; a result tells the address its body came from
 // and, for a page that answered with permanent redirects, its new address.
+//
+// With a feed cache, a feed it keeps an answer for is asked for with
+// If-None-Match and If-Modified-Since (its validators as received), and a
+// 304 reads the kept body, from the address it came from; every other whole
+// answer of a feed is kept. Other pages are never kept.
 class NetworkPageSource : public PageSource {
  public:
   static constexpr std::chrono::milliseconds kDeadline{60000};
@@ -56,6 +62,9 @@ class NetworkPageSource : public PageSource {
   void stopClocks() override;
   void restartClocks() override;
 
+  // Keeps the feeds' answers in `cache` (none: nothing is kept).
+  void keepFeedsIn(const FeedCache* cache) { cache_ = cache; }
+
   // How long a page may take from the moment it was asked for.
   std::chrono::milliseconds deadline() const { return deadline_; }
   // The bytes that prefetched pages no fetch() has taken yet hold between
@@ -76,10 +85,12 @@ class NetworkPageSource : public PageSource {
   void rebalance();
   void updateClock(Request& request);
   void complete(const RequestPtr& request, Result<Page> result);
+  Result<Page> withKeptAnswer(Request& request, Result<Page> result) const;
 
   QNetworkAccessManager& manager_;
   std::chrono::milliseconds deadline_;
   std::int64_t budget_;
+  const FeedCache* cache_ = nullptr;
   bool cancelled_ = false;
   int clocksStopped_ = 0;
   bool rebalancing_ = false;

@@ -11,6 +11,8 @@
 #include <QDir>
 
 #include "downloads/stale_partials.h"
+#include "feeds/feed_cache.h"
+#include "feeds/feed_history.h"
 #include "platform/file_settings_store.h"
 #include "platform/locations.h"
 #include "platform/path_text.h"
@@ -40,6 +42,10 @@ int runProgram(QApplication& application) {
 
   DesktopServices services;
   AppContext app = services.contextFor(state, settings);
+  HistoryFile history(stdPath(historyFilePath()), state.feeds);
+  app.had = &history;
+  const FeedCache feedCache(stdPath(feedCacheFolder()), state.feeds);
+  services.network.pages.keepFeedsIn(&feedCache);
 
   SplashWindow splash;
   const StartedProgram started = runStartup(app, splash, stdPath(ownFolder()), instance.anotherInstanceRuns());

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/had_items.h"
 #include "downloads/download_fixture.h"
 #include "listing/lister.h"
 #include "stations/listers.h"
@@ -208,6 +212,54 @@ TEST(ChooseBroadcast, SecondMode1DownloadOverwritesTemp) {
   EXPECT_EQ(std::filesystem::file_size(f.inFolder("temp.mp3")), 70'000u);
   EXPECT_EQ(f.files(), std::vector<std::string>{"temp.mp3"});
 }
+
+// What the window records as had, by station.
+struct RecordedHad : HadItems {
+  std::vector<std::pair<int, std::string>> lines;
+  Result<> recordHad(StationIndex k, const std::vector<std::string>& ids) override {
+    for (const std::string& id : ids) lines.emplace_back(k, id);
+    return Result<>::success();
+  }
+};
+
+struct HeardCase {
+  const char* name;
+  DownloadMode mode;
+  bool fromFeed;
+  std::vector<std::pair<int, std::string>> recorded;
+};
+
+void PrintTo(const HeardCase& c, std::ostream* os) { *os << c.name; }
+
+class ChooseHeardTest : public ::testing::TestWithParam<HeardCase> {};
+
+// A feed's item opened from its address, or played from temp.mp3, is had as
+// a saved one is: no sync fetches it again.
+TEST_P(ChooseHeardTest, RecordsAFeedsItemHeardOrSaved) {
+  const HeardCase& c = GetParam();
+  DownloadFixture f;
+  RecordedHad had;
+  f.app.had = &had;
+  const int n = f.addEntry(9, "kanto", "http://radio.test/kanto.mp3");
+  if (c.fromFeed) {
+    Entry entry = f.state.station(9).entry(n);
+    entry.feed = FeedDetails{"urn:kanto", "Kanto", "", "", std::nullopt};
+    f.state.station(9).replace(n, entry);
+  }
+  f.fakeTransfer.serve("http://radio.test/kanto.mp3", kBroadcast);
+  f.state.downloadMode = c.mode;
+  chooseBroadcast(f.app, f.view, 9, n);
+  EXPECT_EQ(had.lines, c.recorded);
+  EXPECT_EQ(f.prompter.messages, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ChooseHeardTest,
+    ::testing::Values(HeardCase{"openedRemotely", DownloadMode::OpenRemotely, true, {{9, "urn:kanto"}}},
+                      HeardCase{"playedFromTemp", DownloadMode::TempFile, true, {{9, "urn:kanto"}}},
+                      HeardCase{"savedUnderItsName", DownloadMode::SavePath, true, {{9, "urn:kanto"}}},
+                      HeardCase{"notFromAFeed", DownloadMode::OpenRemotely, false, {}}),
+    testing::NamedCase());
 
 struct Refused {
   const char* name;

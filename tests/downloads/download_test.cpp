@@ -391,7 +391,9 @@ TEST(PartialFiles, StartUpRemovesOnlyOurUnheldPartialsOlderThanAWeek) {
       {"esp-x.mp3.zelvarin-resume", 9, false},
       {"vento-y.mp3.zelvarin-part", 8, false},  // held below
       {"notes.zelvarin-part", 30, false},
-      {"pola-x.ogg.zelvarin-part", 30, false},
+      {"pola-x.ogg.zelvarin-part", 30, true},  // a feed's Ogg broadcast is ours too
+      {"esp-y.opus.zelvarin-part", 30, true},
+      {"pola-x.flac.zelvarin-part", 30, false},
       {"temp.mp3.zelvarin-part", 30, false},
       {"pola-2008-02-27.mp3", 30, false},
       {".zelvarin-part", 30, false},

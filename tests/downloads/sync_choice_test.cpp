@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,51 @@ INSTANTIATE_TEST_SUITE_P(
                  5,
                  {1, 0}},
         SyncCase{"neverSavedStationTakesNothing", 0, {{"n-130301", ""}}, 5, {}}, SyncCase{"emptyList", 2, {}, 5, {}}),
+    testing::NamedCase());
+
+// A feed's entries, each with its identity: the shown text ("*" saved)
+// is also the identity, less the mark.
+struct FeedSyncCase {
+  const char* name;
+  std::vector<std::string> shown;  // in the feed's order, newest first
+  bool known;
+  std::set<std::string> had;
+  int most;
+  std::vector<int> fetch;  // in download order
+  std::vector<int> heard;
+  std::size_t fresh;
+};
+
+void PrintTo(const FeedSyncCase& c, std::ostream* os) { *os << c.name; }
+
+class FeedSyncChoiceTest : public ::testing::TestWithParam<FeedSyncCase> {};
+
+TEST_P(FeedSyncChoiceTest, TakesWhatIsNeitherRecordedNorSaved) {
+  const FeedSyncCase& c = GetParam();
+  SharedState state;
+  constexpr StationIndex k = 9;
+  for (const std::string& shown : c.shown) {
+    Entry entry = testing::entryShown(k, shown);
+    entry.feed = FeedDetails{entry.text, "", "", "", std::nullopt};
+    state.station(k).addEpisode(std::move(entry), "http://radio.test/" + shown);
+  }
+  const FeedSyncChoice choice = feedEntriesToSync(state, k, c.most, c.known, c.had);
+  EXPECT_EQ(choice.fetch, c.fetch);
+  EXPECT_EQ(choice.heard, c.heard);
+  EXPECT_EQ(choice.fresh.size(), c.fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, FeedSyncChoiceTest,
+    ::testing::Values(
+        FeedSyncCase{"firstSyncNothingSavedNewestAloneRestHeard", {"c", "b", "a"}, false, {}, 5, {0}, {1, 2}, 1},
+        FeedSyncCase{"firstSyncNewerThanTheNewestSaved", {"d", "c", "b*", "a"}, false, {}, 5, {1, 0}, {2, 3}, 2},
+        FeedSyncCase{
+            "knownTakesAllThatIsNotRecordedOldestFirst", {"d", "c", "b", "a"}, true, {"c"}, 5, {3, 2, 0}, {}, 3},
+        FeedSyncCase{"aSavedOneIsNotTakenNorAnyOlderOneRecorded", {"c*", "b", "a"}, true, {"a"}, 5, {1}, {}, 1},
+        FeedSyncCase{"aDeletedOneRecordedIsNotTaken", {"b", "a"}, true, {"a", "b"}, 5, {}, {}, 0},
+        FeedSyncCase{"atMostTheNewest", {"d", "c", "b", "a"}, true, {}, 2, {1, 0}, {}, 4},
+        FeedSyncCase{"emptyList", {}, true, {}, 5, {}, {}, 0}),
     testing::NamedCase());
 
 }  // namespace

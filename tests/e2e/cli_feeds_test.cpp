@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QThread>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "app/hosts.h"
 #include "e2e/cli_runner.h"
 #include "fakes/fakes.h"
+#include "file_manager/mp3_files.h"
 #include "settings/feed_settings.h"
 #include "stations/listers.h"
 #include "support/case_names.h"
@@ -84,6 +88,12 @@ class CliFeedsTest : public ::testing::Test {
   }
   test::CliRun cli(const QStringList& args) { return test::runCli(home, args); }
   std::string saved() const { return home.str() + "/saved"; }
+  std::string historyPath() const { return home.str() + "/.local/state/zelvarin/history"; }
+  std::string historyText() const { return textOf(historyPath()); }
+  static std::string textOf(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  }
   std::string inSaved(const std::string& name) const { return saved() + "/" + name; }
   std::vector<std::string> savedFiles() const {
     std::vector<std::string> out;
@@ -188,13 +198,19 @@ TEST_F(CliFeedsTest, SyncSavesTheNewestThenOnlyWhatIsNewerAndNeverFetchesASavedO
   EXPECT_THAT(second.out, ElementsAre(inSaved("3zzz-2025-03-03.mp3"), inSaved("3zzz-2025-03-10.mp3")));
   EXPECT_THAT(second.err, ElementsAre("2 saved; 1 more new on 3zzz, left by --max 2"));
 
+  // What --max left is new still, whatever its date; what the first sync
+  // passed over was recorded as heard.
   const test::CliRun third = cli({QStringLiteral("sync")});
   EXPECT_EQ(third.exitCode, 0) << third.errText;
-  EXPECT_THAT(third.out, IsEmpty());
-  EXPECT_THAT(third.err, ElementsAre("0 saved"));
-  EXPECT_EQ(server.hits("/f/a.mp3"), 0) << "older than the newest saved: not wanted";
-  for (const char* file : {"/f/c.mp3", "/f/d.mp3", "/f/e.mp3"}) EXPECT_EQ(server.hits(file), 1) << file;
-  EXPECT_THAT(savedFiles(), ElementsAre("3zzz-2025-02-17.mp3", "3zzz-2025-03-03.mp3", "3zzz-2025-03-10.mp3"));
+  EXPECT_THAT(third.out, ElementsAre(inSaved("3zzz-2025-02-24.mp3")));
+  EXPECT_THAT(third.err, ElementsAre("1 saved"));
+  const test::CliRun fourth = cli({QStringLiteral("sync")});
+  EXPECT_THAT(fourth.out, IsEmpty());
+  EXPECT_THAT(fourth.err, ElementsAre("0 saved"));
+  EXPECT_EQ(server.hits("/f/b.mp3"), 0) << "heard at the first sync: not wanted";
+  for (const char* file : {"/f/a.mp3", "/f/c.mp3", "/f/d.mp3", "/f/e.mp3"}) EXPECT_EQ(server.hits(file), 1) << file;
+  EXPECT_THAT(savedFiles(),
+              ElementsAre("3zzz-2025-02-17.mp3", "3zzz-2025-02-24.mp3", "3zzz-2025-03-03.mp3", "3zzz-2025-03-10.mp3"));
 }
 
 TEST_F(CliFeedsTest, ABrokenSyncResumesAndAFailureIsCountedAndTold) {
@@ -444,6 +460,438 @@ TEST_F(CliFeedsTest, SyncWithoutFeedsOrWithAWrongCommandLine) {
     EXPECT_EQ(run.exitCode, 2) << wrong.join(' ').toStdString();
     EXPECT_THAT(run.errText, HasSubstr("Try 'zelvarin-cli sync --help'."));
   }
+}
+
+}  // namespace
+}  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+TEST_F(CliFeedsTest, ADeletedBroadcastIsNotFetchedAgainButGetStillDownloadsIt) {
+  server.serve("/feed.rss", rss({{"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  server.serveGenerated("/f/a.mp3", 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  const test::CliRun first = cli({QStringLiteral("sync")});
+  EXPECT_THAT(first.out, ElementsAre(inSaved("3zzz-2025-02-17.mp3"))) << first.errText;
+  std::filesystem::remove(inSaved("3zzz-2025-02-17.mp3"));
+
+  const test::CliRun again = cli({QStringLiteral("sync")});
+  EXPECT_EQ(again.exitCode, 0) << again.errText;
+  EXPECT_THAT(again.out, IsEmpty());
+  EXPECT_THAT(again.err, ElementsAre("0 saved"));
+  EXPECT_EQ(server.hits("/f/a.mp3"), 1) << "the listener deleted it: had, not new";
+
+  const test::CliRun got = cli({QStringLiteral("get"), QStringLiteral("2"), QStringLiteral("2025-02-17")});
+  EXPECT_EQ(got.exitCode, 0) << got.errText;
+  EXPECT_EQ(server.hits("/f/a.mp3"), 2) << "asked for by name: downloaded";
+}
+
+TEST_F(CliFeedsTest, AnItemDatedFarAheadHoldsBackNoNewOne) {
+  std::vector<Item> items{{"/f/typo.mp3", "Fri, 01 Jan 9999 00:00:00 +0000"},
+                          {"/f/old.mp3", "Mon, 10 Feb 2025 19:00:00 +1100"}};
+  server.serve("/feed.rss", rss(items));
+  for (const char* file : {"/f/typo.mp3", "/f/old.mp3", "/f/new.mp3"}) server.serveGenerated(file, 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  const test::CliRun first = cli({QStringLiteral("sync")});
+  EXPECT_THAT(first.out, ElementsAre(inSaved("3zzz-9999-01-01.mp3"))) << first.errText;
+
+  items.insert(items.begin() + 1, {"/f/new.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"});
+  server.serve("/feed.rss", rss(items));
+  const test::CliRun second = cli({QStringLiteral("sync")});
+  EXPECT_EQ(second.exitCode, 0) << second.errText;
+  EXPECT_THAT(second.out, ElementsAre(inSaved("3zzz-2025-02-17.mp3")));
+  EXPECT_EQ(server.hits("/f/old.mp3"), 0);
+}
+
+TEST_F(CliFeedsTest, CatchUpRecordsAllAsHeardThenOnlyANewItemIsFetched) {
+  std::vector<Item> items{{"/f/c.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"},
+                          {"/f/b.mp3", "Mon, 10 Feb 2025 19:00:00 +1100"},
+                          {"/f/a.mp3", "Mon, 03 Feb 2025 19:00:00 +1100"}};
+  server.serve("/feed.rss", rss(items));
+  for (const char* file : {"/f/a.mp3", "/f/b.mp3", "/f/c.mp3", "/f/d.mp3"}) server.serveGenerated(file, 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+
+  const test::CliRun dry = cli({QStringLiteral("sync"), QStringLiteral("--catch-up"), QStringLiteral("--dry-run")});
+  EXPECT_THAT(dry.out, ElementsAre(inSaved("3zzz-2025-02-17.mp3"))) << "what would be fetched";
+  EXPECT_FALSE(std::filesystem::exists(historyPath())) << "a dry run records nothing";
+
+  const test::CliRun caught = cli({QStringLiteral("sync"), QStringLiteral("--catch-up"), QStringLiteral("3zzz")});
+  EXPECT_EQ(caught.exitCode, 0) << caught.errText;
+  EXPECT_THAT(caught.out, IsEmpty());
+  EXPECT_THAT(caught.err, ElementsAre("0 saved, 3 recorded as heard"));
+
+  items.insert(items.begin(), {"/f/d.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"});
+  server.serve("/feed.rss", rss(items));
+  const test::CliRun next = cli({QStringLiteral("sync")});
+  EXPECT_EQ(next.exitCode, 0) << next.errText;
+  EXPECT_THAT(next.out, ElementsAre(inSaved("3zzz-2025-02-24.mp3")));
+  for (const char* file : {"/f/a.mp3", "/f/b.mp3", "/f/c.mp3"}) EXPECT_EQ(server.hits(file), 0) << file;
+}
+
+TEST_F(CliFeedsTest, ANewFeedAddressIsAFirstSyncAgain) {
+  server.serve("/feed.rss", rss({{"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  server.serve("/moved.rss",
+               rss({{"/f/c.mp3", "Mon, 03 Mar 2025 19:00:00 +1100"}, {"/f/b.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"}}));
+  for (const char* file : {"/f/a.mp3", "/f/b.mp3", "/f/c.mp3"}) server.serveGenerated(file, 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  EXPECT_THAT(cli({QStringLiteral("sync")}).out, ElementsAre(inSaved("3zzz-2025-02-17.mp3")));
+  setFeeds({{2, "/moved.rss"}});
+  // Nothing it lists is saved: its newest alone, the rest heard, as on the
+  // first sync of a station.
+  EXPECT_THAT(cli({QStringLiteral("sync")}).out, ElementsAre(inSaved("3zzz-2025-03-03.mp3")));
+  EXPECT_THAT(cli({QStringLiteral("sync")}).out, IsEmpty());
+  EXPECT_EQ(server.hits("/f/b.mp3"), 0);
+}
+
+// What stands at the history's name before a sync, and what the sync then
+// fetches of a feed of two items, "a" had before and "b" new.
+struct HistoryCase {
+  const char* name;
+  std::function<void(const std::string& path, const std::string& aLine, const std::string& bLine)> prepare;
+  std::vector<std::string> fetched;  // the paths fetched
+};
+
+void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.name; }
+
+class CliHistoryFileTest : public CliFeedsTest, public ::testing::WithParamInterface<HistoryCase> {};
+
+TEST_P(CliHistoryFileTest, IsReadTolerantlyAndNeverThroughSomethingElse) {
+  server.serve("/feed.rss",
+               rss({{"/f/b.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"}, {"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  for (const char* file : {"/f/a.mp3", "/f/b.mp3"}) server.serveGenerated(file, 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  std::filesystem::create_directories(std::filesystem::path(historyPath()).parent_path());
+  home.write("elsewhere", "not the history\n");
+  const std::string line = "3zzz\t" + server.url("/feed.rss") + "\t";
+  GetParam().prepare(historyPath(), line + server.url("/f/a.mp3") + "\n", line + server.url("/f/b.mp3") + "\n");
+
+  const test::CliRun run = cli({QStringLiteral("sync")});
+  EXPECT_EQ(run.exitCode, 0) << run.errText;
+  std::vector<std::string> fetched;
+  for (const char* file : {"/f/a.mp3", "/f/b.mp3"})
+    if (server.hits(file) > 0) fetched.push_back(file);
+  EXPECT_EQ(fetched, GetParam().fetched);
+  EXPECT_EQ(textOf(home.str() + "/elsewhere"), "not the history\n") << "nothing was written through a link";
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(historyPath())));
+  // Whatever was there, the next sync finds both had.
+  const test::CliRun next = cli({QStringLiteral("sync")});
+  EXPECT_THAT(next.out, IsEmpty()) << historyText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliHistoryFileTest,
+    ::testing::Values(HistoryCase{"cutMidLine",
+                                  [](const std::string& path, const std::string& a, const std::string& b) {
+                                    std::ofstream(path) << a << b.substr(0, b.size() - 5);
+                                  },
+                                  {"/f/b.mp3"}},
+                      HistoryCase{"aLink",
+                                  [](const std::string& path, const std::string&, const std::string&) {
+                                    std::filesystem::create_symlink("../../../elsewhere", path);
+                                  },
+                                  {"/f/b.mp3"}},
+                      HistoryCase{"aFifo",
+                                  [](const std::string& path, const std::string&, const std::string&) {
+                                    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                                  },
+                                  {"/f/b.mp3"}},
+                      HistoryCase{"bothHad",
+                                  [](const std::string& path, const std::string& a, const std::string& b) {
+                                    std::ofstream(path) << a << b;
+                                  },
+                                  {}}),
+    testing::NamedCase());
+
+}  // namespace
+}  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+// Twelve feeds that tell whether they changed, as most podcast hosts do.
+class CliFeedCacheTest : public CliFeedsTest {
+ protected:
+  void serveTwelve() {
+    std::map<int, std::string> feeds;
+    for (int k = 1; k <= 12; ++k) {
+      const std::string path = "/feed" + std::to_string(k) + ".rss";
+      const std::string audio = "/f/" + std::to_string(k) + ".mp3";
+      server.serveValidated(path, rss({{audio, "Mon, 17 Feb 2025 19:00:00 +1100"}}), "\"v" + std::to_string(k) + "\"",
+                            kLastModified);
+      server.serveGenerated(audio, 60'000, true);
+      feeds[k] = path;
+    }
+    setFeeds(feeds);
+  }
+  std::uint64_t feedBytes() const {
+    std::uint64_t sum = 0;
+    for (int k = 1; k <= 12; ++k) sum += server.bytesSent("/feed" + std::to_string(k) + ".rss");
+    return sum;
+  }
+  std::string cacheFolder() const { return home.str() + "/.cache/zelvarin/feeds"; }
+  // An older form of the date, which a client must repeat as it came.
+  static constexpr const char* kLastModified = "Monday, 17-Feb-25 08:00:00 GMT";
+};
+
+TEST_F(CliFeedCacheTest, ASecondSyncOfUnchangedFeedsAsksConditionallyAndReadsNoBody) {
+  serveTwelve();
+  const test::CliRun first = cli({QStringLiteral("sync")});
+  EXPECT_EQ(first.exitCode, 0) << first.errText;
+  EXPECT_EQ(first.out.size(), 12u);
+  const test::CliRun listed = cli({QStringLiteral("list")});
+  const std::uint64_t wholeBytes = feedBytes();
+
+  const test::CliRun second = cli({QStringLiteral("sync")});
+  EXPECT_EQ(second.exitCode, 0) << second.errText;
+  EXPECT_THAT(second.err, ElementsAre("0 saved"));
+  const test::CliRun again = cli({QStringLiteral("list")});
+  EXPECT_EQ(again.out, listed.out) << "the kept bodies list the same entries";
+  EXPECT_EQ(feedBytes(), wholeBytes) << "no feed sent its body again";
+  for (int k = 1; k <= 12; ++k) {
+    const std::string path = "/feed" + std::to_string(k) + ".rss";
+    EXPECT_THAT(server.statuses(path), ElementsAre(200, 304, 304, 304)) << path;
+    EXPECT_THAT(server.requestHeaders(path, "If-None-Match"),
+                ElementsAre("", "\"v" + std::to_string(k) + "\"", "\"v" + std::to_string(k) + "\"",
+                            "\"v" + std::to_string(k) + "\""));
+    EXPECT_THAT(server.requestHeaders(path, "If-Modified-Since"),
+                ElementsAre("", kLastModified, kLastModified, kLastModified));
+  }
+  std::size_t kept = 0;
+  for (const auto& file : std::filesystem::directory_iterator(cacheFolder())) kept += file.is_regular_file();
+  EXPECT_EQ(kept, 12u) << "one kept answer a feed, nothing else";
+}
+
+TEST_F(CliFeedCacheTest, AKeptAnswerThatCannotBeReadIsDroppedAndTheFeedFetchedWhole) {
+  serveTwelve();
+  const test::CliRun first = cli({QStringLiteral("list")});
+  for (const auto& file : std::filesystem::directory_iterator(cacheFolder()))
+    std::ofstream(file.path(), std::ios::trunc) << "zelvarin-feed 1\naddr";
+  const test::CliRun second = cli({QStringLiteral("list")});
+  EXPECT_EQ(second.out, first.out) << second.errText;
+  EXPECT_THAT(second.err, IsEmpty());
+  EXPECT_THAT(server.statuses("/feed1.rss"), ElementsAre(200, 200));
+  EXPECT_THAT(server.requestHeaders("/feed1.rss", "If-None-Match"), ElementsAre("", ""));
+  const test::CliRun third = cli({QStringLiteral("list")});
+  EXPECT_THAT(server.statuses("/feed1.rss"), ElementsAre(200, 200, 304)) << "kept afresh";
+}
+
+TEST_F(CliFeedCacheTest, AChangedFeedIsReadWholeAndKeptAgain) {
+  serveTwelve();
+  cli({QStringLiteral("list")});
+  server.serveValidated("/feed3.rss", rss({{"/f/new.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"}}), "\"w3\"",
+                        "Mon, 24 Feb 2025 08:00:00 GMT");
+  const test::CliRun changed = cli({QStringLiteral("list")});
+  EXPECT_THAT(changed.out, ::testing::Contains("3\t0\tnew\t" + server.url("/f/new.mp3"))) << changed.errText;
+  cli({QStringLiteral("list")});
+  EXPECT_THAT(server.statuses("/feed3.rss"), ElementsAre(200, 200, 304));
+  EXPECT_THAT(server.requestHeaders("/feed3.rss", "If-None-Match"), ElementsAre("", "\"v3\"", "\"w3\""));
+}
+
+}  // namespace
+}  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+TEST_F(CliFeedsTest, AnOggEnclosureIsSavedAsOggListedAsSavedAndShownByTheFileManager) {
+  server.serve("/feed.rss",
+               "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><item><title>Kanto</title>"
+               "<guid>urn:kanto</guid><enclosure url=\"/f/kanto\" type=\"audio/ogg\" length=\"60000\"/></item>"
+               "<item><enclosure url=\"/f/babilo.opus?v=2\" type=\"audio/mpeg\"/></item></channel></rss>");
+  server.serveGenerated("/f/kanto", 60'000, true);
+  server.serveGenerated("/f/babilo.opus", 60'000, true);
+  setFeeds({{9, "/feed.rss"}});
+  const test::CliRun synced = cli({QStringLiteral("sync"), QStringLiteral("--max"), QStringLiteral("2")});
+  EXPECT_THAT(synced.out, ElementsAre(inSaved("esp-kanto.ogg"))) << synced.errText;
+  const test::CliRun got = cli({QStringLiteral("get"), QStringLiteral("esp"), QStringLiteral("babilo")});
+  EXPECT_THAT(got.out, ElementsAre(inSaved("esp-babilo.opus"))) << got.errText;
+  const test::CliRun listed = cli({QStringLiteral("list")});
+  EXPECT_THAT(listed.out, ElementsAre("9\t0\tkanto*\t" + server.url("/f/kanto"),
+                                      "9\t1\tbabilo*\t" + server.url("/f/babilo.opus?v=2")));
+  EXPECT_THAT(listMp3Files(saved(), Mp3Order::ByName), ElementsAre("esp-babilo.opus", "esp-kanto.ogg"));
+}
+
+}  // namespace
+}  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+TEST_F(CliFeedsTest, ListJsonTellsAFeedEntrysTitleDateTypeLengthIdentityAndWhetherItIsNew) {
+  const std::string first =
+      "<item><title>Novajxoj &amp; \"muziko\"</title><guid isPermaLink=\"false\"> urn:ep-1 </guid>"
+      "<pubDate>Mon, 17 Feb 2025 19:00:00 +1100</pubDate>"
+      "<enclosure url=\"/f/a.mp3\" type=\"audio/mpeg\" length=\"70000\"/></item>";
+  const std::string second =
+      "<item><dc:date xmlns:dc=\"http://purl.org/dc/elements/1.1/\">2025-02-24</dc:date>"
+      "<enclosure url=\"/f/b.ogg\" length=\"many\"/></item>";
+  const auto feed = [](const std::string& items) {
+    return "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>" + items + "</channel></rss>";
+  };
+  server.serve("/feed.rss", feed(first));
+  server.serveGenerated("/f/a.mp3", 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  ASSERT_THAT(cli({QStringLiteral("sync")}).out, ElementsAre(inSaved("3zzz-2025-02-17.mp3")));
+  server.serve("/feed.rss", feed(second + first));
+
+  const test::CliRun listed = cli({QStringLiteral("list"), QStringLiteral("--json")});
+  EXPECT_EQ(listed.exitCode, 0) << listed.errText;
+  EXPECT_THAT(listed.out,
+              ElementsAre("{\"station\":2,\"name\":\"Radio 3ZZZ\",\"index\":0,\"text\":\"2025-02-24\",\"mark\":null,"
+                          "\"url\":\"" +
+                              server.url("/f/b.ogg") +
+                              "\",\"title\":null,\"published\":\"2025-02-24\",\"type\":null,\"length\":null,"
+                              "\"id\":\"" +
+                              server.url("/f/b.ogg") + "\",\"new\":true}",
+                          "{\"station\":2,\"name\":\"Radio 3ZZZ\",\"index\":1,\"text\":\"2025-02-17\",\"mark\":"
+                          "\"saved\",\"url\":\"" +
+                              server.url("/f/a.mp3") +
+                              "\",\"title\":\"Novajxoj & \\\"muziko\\\"\",\"published\":\"Mon, 17 Feb 2025 "
+                              "19:00:00 +1100\",\"type\":\"audio/mpeg\",\"length\":70000,\"id\":\"urn:ep-1\","
+                              "\"new\":false}"));
+}
+
+}  // namespace
+}  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+// A session bus of the test's own, and a stand-in notification service on
+// it that writes down what it is told.
+class PrivateSessionBus {
+ public:
+  explicit PrivateSessionBus(const std::string& notesFile) {
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (daemon_.waitForReadyRead(10'000)) address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    service_.setProcessEnvironment(env);
+    service_.start(QStringLiteral(ZELVARIN_NOTIFICATION_STAND_IN_PATH), {QString::fromStdString(notesFile)});
+    if (service_.waitForReadyRead(10'000)) ready_ = service_.readLine().trimmed() == "ready";
+  }
+  ~PrivateSessionBus() {
+    for (QProcess* process : {&service_, &daemon_}) {
+      process->terminate();
+      process->waitForFinished(5'000);
+    }
+  }
+  bool ready() const { return ready_; }
+  const QString& address() const { return address_; }
+
+ private:
+  QProcess daemon_, service_;
+  QString address_;
+  bool ready_ = false;
+};
+
+class CliNotifyTest : public CliFeedsTest {
+ protected:
+  void serveTwo() {
+    server.serve("/feed.rss",
+                 "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
+                 "<item><title>Novajxoj &lt;de&gt; marto</title><guid>urn:b</guid>"
+                 "<enclosure url=\"/f/b.mp3\" type=\"audio/mpeg\"/></item>"
+                 "<item><guid>urn:a</guid><enclosure url=\"/f/a.mp3\" type=\"audio/mpeg\"/></item>"
+                 "</channel></rss>");
+    for (const char* file : {"/f/a.mp3", "/f/b.mp3"}) server.serveGenerated(file, 70'000, true);
+    setFeeds({{9, "/feed.rss"}});
+  }
+  test::CliRun syncWithBusAt(const QString& address, const QStringList& more = {}) {
+    QProcessEnvironment env = test::homeAt(home);
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    const auto running =
+        test::startCliWith(env, QStringList{QStringLiteral("sync"), QStringLiteral("--notify")} + more);
+    return test::finishCli(*running);
+  }
+  std::string notes() const { return home.str() + "/notes"; }
+};
+
+TEST_F(CliNotifyTest, OneNotificationTellsWhatWasSavedOnTheSessionBus) {
+  serveTwo();
+  const PrivateSessionBus bus(notes());
+  ASSERT_TRUE(bus.ready()) << "the stand-in service did not start";
+  // Nothing saved yet: a first sync fetches the newest only; then one more.
+  const test::CliRun first = syncWithBusAt(bus.address());
+  EXPECT_EQ(first.exitCode, 0) << first.errText;
+  EXPECT_EQ(textOf(notes()), "ZelVarin\nZelVarin: 1 broadcast saved\nNovajxoj &lt;de&gt; marto\n--\n");
+  const test::CliRun nothing = syncWithBusAt(bus.address());
+  EXPECT_THAT(nothing.err, ElementsAre("0 saved"));
+  EXPECT_EQ(textOf(notes()), "ZelVarin\nZelVarin: 1 broadcast saved\nNovajxoj &lt;de&gt; marto\n--\n")
+      << "nothing saved, nothing told";
+}
+
+TEST_F(CliNotifyTest, TitlesOrFileNamesOneALine) {
+  serveTwo();
+  std::filesystem::create_directories(saved());
+  home.write("saved/esp-x.mp3", "from before the history");
+  const PrivateSessionBus bus(notes());
+  ASSERT_TRUE(bus.ready());
+  const test::CliRun run = syncWithBusAt(bus.address(), {QStringLiteral("--catch-up")});
+  EXPECT_EQ(textOf(notes()), "") << "catching up saves nothing";
+  server.serve("/feed.rss",
+               "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
+               "<item><enclosure url=\"/f/d.mp3\"/></item><item><title>Tria</title><enclosure url=\"/f/c.mp3\"/></item>"
+               "</channel></rss>");
+  for (const char* file : {"/f/c.mp3", "/f/d.mp3"}) server.serveGenerated(file, 70'000, true);
+  const test::CliRun two = syncWithBusAt(bus.address());
+  EXPECT_EQ(two.exitCode, 0) << two.errText;
+  EXPECT_EQ(textOf(notes()), "ZelVarin\nZelVarin: 2 broadcasts saved\nTria\nesp-d.mp3\n--\n");
+}
+
+TEST_F(CliNotifyTest, WithoutABusOrAServiceNothingIsToldAndTheStatusStays) {
+  serveTwo();
+  const test::CliRun noBus =
+      syncWithBusAt(QStringLiteral("unix:path=") + QString::fromStdString(home.str()) + QStringLiteral("/no-bus"));
+  EXPECT_EQ(noBus.exitCode, 0) << noBus.errText;
+  EXPECT_THAT(noBus.err, ElementsAre("1 saved"));
+
+  // A bus with nobody to take notifications.
+  QProcess daemon;
+  daemon.start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+  ASSERT_TRUE(daemon.waitForReadyRead(10'000));
+  const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+  server.serve("/feed.rss",
+               "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel>"
+               "<item><enclosure url=\"/f/c.mp3\"/></item></channel></rss>");
+  server.serveGenerated("/f/c.mp3", 70'000, true);
+  const test::CliRun noService = syncWithBusAt(address);
+  EXPECT_EQ(noService.exitCode, 0) << noService.errText;
+  EXPECT_THAT(noService.err, ElementsAre("1 saved"));
+  daemon.terminate();
+  daemon.waitForFinished(5'000);
+}
+
+}  // namespace
+}  // namespace zelvarin
+
+namespace zelvarin {
+namespace {
+
+// As an unprivileged user when the tests run as root: a state folder that
+// user cannot write in.
+TEST_F(CliFeedsTest, AHistoryThatCannotBeWrittenIsToldAndTheSyncStillSaves) {
+  namespace fs = std::filesystem;
+  server.serve("/feed.rss",
+               rss({{"/f/b.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"}, {"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  server.serveGenerated("/f/b.mp3", 70'000, true);
+  setFeeds({{2, "/feed.rss"}});
+  fs::create_directories(saved());
+  fs::create_directories(home.path() / ".local/state/zelvarin");
+  fs::create_directories(home.path() / ".cache/zelvarin");
+  fs::permissions(home.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  for (const char* open : {".cache", ".cache/zelvarin", "saved"}) fs::permissions(home.path() / open, fs::perms::all);
+  fs::permissions(home.path() / ".local/state/zelvarin",
+                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+
+  const test::CliRun run = test::runCliUnprivileged(home, {QStringLiteral("sync")});
+  EXPECT_EQ(run.exitCode, 1) << run.errText;
+  EXPECT_THAT(run.out, ElementsAre(inSaved("3zzz-2025-02-24.mp3")));
+  EXPECT_THAT(run.errText, HasSubstr("2: cannot record what was had in " + historyPath() + ": Permission denied"));
+  EXPECT_EQ(run.err.back(), "1 saved, 1 failed: 2 (not recorded)");
 }
 
 }  // namespace

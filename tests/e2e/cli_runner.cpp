@@ -53,6 +53,7 @@ QProcessEnvironment homeAt(const testing::TempFolder& home) {
   env.insert(QStringLiteral("HOME"), QString::fromStdString(home.str()));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home.str() + "/config"));
   env.remove(QStringLiteral("XDG_CACHE_HOME"));
+  env.remove(QStringLiteral("XDG_STATE_HOME"));
   return env;
 }
 

@@ -40,8 +40,9 @@ HostOverrides allHostsAt(const std::string& hostPort);
 void writeCliSettings(const testing::TempFolder& home, const std::string& downloadFolder, const HostOverrides& hosts);
 
 // The environment of the programs run here: the tests' own, with HOME =
-// `home`, the settings under `home`/config and no XDG_CACHE_HOME (so the
-// cache folder is `home`/.cache).
+// `home`, the settings under `home`/config and no XDG_CACHE_HOME or
+// XDG_STATE_HOME (so the cache folder is `home`/.cache, the state folder
+// `home`/.local/state).
 QProcessEnvironment homeAt(const testing::TempFolder& home);
 
 // zelvarin-cli with `args` in the environment `env`, started and left

@@ -51,7 +51,12 @@ class FeedEntriesTest : public ::testing::TestWithParam<EntriesCase> {};
 TEST_P(FeedEntriesTest, NamesByTheStationsRule) {
   const auto& c = GetParam();
   std::vector<FeedItem> items;
-  for (const In& in : c.items) items.push_back({in.enclosure, in.date.empty() ? std::nullopt : parseDate(in.date)});
+  for (const In& in : c.items) {
+    FeedItem item;
+    item.enclosure = in.enclosure;
+    item.date = in.date.empty() ? std::nullopt : parseDate(in.date);
+    items.push_back(std::move(item));
+  }
   const auto entries = feedEntries(items, c.naming);
   std::vector<Out> got;
   for (const FeedEntry& e : entries) got.push_back({e.text, e.namePart});
@@ -147,6 +152,47 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"https://c.test/a/n-130301.mp3", "2013-03-01"}, {"https://c.test/b/n-130301.mp3", ""}},
                     {{"n-130301.mp3", ""}, {"n-130301.mp3 (2)", ""}}}),
     testing::NamedCase());
+
+struct ExtensionCase {
+  const char* name;
+  std::string address;
+  std::string type;
+  std::string_view extension;
+};
+
+void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedExtensionTest : public ::testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(SavedExtensionTest, ThePathFirstThenTheType) {
+  EXPECT_EQ(savedExtensionOf(GetParam().address, GetParam().type), GetParam().extension);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enclosures, SavedExtensionTest,
+    ::testing::Values(ExtensionCase{"mp3", "http://r.test/a.mp3", "audio/mpeg", ".mp3"},
+                      ExtensionCase{"oggByPath", "http://r.test/a.OGG?x=1", "audio/mpeg", ".ogg"},
+                      ExtensionCase{"opusByPath", "http://r.test/a.opus", "", ".opus"},
+                      ExtensionCase{"m4aByPath", "http://r.test/a.m4a", "audio/x-m4a", ".m4a"},
+                      ExtensionCase{"aacIsSavedAsM4a", "http://r.test/a.aac", "", ".m4a"},
+                      ExtensionCase{"oggByType", "http://r.test/episode/12", " Audio/Ogg ", ".ogg"},
+                      ExtensionCase{"opusByType", "http://r.test/get?id=3", "audio/ogg; codecs=opus", ".opus"},
+                      ExtensionCase{"mp4ByType", "http://r.test/play", "audio/mp4", ".m4a"},
+                      ExtensionCase{"otherAudioIsMp3", "http://r.test/a.flac", "audio/flac", ".mp3"},
+                      ExtensionCase{"noExtensionNoType", "http://r.test/play", "", ".mp3"}),
+    testing::NamedCase());
+
+TEST(FeedEntriesExtension, RepeatsAreToldApartByTheWholeSaveName) {
+  std::vector<FeedItem> items(2);
+  items[0].enclosure = "http://r.test/a/kanto.ogg";
+  items[0].type = "audio/ogg";
+  items[1].enclosure = "http://r.test/b/kanto.mp3";
+  const std::vector<FeedEntry> entries = feedEntries(items, kEsperanto);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].extension, ".ogg");
+  EXPECT_EQ(entries[1].extension, ".mp3");
+  EXPECT_EQ(entries[1].text, "kanto (2)") << "one text, shown apart";
+}
 
 }  // namespace
 }  // namespace zelvarin

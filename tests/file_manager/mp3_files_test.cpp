@@ -75,6 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"talk.mp3.mpga", "2013-03-01 12:00:00"}},
                   {"talk.mp3.mpga", "SONG.MPGA"},
                   {"SONG.MPGA", "talk.mp3.mpga"}},
+        OrderCase{"theOtherSavedAudioAmongTheMp3s",
+                  {{"b.ogg", "2013-03-02 10:00:00"},
+                   {"A.OPUS", "2013-03-03 10:00:00"},
+                   {"c.m4a", "2013-03-01 10:00:00"},
+                   {"d.mp3", "2013-03-04 10:00:00"},
+                   {"e.flac", "2013-03-05 10:00:00"},
+                   {"f.oga", "2013-03-05 10:00:00"}},
+                  {"d.mp3", "A.OPUS", "b.ogg", "c.m4a"},
+                  {"A.OPUS", "b.ogg", "c.m4a", "d.mp3"}},
         OrderCase{"emptyFolder", {}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

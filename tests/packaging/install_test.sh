@@ -44,7 +44,7 @@ done
 # metainfo launches the entry; every file says the one version.
 grep -qx "Exec=zelvarin" "$root/usr/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop"
-grep -qx "ExecStart=zelvarin-cli sync" "$root/usr/lib/systemd/user/zelvarin-sync.service"
+grep -qx "ExecStart=zelvarin-cli sync --notify" "$root/usr/lib/systemd/user/zelvarin-sync.service"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml"
 for page in zelvarin zelvarin-cli; do

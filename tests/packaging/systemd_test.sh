@@ -15,7 +15,7 @@ mkdir -p "$work/units" "$work/runtime"
 chmod 700 "$work/runtime"
 
 # The installed unit starts the installed program with the one command.
-grep -qx 'ExecStart=zelvarin-cli sync' "$service"
+grep -qx 'ExecStart=zelvarin-cli sync --notify' "$service"
 grep -qx 'Type=oneshot' "$service"
 grep -qx 'OnCalendar=daily' "$timer"
 grep -qx 'WantedBy=timers.target' "$timer"

@@ -26,7 +26,8 @@ enum class Kind {
   GeneratedChunked,
   Trickle,
   Resumable,
-  Raw
+  Raw,
+  Validated
 };
 
 struct Route {
@@ -36,6 +37,7 @@ struct Route {
   std::uint64_t length = 0;
   std::size_t piece = 0;               // Trickle: bytes sent at a time
   std::chrono::milliseconds pause{0};  // Trickle: wait before each piece
+  std::string etag{}, lastModified{};  // Validated
 };
 
 // "bytes=N-" -> N.
@@ -82,6 +84,8 @@ struct TestServer::State {
   std::map<std::string, int> hits;
   std::map<std::string, std::vector<std::string>> ranges;
   std::map<std::string, std::vector<std::string>> ifRanges;
+  std::map<std::string, std::vector<httplib::Headers>> requestHeaders;
+  std::map<std::string, std::vector<int>> statuses;
   std::map<std::string, std::uint64_t> sent;
   std::map<std::string, httplib::Headers> extraHeaders;
   struct ResumableRoute {
@@ -114,6 +118,8 @@ struct TestServer::State {
   void answer(const Route& route, httplib::Response& response);
   void answerResumable(const std::string& path, const Route& route, const httplib::Request& request,
                        httplib::Response& response);
+  void answerValidated(const std::string& path, const Route& route, const httplib::Request& request,
+                       httplib::Response& response);
   void count(const std::string& path, std::uint64_t bytes) {
     std::lock_guard lock(mutex);
     sent[path] += bytes;
@@ -142,6 +148,7 @@ void TestServer::State::handle(const httplib::Request& request, httplib::Respons
     ++hits[request.path];
     ranges[request.path].push_back(request.get_header_value("Range"));
     ifRanges[request.path].push_back(request.get_header_value("If-Range"));
+    requestHeaders[request.path].push_back(request.headers);
     peak = std::max(peak, ++inFlight);
     if (auto found = routes.find(pathWithQuery(request)); found != routes.end())
       route = found->second;
@@ -158,15 +165,35 @@ void TestServer::State::handle(const httplib::Request& request, httplib::Respons
   }
   if (!route) {
     response.status = 404;
-    return;
-  }
-  // Ranges are answered by the routes that say so, not by the library.
-  const_cast<httplib::Request&>(request).ranges.clear();
-  if (route->kind == Kind::Resumable) {
+  } else if (route->kind == Kind::Validated) {
+    answerValidated(request.path, *route, request, response);
+  } else if (route->kind == Kind::Resumable) {
+    // Ranges are answered by the routes that say so, not by the library.
+    const_cast<httplib::Request&>(request).ranges.clear();
     answerResumable(request.path, *route, request, response);
+  } else {
+    const_cast<httplib::Request&>(request).ranges.clear();
+    answer(*route, response);
+  }
+  std::lock_guard lock(mutex);
+  statuses[request.path].push_back(response.status);
+}
+
+void TestServer::State::answerValidated(const std::string& path, const Route& route, const httplib::Request& request,
+                                        httplib::Response& response) {
+  const bool same =
+      request.has_header("If-None-Match")
+          ? !route.etag.empty() && request.get_header_value("If-None-Match") == route.etag
+          : !route.lastModified.empty() && request.get_header_value("If-Modified-Since") == route.lastModified;
+  if (!route.etag.empty()) response.set_header("ETag", route.etag);
+  if (!route.lastModified.empty()) response.set_header("Last-Modified", route.lastModified);
+  if (same) {
+    response.status = 304;
     return;
   }
-  answer(*route, response);
+  response.status = 200;
+  response.set_content(route.text, "application/octet-stream");
+  count(path, route.text.size());
 }
 
 void TestServer::State::answer(const Route& route, httplib::Response& response) {
@@ -214,6 +241,7 @@ void TestServer::State::answer(const Route& route, httplib::Response& response) 
                                     });
       return;
     case Kind::Resumable:  // answered by answerResumable
+    case Kind::Validated:  // and by answerValidated
       return;
     case Kind::Raw:
       response.set_content_provider(binary, [body = route.text](std::size_t offset, httplib::DataSink& sink) {
@@ -401,6 +429,32 @@ bool TestServer::holdsGeneratedBody(const std::filesystem::path& path, std::uint
   for (char c; in.get(c); ++offset)
     if (offset >= size || c != patternByte(offset)) return false;
   return offset == size;
+}
+
+void TestServer::serveValidated(const std::string& path, std::string body, std::string etag, std::string lastModified) {
+  Route route;
+  route.kind = Kind::Validated;
+  route.text = std::move(body);
+  route.etag = std::move(etag);
+  route.lastModified = std::move(lastModified);
+  state_->set(path, std::move(route));
+}
+
+std::vector<std::string> TestServer::requestHeaders(const std::string& path, const std::string& name) const {
+  std::lock_guard lock(state_->mutex);
+  std::vector<std::string> out;
+  if (auto found = state_->requestHeaders.find(path); found != state_->requestHeaders.end())
+    for (const httplib::Headers& headers : found->second) {
+      const auto header = headers.find(name);
+      out.push_back(header == headers.end() ? std::string() : header->second);
+    }
+  return out;
+}
+
+std::vector<int> TestServer::statuses(const std::string& path) const {
+  std::lock_guard lock(state_->mutex);
+  const auto found = state_->statuses.find(path);
+  return found == state_->statuses.end() ? std::vector<int>{} : found->second;
 }
 
 int TestServer::hits(const std::string& path) const {

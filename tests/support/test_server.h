@@ -105,6 +105,16 @@ class TestServer {
   // True when the file holds exactly a generated body of `size` bytes.
   static bool holdsGeneratedBody(const std::filesystem::path& path, std::uint64_t size);
 
+  // A feed that answers a conditional request: 304 with no body when the
+  // request's If-None-Match is `etag`, or (without If-None-Match) its
+  // If-Modified-Since is `lastModified` exactly; else a 200 of `body`
+  // carrying both (each unless empty).
+  void serveValidated(const std::string& path, std::string body, std::string etag, std::string lastModified);
+  // The header `name` of each request for `path`, in order ("" for none).
+  std::vector<std::string> requestHeaders(const std::string& path, const std::string& name) const;
+  // The status of each answer for `path`, in order.
+  std::vector<int> statuses(const std::string& path) const;
+
   // Requests received for `path` so far.
   int hits(const std::string& path) const;
   // The most requests that were being answered at one time (a delay counts

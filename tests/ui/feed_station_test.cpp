@@ -61,6 +61,16 @@ class FeedStationTest : public QObject {
     QCOMPARE(shownTexts(w.state.station(1)), (std::vector<std::string>{"2025-03-07(Ve)", "2025-03-07(Ve) (2)"}));
     auto* esp = window.findChild<StationList*>(QStringLiteral("stationList_9"));
     QVERIFY(esp->isEnabled());
+    // The item's title and date as the feed writes them; the text is the entry's.
+    const auto* espItems = esp->findChild<QListWidget*>();
+    QCOMPARE(espItems->item(0)->toolTip(), QStringLiteral("Elsendo\nSun, 02 Mar 2025 18:00:00 +0100"));
+    QCOMPARE(espItems->item(1)->text(), QStringLiteral("radio-esperanto-200*"));
+    // Narrowed, the two entries still read apart: cut in the middle, not at the end.
+    const QFontMetrics metrics(espItems->font());
+    const int narrow = metrics.horizontalAdvance(QStringLiteral("radio-esp"));
+    QCOMPARE(espItems->textElideMode(), Qt::ElideMiddle);
+    QVERIFY(metrics.elidedText(espItems->item(0)->text(), espItems->textElideMode(), narrow) !=
+            metrics.elidedText(espItems->item(1)->text(), espItems->textElideMode(), narrow));
     QVERIFY(!window.findChild<StationList*>(QStringLiteral("stationList_7"))->isEnabled());
 
     pressOn(esp, 0, Qt::Key_Return);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -50,6 +51,22 @@ QString drawn(QString text) {
   return text;
 }
 
+// A feed entry's tool tip: its item's title and its date as the feed
+// writes it, one a line; none for an entry without either.
+QString toolTipOf(const Entry& entry) {
+  if (!entry.feed) return {};
+  QStringList lines;
+  for (const std::string* text : {&entry.feed->title, &entry.feed->published})
+    if (!text->empty()) lines << drawn(QString::fromStdString(*text));
+  return lines.join(QLatin1Char('\n'));
+}
+
+QListWidgetItem* itemOf(const Entry& entry) {
+  auto* item = new QListWidgetItem(shown(entry));
+  item->setToolTip(toolTipOf(entry));
+  return item;
+}
+
 class EntryDrawing : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -80,6 +97,9 @@ StationList::StationList(EpisodeList& entries, QWidget* parent) : QWidget(parent
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setUniformItemSizes(true);
+  // Entries of one station differ mostly at their ends ("radio-esperanto-201",
+  // "2025-02-24 (2)"): a narrow list cuts them in the middle.
+  list_->setTextElideMode(Qt::ElideMiddle);
   list_->setItemDelegate(new EntryDrawing(list_));
   list_->installEventFilter(this);
   column->addWidget(list_, 1);
@@ -136,13 +156,14 @@ void StationList::entriesChanged(EpisodeList::Change change, int n) {
   switch (change) {
     case EpisodeList::Change::Appended:
       if (n == list_->count()) {
-        list_->addItem(shown(entries_.entry(n)));
+        list_->addItem(itemOf(entries_.entry(n)));
         return;
       }
       break;
     case EpisodeList::Change::Changed:
       if (QListWidgetItem* item = list_->item(n)) {
         item->setText(shown(entries_.entry(n)));
+        item->setToolTip(toolTipOf(entries_.entry(n)));
         if (n == selectedIndex()) showSelected();
         return;
       }
@@ -156,7 +177,7 @@ void StationList::entriesChanged(EpisodeList::Change change, int n) {
 
 void StationList::reload() {
   list_->clear();
-  for (const Entry& entry : entries_.entries()) list_->addItem(shown(entry));
+  for (const Entry& entry : entries_.entries()) list_->addItem(itemOf(entry));
   showSelected();
 }
 
