@@ -293,17 +293,115 @@ TEST_F(CliFeedsTest, TwoSyncsAtOnceNeverWriteOneFileTwice) {
   EXPECT_LE(server.hits("/f/a.mp3"), 1) << "the file was fetched twice";
   EXPECT_EQ(std::filesystem::file_size(inSaved("3zzz-2025-02-17.mp3")), 300'000u);
   EXPECT_THAT(savedFiles(), ElementsAre("3zzz-2025-02-17.mp3"));
-  // The one that came second while the first downloaded says so in English.
-  for (const test::CliRun* run : {&a, &b}) {
-    if (run->out.empty()) {
-      if (run->err.size() == 2) {
-        EXPECT_EQ(run->err[0], "2: " + inSaved("3zzz-2025-02-17.mp3") + " is being downloaded by another ZelVarin");
-        EXPECT_EQ(run->err[1], "0 saved, 1 skipped");
-      } else {
-        EXPECT_THAT(run->err, ElementsAre("0 saved")) << "it found the file saved";
-      }
-    }
+  // Exactly one of them saved it and printed its path. The other printed
+  // none and counted it as neither saved nor failed: it said in English that
+  // the first was downloading it, or found it saved when it took the lock, or
+  // found nothing new.
+  const test::CliRun& saver = a.out.empty() ? b : a;
+  const test::CliRun& other = a.out.empty() ? a : b;
+  EXPECT_THAT(saver.out, ElementsAre(inSaved("3zzz-2025-02-17.mp3")));
+  EXPECT_THAT(saver.err, ElementsAre("1 saved"));
+  EXPECT_THAT(other.out, IsEmpty()) << "both printed a path";
+  if (other.err.size() == 2) {
+    EXPECT_EQ(other.err[0], "2: " + inSaved("3zzz-2025-02-17.mp3") + " is being downloaded by another ZelVarin");
+    EXPECT_EQ(other.err[1], "0 saved, 1 skipped");
+  } else {
+    EXPECT_THAT(other.err, ElementsAre("0 saved"));
   }
+}
+
+// Dates still order what a first sync takes over saved files, and the order
+// it is saved in: across a New Year, December comes before January.
+TEST_F(CliFeedsTest, AFirstSyncOverSavedFilesTakesWhatIsNewerAcrossANewYearOldestFirst) {
+  server.serve("/feed.rss", rss({{"/f/jan.mp3", "Sun, 05 Jan 2014 19:00:00 +1100"},
+                                 {"/f/dec.mp3", "Sun, 29 Dec 2013 19:00:00 +1100"},
+                                 {"/f/old.mp3", "Sun, 22 Dec 2013 19:00:00 +1100"}}));
+  for (const char* file : {"/f/jan.mp3", "/f/dec.mp3", "/f/old.mp3"}) server.serveGenerated(file, 70'000, true);
+  home.write("saved/3zzz-2013-12-22.mp3", std::string(70'000, 's'));
+  setFeeds({{2, "/feed.rss"}});
+
+  const test::CliRun run = cli({QStringLiteral("sync")});
+
+  EXPECT_EQ(run.exitCode, 0) << run.errText;
+  EXPECT_THAT(run.out, ElementsAre(inSaved("3zzz-2013-12-29.mp3"), inSaved("3zzz-2014-01-05.mp3")));
+  EXPECT_THAT(run.err, ElementsAre("2 saved"));
+  EXPECT_EQ(server.hits("/f/old.mp3"), 0);
+}
+
+// One station's broadcast saved and another's refused: the run fails, and
+// its summary counts both and names the failed one.
+TEST_F(CliFeedsTest, OneSavedAndOneFailedExitsOneAndCountsBoth) {
+  server.serve("/feed.rss", rss({{"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  server.serveGenerated("/f/a.mp3", 70'000, true);
+  server.serve("/verda.atom", atom({{"/sono/gone.mp3", "2025-03-08T22:30:00-03:00"}}));
+  server.serve("/sono/gone.mp3", "gone", 404);
+  setFeeds({{2, "/feed.rss"}, {7, "/verda.atom"}});
+
+  const test::CliRun run = cli({QStringLiteral("sync")});
+
+  EXPECT_EQ(run.exitCode, 1) << run.errText;
+  EXPECT_THAT(run.out, ElementsAre(inSaved("3zzz-2025-02-17.mp3")));
+  ASSERT_FALSE(run.err.empty());
+  EXPECT_EQ(run.err.back(), "1 saved, 1 failed: 7 2025-03-08");
+  EXPECT_THAT(savedFiles(), ElementsAre("3zzz-2025-02-17.mp3"));
+}
+
+// A stop during the first of two downloads ends the run with the shell's
+// status for it, and the second broadcast is never asked for.
+TEST_F(CliFeedsTest, AStopDuringTheFirstOfTwoDownloadsNeverAsksForTheSecond) {
+  // The one saved before any history makes the two newer ones new.
+  server.serve("/feed.rss", rss({{"/f/second.mp3", "Mon, 24 Feb 2025 19:00:00 +1100"},
+                                 {"/f/first.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"},
+                                 {"/f/saved.mp3", "Mon, 10 Feb 2025 19:00:00 +1100"}}));
+  TestServer::Resumable stalling;
+  stalling.breakAfter = 6 * kMiB;
+  stalling.stallAtBreak = true;
+  server.serveResumable("/f/first.mp3", 10 * kMiB, stalling);
+  server.serveGenerated("/f/second.mp3", 70'000, true);
+  home.write("saved/3zzz-2025-02-10.mp3", std::string(70'000, 's'));
+  setFeeds({{2, "/feed.rss"}});
+  const std::string partial = inSaved("3zzz-2025-02-17.mp3.zelvarin-part");
+
+  const auto running = test::startCli(home, {QStringLiteral("sync")});
+  QElapsedTimer waited;
+  waited.start();
+  std::error_code ec;
+  while (waited.elapsed() < 30'000 && !(std::filesystem::file_size(partial, ec) >= 6 * kMiB && !ec))
+    QThread::msleep(10);
+  ::kill(static_cast<pid_t>(running->processId()), SIGTERM);
+  const test::CliRun stopped = test::finishCli(*running);
+
+  EXPECT_EQ(stopped.exitCode, 143) << stopped.errText;
+  EXPECT_EQ(server.hits("/f/first.mp3"), 1);
+  EXPECT_EQ(server.hits("/f/second.mp3"), 0) << "the second download began after the stop";
+  EXPECT_FALSE(std::filesystem::exists(inSaved("3zzz-2025-02-24.mp3")));
+}
+
+// A sync that finds, when it takes the lock, that another sync has saved the
+// file since it listed the feed fetches nothing, prints no path for it and
+// counts it neither as saved nor as failed. The second sync reaches that
+// file only after a slow broadcast of an earlier station, by which time the
+// first one has saved it.
+TEST_F(CliFeedsTest, ASyncThatFindsTheFileSavedMeanwhilePrintsAndCountsNothingForIt) {
+  server.serve("/pola.xml", rss({{"/f/pola.mp3", "Fri, 28 Feb 2025 18:00:00 +0100"}}));
+  server.serveGenerated("/f/pola.mp3", 70'000, true);
+  server.setDelay("/f/pola.mp3", std::chrono::milliseconds(4000));
+  server.serve("/feed.rss", rss({{"/f/a.mp3", "Mon, 17 Feb 2025 19:00:00 +1100"}}));
+  server.serveGenerated("/f/a.mp3", 70'000, true);
+  server.setDelay("/f/a.mp3", std::chrono::milliseconds(1500));
+  setFeeds({{1, "/pola.xml"}, {2, "/feed.rss"}});
+
+  const auto first = test::startCli(home, {QStringLiteral("sync"), QStringLiteral("2")});
+  const auto second = test::startCli(home, {QStringLiteral("sync"), QStringLiteral("1"), QStringLiteral("2")});
+  const test::CliRun a = test::finishCli(*first), b = test::finishCli(*second);
+
+  EXPECT_EQ(a.exitCode, 0) << a.errText;
+  EXPECT_THAT(a.out, ElementsAre(inSaved("3zzz-2025-02-17.mp3")));
+  EXPECT_THAT(a.err, ElementsAre("1 saved"));
+  EXPECT_EQ(b.exitCode, 0) << b.errText;
+  EXPECT_THAT(b.out, ElementsAre(inSaved("pola-2025-02-28.mp3")));
+  EXPECT_THAT(b.err, ElementsAre("1 saved"));
+  EXPECT_EQ(server.hits("/f/a.mp3"), 1) << "the file was fetched twice";
 }
 
 TEST_F(CliFeedsTest, SyncTakesStationsByKeyInAnyCaseAndTellsOneThatIsOff) {
