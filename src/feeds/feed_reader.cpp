@@ -62,18 +62,6 @@ Field fieldNamed(std::string_view name) {
 
 bool isItem(std::string_view name, bool atom) { return atom ? isNamed(name, kAtom, "entry") : name == "item"; }
 
-std::string_view attribute(const char** attributes, std::string_view name) {
-  for (std::size_t i = 0; attributes[i] && attributes[i + 1]; i += 2)
-    if (attributes[i] == name) return attributes[i + 1];
-  return {};
-}
-
-std::string_view trimmedSpace(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // `text` cut to at most `bytes` bytes, never inside a character.
 std::string wholeCharacters(std::string_view text, std::size_t bytes) {
   std::size_t end = 0;
@@ -87,7 +75,7 @@ std::string wholeCharacters(std::string_view text, std::size_t bytes) {
 
 // A length attribute: decimal digits only, blanks around them allowed.
 std::optional<std::int64_t> lengthOf(std::string_view text) {
-  text = trimmedSpace(text);
+  text = trimmedXmlSpace(text);
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size())
@@ -96,7 +84,7 @@ std::optional<std::int64_t> lengthOf(std::string_view text) {
 }
 
 bool isAtomEnclosureRel(std::string_view rel) {
-  rel = trimmedSpace(rel);
+  rel = trimmedXmlSpace(rel);
   return equalsIgnoringCase(rel, "enclosure") || rel == "http://www.iana.org/assignments/relation/enclosure";
 }
 
@@ -109,7 +97,7 @@ class FeedParser final : public XmlHandler {
     FeedReading out;
     if (maxItems_ == 0) return out;
     const Result<> read = stream_.read(document);
-    out.title = std::string(trimmedSpace(title_));
+    out.title = std::string(trimmedXmlSpace(title_));
     if (!read) {
       out.outcome = Result<>::failure(std::string(kNotAFeed) + read.error());
       return out;
@@ -150,9 +138,9 @@ class FeedParser final : public XmlHandler {
     }
     if (depth != itemDepth_ + 1) return;
     if (name == "enclosure")
-      enclosure(attribute(attributes, "url"), attribute(attributes, "type"), attribute(attributes, "length"));
-    else if (isNamed(name, kAtom, "link") && isAtomEnclosureRel(attribute(attributes, "rel")))
-      enclosure(attribute(attributes, "href"), attribute(attributes, "type"), attribute(attributes, "length"));
+      enclosure(xmlAttribute(attributes, "url"), xmlAttribute(attributes, "type"), xmlAttribute(attributes, "length"));
+    else if (isNamed(name, kAtom, "link") && isAtomEnclosureRel(xmlAttribute(attributes, "rel")))
+      enclosure(xmlAttribute(attributes, "href"), xmlAttribute(attributes, "type"), xmlAttribute(attributes, "length"));
     else
       field_ = fieldNamed(name);
   }
@@ -182,16 +170,16 @@ class FeedParser final : public XmlHandler {
   // The item's first audio enclosure counts.
   void enclosure(std::string_view address, std::string_view type, std::string_view length) {
     // An empty address would name the feed itself.
-    if (item_.enclosure || trimmedSpace(address).empty() || address.size() > kFeedAddressBytes) return;
+    if (item_.enclosure || trimmedXmlSpace(address).empty() || address.size() > kFeedAddressBytes) return;
     auto resolved = resolveHttpAddress(feedAddress_, address);
     if (!resolved) return;
     const std::string_view fileName = addressFileName(*resolved);
-    const bool audio = lowerAscii(trimmedSpace(type)).starts_with("audio/") ||
+    const bool audio = lowerAscii(trimmedXmlSpace(type)).starts_with("audio/") ||
                        std::any_of(kSavedExtensions.begin(), kSavedExtensions.end(),
                                    [fileName](std::string_view e) { return endsWithIgnoringCase(fileName, e); });
     if (!audio) return;
     item_.enclosure = std::move(*resolved);
-    item_.type = wholeCharacters(trimmedSpace(type), kFeedTypeBytes);
+    item_.type = wholeCharacters(trimmedXmlSpace(type), kFeedTypeBytes);
     item_.length = lengthOf(length);
   }
 
@@ -201,14 +189,14 @@ class FeedParser final : public XmlHandler {
     kept.enclosure = std::move(*item_.enclosure);
     for (int field = 0; field < kDateFields && !kept.date; ++field) {
       const std::string& date = item_.fields[static_cast<std::size_t>(field)];
-      if ((kept.date = readFeedDate(date))) kept.published = std::string(trimmedSpace(date));
+      if ((kept.date = readFeedDate(date))) kept.published = std::string(trimmedXmlSpace(date));
     }
     for (const Field field : {Guid, AtomId}) {
-      const std::string_view id = trimmedSpace(item_.fields[field]);
+      const std::string_view id = trimmedXmlSpace(item_.fields[field]);
       if (kept.id.empty() && !id.empty() && id.size() <= kFeedIdBytes) kept.id = std::string(id);
     }
     if (kept.id.empty()) kept.id = kept.enclosure;
-    kept.title = wholeCharacters(trimmedSpace(item_.fields[Title]), kFeedTitleBytes);
+    kept.title = wholeCharacters(trimmedXmlSpace(item_.fields[Title]), kFeedTitleBytes);
     kept.type = std::move(item_.type);
     kept.length = item_.length;
     items_.push_back(std::move(kept));

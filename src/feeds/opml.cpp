@@ -10,18 +10,6 @@ namespace {
 
 constexpr std::string_view kNotOpml = "not an OPML file: ";
 
-std::string_view attribute(const char** attributes, std::string_view name) {
-  for (std::size_t i = 0; attributes[i] && attributes[i + 1]; i += 2)
-    if (attributes[i] == name) return attributes[i + 1];
-  return {};
-}
-
-std::string_view trimmedSpace(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // The first `bytes` of a text, cut at a whole character.
 std::string_view cut(std::string_view text, std::size_t bytes) {
   if (text.size() <= bytes) return text;
@@ -50,11 +38,11 @@ class OpmlReader final : public XmlHandler {
       return;
     }
     if (name != "outline") return;
-    if (equalsIgnoringCase(trimmedSpace(attribute(attributes, "type")), "link")) return;
-    const std::string_view address = trimmedSpace(attribute(attributes, "xmlUrl"));
+    if (equalsIgnoringCase(trimmedXmlSpace(xmlAttribute(attributes, "type")), "link")) return;
+    const std::string_view address = trimmedXmlSpace(xmlAttribute(attributes, "xmlUrl"));
     if (address.empty() || address.size() > kFeedAddressBytes) return;
-    std::string_view text = trimmedSpace(attribute(attributes, "text"));
-    if (text.empty()) text = trimmedSpace(attribute(attributes, "title"));
+    std::string_view text = trimmedXmlSpace(xmlAttribute(attributes, "text"));
+    if (text.empty()) text = trimmedXmlSpace(xmlAttribute(attributes, "title"));
     feeds_.push_back({std::string(cut(text, kOpmlTextBytes)), std::string(address)});
   }
 

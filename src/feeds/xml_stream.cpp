@@ -93,4 +93,16 @@ void XmlStream::onEntityDeclaration(void* self, const char*, int, const char*, i
   static_cast<XmlStream*>(self)->stop("entity declarations are not read");
 }
 
+std::string_view xmlAttribute(const char** attributes, std::string_view name) {
+  for (std::size_t i = 0; attributes[i] && attributes[i + 1]; i += 2)
+    if (attributes[i] == name) return attributes[i + 1];
+  return {};
+}
+
+std::string_view trimmedXmlSpace(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 }  // namespace zelvarin

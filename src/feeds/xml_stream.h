@@ -23,6 +23,13 @@ class XmlHandler {
   virtual void text(std::string_view /*data*/) {}
 };
 
+// The value of attribute `name` in an element's `attributes` (as
+// XmlHandler::start gets them); empty when it has none.
+std::string_view xmlAttribute(const char** attributes, std::string_view name);
+
+// `text` without the XML white space (blank, tab, CR, LF) around it.
+std::string_view trimmedXmlSpace(std::string_view text);
+
 // Reads a document with expat: its own encoding (UTF-8, UTF-16, ISO-8859-1,
 // US-ASCII) and byte-order mark honoured, any other declared encoding
 // refused by name, no entity declaration read (no document of ours needs
