@@ -104,6 +104,18 @@ class CliFeedsTest : public ::testing::Test {
     return out;
   }
 
+  // A sync sent `signal` once `partial` holds `bytes` (or after a generous
+  // 30 s), and how it ended.
+  test::CliRun syncStoppedAt(const std::string& partial, std::uintmax_t bytes, int signal) {
+    const auto running = test::startCli(home, {QStringLiteral("sync")});
+    QElapsedTimer waited;
+    waited.start();
+    std::error_code ec;
+    while (waited.elapsed() < 30'000 && !(std::filesystem::file_size(partial, ec) >= bytes && !ec)) QThread::msleep(10);
+    ::kill(static_cast<pid_t>(running->processId()), signal);
+    return test::finishCli(*running);
+  }
+
   TestServer server;
   testing::TempFolder home;
 };
@@ -261,14 +273,7 @@ TEST_P(CliSyncSignalTest, StopsWithTheShellsStatusAndKeepsTheBrokenDownload) {
   setFeeds({{2, "/feed.rss"}});
   const std::string partial = inSaved("3zzz-2025-02-17.mp3.zelvarin-part");
 
-  const auto running = test::startCli(home, {QStringLiteral("sync")});
-  QElapsedTimer waited;
-  waited.start();
-  std::error_code ec;
-  while (waited.elapsed() < 30'000 && !(std::filesystem::file_size(partial, ec) >= 6 * kMiB && !ec))
-    QThread::msleep(10);
-  ::kill(static_cast<pid_t>(running->processId()), GetParam().signal);
-  const test::CliRun stopped = test::finishCli(*running);
+  const test::CliRun stopped = syncStoppedAt(partial, 6 * kMiB, GetParam().signal);
   EXPECT_EQ(stopped.exitCode, GetParam().exitCode) << stopped.errText;
   EXPECT_TRUE(std::filesystem::exists(partial));
   EXPECT_FALSE(std::filesystem::exists(inSaved("3zzz-2025-02-17.mp3")));
@@ -362,14 +367,7 @@ TEST_F(CliFeedsTest, AStopDuringTheFirstOfTwoDownloadsNeverAsksForTheSecond) {
   setFeeds({{2, "/feed.rss"}});
   const std::string partial = inSaved("3zzz-2025-02-17.mp3.zelvarin-part");
 
-  const auto running = test::startCli(home, {QStringLiteral("sync")});
-  QElapsedTimer waited;
-  waited.start();
-  std::error_code ec;
-  while (waited.elapsed() < 30'000 && !(std::filesystem::file_size(partial, ec) >= 6 * kMiB && !ec))
-    QThread::msleep(10);
-  ::kill(static_cast<pid_t>(running->processId()), SIGTERM);
-  const test::CliRun stopped = test::finishCli(*running);
+  const test::CliRun stopped = syncStoppedAt(partial, 6 * kMiB, SIGTERM);
 
   EXPECT_EQ(stopped.exitCode, 143) << stopped.errText;
   EXPECT_EQ(server.hits("/f/first.mp3"), 1);
