@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libcpp-httplib-dev
-  libexpat1-dev libxml2-dev
+  libexpat1-dev libxml2-dev zlib1g-dev
   fonts-liberation2 fonts-ipafont-gothic fonts-urw-base35
   xdg-utils
   curl
