@@ -86,7 +86,9 @@ class DemoSite {
   }
   ~DemoSite() {
     site_.terminate();
-    if (!site_.waitForFinished(10000)) {
+    // A generous bound: each host's threads may wait out their 5 s read
+    // time-out on a connection a client left open before they can end.
+    if (!site_.waitForFinished(60000)) {
       ADD_FAILURE() << "the demo site did not stop on SIGTERM";
       site_.kill();
       site_.waitForFinished();
