@@ -87,6 +87,17 @@ bool DemoSite::start(std::string& error) {
     route(*host);
     host->thread = std::thread([&server = host->server] { server.listen_after_bind(); });
   }
+  // A stop that came before a host's thread began to listen would not reach
+  // it, and that thread would listen for ever: the site is ready once all are.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (auto& host : servers_)
+    while (!host->server.is_running()) {
+      if (std::chrono::steady_clock::now() > giveUp) {
+        error = "a host did not begin to listen within 30 s";
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   return true;
 }
 
