@@ -63,7 +63,7 @@ void checkEntries(const std::vector<FeedItem>& items, const FeedNaming& naming) 
     FUZZ_CHECK(entry.namePart.empty() == (naming.rule == NamingRule::None));
     if (entry.namePart.empty()) continue;
     FUZZ_CHECK(entry.namePart.find(kSeparator) == std::string::npos);
-    const std::string file = saveFileName(naming.prefix, entry.namePart);
+    const std::string file = saveFileName(naming.prefix, entry.namePart, entry.extension);
     checkFileName(file);
     FUZZ_CHECK(files.insert(file).second);
   }
