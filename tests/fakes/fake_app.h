@@ -9,6 +9,13 @@ namespace zelvarin::testing {
 // A whole AppContext over the fakes, for tests that drive a window or a
 // command end to end without the network or the desktop.
 struct FakeApp {
+  // The core's texts as given (the window's translation, say); as written
+  // by default.
+  explicit FakeApp(const Texts& texts = untranslatedTexts())
+      : app{state, settings, pages, transfer, desktop, prompter, disk, clock, texts} {}
+  FakeApp(const FakeApp&) = delete;
+  FakeApp& operator=(const FakeApp&) = delete;
+
   SharedState state;
   MemorySettingsStore store;
   Settings settings{store};
@@ -18,7 +25,7 @@ struct FakeApp {
   FakePrompter prompter;
   FakeDisk disk;
   FakeClock clock;
-  AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock};
+  AppContext app;
 };
 
 }  // namespace zelvarin::testing

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "downloads/choose_broadcast.h"
+#include "fakes/fake_app.h"
 #include "fakes/fakes.h"
 #include "settings/startup.h"
 #include "support/entries.h"
@@ -26,24 +27,18 @@ using namespace zelvarin::testing;
 
 namespace {
 
+// The window's texts, made before the world that is handed them.
+struct WindowTexts {
+  TranslatedTexts texts;
+};
+
 // The window's world, with the core's texts translated as the program has them.
-struct World {
-  World() {
+struct World : WindowTexts, FakeApp {
+  World() : FakeApp(texts) {
     state.downloadMode = DownloadMode::TempFile;
     state.downloadFolder = folder.path().toStdString();
   }
   QTemporaryDir folder;
-  SharedState state;
-  MemorySettingsStore store;
-  Settings settings{store};
-  FakePageSource pages;
-  FakeTransfer transfer;
-  FakeDesktop desktop;
-  FakePrompter prompter;
-  FakeDisk disk;
-  FakeClock clock{{2013, 3, 1}};
-  TranslatedTexts texts;
-  AppContext app{state, settings, pages, transfer, desktop, prompter, disk, clock, texts};
 };
 
 // An x-system pair: a letter written as two.
