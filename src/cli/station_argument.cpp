@@ -11,49 +11,46 @@
 namespace zelvarin {
 
 namespace {
-// The station a word names: a whole number, or a station's key in any
-// letter case. Nothing when it names none; `number` tells a word that was
-// a number.
-std::optional<StationIndex> stationNamed(const std::string& word, bool& number) {
+// The number a word is, when it is a whole number and nothing else.
+std::optional<int> numberIn(const std::string& word) {
   int k = -1;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), k);
-  number = ec == std::errc() && end == word.data() + word.size();
-  if (number) return k >= 0 && k < kStationCount ? std::optional(StationIndex::of(k)) : std::nullopt;
-  for (StationIndex key = 0; key < kStationCount; ++key)
-    if (equalsIgnoringCase(word, feedKeyOf(key))) return key;
-  return std::nullopt;
+  if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return k;
 }
 
 std::string stationKeys(bool downloadsOnly) {
   std::string keys;
-  for (StationIndex k = 0; k < kStationCount; ++k)
+  for (const StationIndex k : allStations())
     if (!downloadsOnly || !stationInfo(k).opensRemotely) keys += (keys.empty() ? "" : ", ") + feedKeyOf(k);
   return keys;
 }
+
+// The station a word names: a number in the table, or a station's key in
+// any letter case. A failure otherwise, in words that give `range` and the
+// keys of the stations it may name.
+Result<StationIndex> namedStation(const std::string& word, const std::string& range, bool downloadsOnly) {
+  if (const std::optional<int> k = numberIn(word)) {
+    if (*k < 0 || *k >= kStationCount)
+      return Result<StationIndex>::failure("no station " + word + ": K runs from " + range);
+    return Result<StationIndex>::success(StationIndex::of(*k));
+  }
+  for (const StationIndex k : allStations())
+    if (equalsIgnoringCase(word, feedKeyOf(k))) return Result<StationIndex>::success(k);
+  return Result<StationIndex>::failure("'" + word + "' is neither a station number from " + range +
+                                       " nor a station key (" + stationKeys(downloadsOnly) + ")");
+}
 }  // namespace
 
-Result<StationIndex> stationArgument(const std::string& word) {
-  bool number = false;
-  const std::optional<StationIndex> k = stationNamed(word, number);
-  if (!k && number) return Result<StationIndex>::failure("no station " + word + ": K runs from 0 to 12");
-  if (!k)
-    return Result<StationIndex>::failure("'" + word + "' is neither a station number from 0 to 12 nor a station key (" +
-                                         stationKeys(false) + ")");
-  return Result<StationIndex>::success(*k);
-}
+Result<StationIndex> stationArgument(const std::string& word) { return namedStation(word, "0 to 12", false); }
 
 Result<StationIndex> downloadStationArgument(const std::string& word) {
-  bool number = false;
-  const std::optional<StationIndex> k = stationNamed(word, number);
-  if (!k && number) return Result<StationIndex>::failure("no station " + word + ": K runs from 1 to 12");
-  if (!k)
-    return Result<StationIndex>::failure("'" + word + "' is neither a station number from 1 to 12 nor a station key (" +
-                                         stationKeys(true) + ")");
-  if (stationInfo(*k).opensRemotely)
+  Result<StationIndex> k = namedStation(word, "1 to 12", true);
+  if (k && stationInfo(*k).opensRemotely)
     return Result<StationIndex>::failure("station " + word +
                                          " has nothing to download: its broadcasts are opened from their own "
                                          "addresses, which 'zelvarin-cli list' shows");
-  return Result<StationIndex>::success(*k);
+  return k;
 }
 
 }  // namespace zelvarin
